@@ -1,0 +1,290 @@
+#include "inspection/window_info.h"
+
+#include <psapi.h>
+
+#include <map>
+#include <utility>
+#include <vector>
+
+#include "platform/optional_functions.h"
+
+namespace zorvik {
+
+namespace {
+std::u16string U16(const std::wstring& s) { return std::u16string(s.begin(), s.end()); }
+
+struct SearchState {
+  POINT p;
+  bool skipLayered, skipOwn;
+  HWND own;
+  HWND found = nullptr;
+  HRGN scratch = nullptr;
+};
+
+bool InRegion(HWND w, const RECT& r, POINT p, HRGN scratch) {
+  if (!scratch || GetWindowRgn(w, scratch) == ERROR) return true;  // no region: the rectangle counts
+  return PtInRegion(scratch, p.x - r.left, p.y - r.top) != FALSE;
+}
+
+BOOL CALLBACK TopLevelProc(HWND w, LPARAM lp) {
+  auto* s = reinterpret_cast<SearchState*>(lp);
+  if (!IsWindowVisible(w)) return TRUE;
+  const RECT r = WindowRectOf(w);
+  if (!PtInRect(&r, s->p)) return TRUE;
+  if (s->skipLayered && (GetWindowLongW(w, GWL_EXSTYLE) & WS_EX_LAYERED)) return TRUE;
+  if (s->skipOwn && w == s->own) return TRUE;
+  if (!InRegion(w, r, s->p, s->scratch)) return TRUE;
+  s->found = w;
+  return FALSE;
+}
+
+BOOL CALLBACK ChildProc(HWND c, LPARAM lp) {
+  auto* s = reinterpret_cast<SearchState*>(lp);
+  if (!IsWindowVisible(c)) return TRUE;
+  RECT r;
+  PhysicalWindowRectOf(c, r);
+  if (!PtInRect(&r, s->p)) return TRUE;
+  if (GetAncestor(c, GA_PARENT) == s->found) {
+    s->found = c;
+    return TRUE;
+  }
+  return FALSE;
+}
+
+HWND Search(POINT p, bool skipLayered, bool skipOwn, HWND own) {
+  SearchState s{p, skipLayered, skipOwn, own};
+  s.scratch = CreateRectRgn(0, 0, 0, 0);
+  EnumWindows(TopLevelProc, reinterpret_cast<LPARAM>(&s));
+  if (s.found) {
+    RECT c{0, 0, 0, 0};
+    if (!GetClientRect(s.found, &c)) c = RECT{0, 0, 0, 0};
+    if (c.right > 0 || c.bottom > 0) EnumChildWindows(s.found, ChildProc, reinterpret_cast<LPARAM>(&s));
+  }
+  DeleteObject(s.scratch);
+  return s.found;
+}
+
+// A window that let one message time out is not asked again in the same
+// lookup: every further message would cost the same wait.
+struct Asker {
+  HWND w;
+  bool silent = false;
+  bool Send(UINT msg, WPARAM wp, LPARAM lp, LRESULT& r) {
+    if (silent) return false;
+    SetLastError(0);
+    if (SendGuarded(w, msg, wp, lp, r)) return true;
+    const DWORD e = GetLastError();
+    if (e == ERROR_TIMEOUT || e == 0 || IsHungAppWindow(w)) silent = true;
+    return false;
+  }
+};
+
+std::wstring GuardedText(Asker& a, UINT lenMsg, UINT textMsg, WPARAM index, size_t extra) {
+  LRESULT n = 0;
+  if (!a.Send(lenMsg, index, 0, n) || n == -1 || n <= 0) return L"";
+  if (n > 1 << 20) n = 1 << 20;  // a lying control cannot make us allocate without bound
+  std::wstring buf(static_cast<size_t>(n) + extra, L'\0');
+  LRESULT got = 0;
+  if (!a.Send(textMsg, textMsg == WM_GETTEXT ? static_cast<WPARAM>(buf.size()) : index,
+              reinterpret_cast<LPARAM>(buf.data()), got))
+    return L"";
+  buf.resize(wcsnlen(buf.c_str(), buf.size()));
+  return buf;
+}
+
+// Executable and file version per process, keyed by id and creation time so
+// that a reused process id is not mistaken for the old process.
+struct ProcessFacts {
+  std::wstring exe, version;
+};
+std::map<std::pair<DWORD, ULONGLONG>, ProcessFacts> g_processFacts;
+
+ULONGLONG CreationTime(HANDLE process) {
+  FILETIME c, e, k, u;
+  if (!process || !GetProcessTimes(process, &c, &e, &k, &u)) return 0;
+  return (static_cast<ULONGLONG>(c.dwHighDateTime) << 32) | c.dwLowDateTime;
+}
+
+std::wstring ExeOfProcess(HANDLE process) {
+  std::wstring answer = L"-";
+  if (!process) return answer;
+  wchar_t buf[MAX_PATH];
+  if (GetModuleFileNameExW(process, nullptr, buf, MAX_PATH)) return buf;
+  if (Optional().GetProcessImageFileNameW) {
+    wchar_t image[MAX_PATH] = L"";
+    if (!Optional().GetProcessImageFileNameW(process, image, MAX_PATH)) image[0] = 0;
+    answer = image;
+    const DWORD drives = GetLogicalDrives();
+    for (int i = 0; i < 26; ++i) {
+      if (!(drives & (1u << i))) continue;
+      const wchar_t drive[3] = {static_cast<wchar_t>(L'A' + i), L':', 0};
+      wchar_t device[MAX_PATH];
+      if (!QueryDosDeviceW(drive, device, MAX_PATH)) continue;
+      const std::wstring prefix = std::wstring(device) + L"\\";
+      if (answer.compare(0, prefix.size(), prefix) == 0) {
+        answer = std::wstring(drive) + answer.substr(prefix.size() - 1);
+        break;
+      }
+    }
+  }
+  return answer;
+}
+}  // namespace
+
+bool SendGuarded(HWND w, UINT msg, WPARAM wp, LPARAM lp, LRESULT& result) {
+  DWORD_PTR r = 0;
+  if (!SendMessageTimeoutW(w, msg, wp, lp, SMTO_ABORTIFHUNG, kMessageTimeoutMs, &r)) return false;
+  result = static_cast<LRESULT>(r);
+  return true;
+}
+
+HWND TopWindowFromPoint(POINT p, bool skipLayered, bool skipOwnWindow, HWND ownWindow) {
+  if (skipLayered || skipOwnWindow) return Search(p, skipLayered, skipOwnWindow, ownWindow);
+  HWND w0 = WindowFromPoint(p);
+  HWND found = Search(p, false, false, ownWindow);
+  if (found == w0) return w0;
+  // A click-through, fully transparent overlay does not hide what lies under it.
+  HWND root = found ? GetAncestor(found, GA_ROOT) : nullptr;
+  const LONG ex = root ? GetWindowLongW(root, GWL_EXSTYLE) : 0;
+  if ((ex & WS_EX_LAYERED) && (ex & WS_EX_TRANSPARENT)) {
+    COLORREF key = 0;
+    BYTE alpha = 255;
+    DWORD flags = 0;
+    if (GetLayeredAttributes(root, &key, &alpha, &flags) && (flags & LWA_ALPHA) && alpha == 0) return w0;
+  }
+  return found;
+}
+
+std::wstring ClassNameOf(HWND w) {
+  wchar_t buf[256];
+  const int n = w ? GetClassNameW(w, buf, 256) : 0;
+  return std::wstring(buf, n > 0 ? static_cast<size_t>(n) : 0);
+}
+
+std::wstring WindowTextOf(HWND w) {
+  if (!w) return L"";
+  const int n = GetWindowTextLengthW(w);
+  if (n > 0) {
+    std::wstring buf(static_cast<size_t>(n) + 1, L'\0');
+    const int got = GetWindowTextW(w, buf.data(), n + 1);
+    buf.resize(got > 0 ? static_cast<size_t>(got) : 0);
+    if (!buf.empty()) return buf;
+  }
+  const LONG s = GetWindowLongW(w, GWL_STYLE);
+  const bool ownerDrawn = (s & 0x10) || (s & 0x20);
+  if (ownerDrawn && !(s & 0x40)) return L"";  // an owner-drawn list box without strings
+  Asker a{w};
+  std::wstring t = GuardedText(a, WM_GETTEXTLENGTH, WM_GETTEXT, 0, 1);
+  if (!t.empty()) return t;
+  LRESULT sel = 0;
+  if (!a.Send(LB_GETCURSEL, 0, 0, sel) || sel == -1) sel = 0;
+  if (sel < -1) return L"";
+  t = GuardedText(a, LB_GETTEXTLEN, LB_GETTEXT, static_cast<WPARAM>(sel), 2);
+  if (!t.empty()) return t;
+  if (ownerDrawn && !(s & 0x200)) return L"";  // an owner-drawn combo box without strings
+  if (!a.Send(CB_GETCURSEL, 0, 0, sel) || sel == -1) sel = 0;
+  if (sel < -1) return L"";
+  return GuardedText(a, CB_GETLBTEXTLEN, CB_GETLBTEXT, static_cast<WPARAM>(sel), 1);
+}
+
+std::wstring ExeFileNameOf(HWND w) {
+  DWORD pid = 0;
+  if (w) GetWindowThreadProcessId(w, &pid);
+  HANDLE process = pid ? OpenProcess(0x410, FALSE, pid) : nullptr;
+  const std::wstring exe = ExeOfProcess(process);
+  if (process) CloseHandle(process);
+  return exe;
+}
+
+std::wstring FileVersionOf(const std::wstring& path) {
+  DWORD handle = 0;
+  const DWORD size = path.empty() ? 0 : GetFileVersionInfoSizeW(path.c_str(), &handle);
+  if (size == 0) return L"";
+  std::vector<BYTE> block(static_cast<size_t>(size) * 2 + 2);
+  if (!GetFileVersionInfoW(path.c_str(), 0, size, block.data())) return L"";
+  struct Translation {
+    WORD language, codePage;
+  };
+  Translation* tr = nullptr;
+  UINT len = 0;
+  if (!VerQueryValueW(block.data(), L"\\VarFileInfo\\Translation", reinterpret_cast<void**>(&tr), &len) ||
+      len < sizeof(Translation))
+    return L"";
+  wchar_t query[64];
+  swprintf(query, 64, L"\\StringFileInfo\\%04X%04X\\FileVersion", tr->language, tr->codePage);
+  wchar_t* value = nullptr;
+  if (!VerQueryValueW(block.data(), query, reinterpret_cast<void**>(&value), &len) || !value || len == 0) return L"";
+  return std::wstring(value, wcsnlen(value, len));
+}
+
+void ForgetProcessFacts() { g_processFacts.clear(); }
+
+void GatherWindowFacts(T_DispInfo& info, bool skipLayered, bool skipOwnWindow, HWND ownWindow) {
+  const POINT p{info.InspectedX, info.InspectedY};
+  HWND w = TopWindowFromPoint(p, skipLayered, skipOwnWindow, ownWindow);
+  info.Handle = reinterpret_cast<uintptr_t>(w);
+  // Client origin: the inspected point minus its client coordinates.
+  POINT c = p;
+  if (w && ScreenToClient(w, &c)) {
+    POINT origin{p.x - c.x, p.y - c.y};
+    LogicalToPhysical(w, origin);
+    info.ClientOriginX = origin.x;
+    info.ClientOriginY = origin.y;
+  } else {
+    info.ClientOriginX = info.ClientOriginY = 0;
+  }
+  info.ClassName = U16(ClassNameOf(w));
+  info.Text = U16(WindowTextOf(w));
+  HWND parent = w ? GetAncestor(w, GA_PARENT) : nullptr;
+  info.ParentHandle = reinterpret_cast<uintptr_t>(parent);
+  info.ParentClassName = U16(ClassNameOf(parent));
+  info.ParentText = U16(WindowTextOf(parent));
+  RECT r{0, 0, 0, 0};
+  if (w) r = WindowRectOf(w);
+  info.RectLeft = r.left;
+  info.RectTop = r.top;
+  info.RectRight = r.right;
+  info.RectBottom = r.bottom;
+  POINT pos{r.left, r.top};
+  if (parent && IsWindow(parent) && parent != GetDesktopWindow()) ScreenToClient(parent, &pos);
+  info.PosLeft = pos.x;
+  info.PosTop = pos.y;
+  info.PosWidth = r.right - r.left;
+  info.PosHeight = r.bottom - r.top;
+  RECT cr{0, 0, 0, 0};
+  if (!w || !GetClientRect(w, &cr)) cr = RECT{0, 0, 0, 0};
+  info.ClientLeft = info.ClientTop = 0;
+  info.ClientWidth = cr.right;
+  info.ClientHeight = cr.bottom;
+  info.Style = w ? static_cast<int32_t>(GetWindowLongW(w, GWL_STYLE)) : 0;
+  info.ExStyle = w ? static_cast<int32_t>(GetWindowLongW(w, GWL_EXSTYLE)) : 0;
+  info.Enabled = w && IsWindowEnabled(w);
+  info.ControlId = w ? static_cast<int32_t>(GetWindowLongW(w, GWL_ID)) : 0;
+  DWORD pid = 0;
+  if (w) GetWindowThreadProcessId(w, &pid);
+  info.ProcessId = pid;
+  // Executable and version: read once per process.
+  HANDLE process = pid ? OpenProcess(0x410, FALSE, pid) : nullptr;
+  const auto key = std::make_pair(pid, CreationTime(process));
+  auto it = g_processFacts.find(key);
+  if (it == g_processFacts.end() || key.second == 0) {
+    ProcessFacts f;
+    f.exe = ExeOfProcess(process);
+    f.version = f.exe == L"-" ? L"" : FileVersionOf(f.exe);
+    if (key.second != 0) {
+      if (g_processFacts.size() > 256) g_processFacts.clear();
+      it = g_processFacts.emplace(key, f).first;
+      info.Executable = U16(it->second.exe);
+      info.FileVersion = U16(it->second.version);
+    } else {
+      info.Executable = U16(f.exe);
+      info.FileVersion = U16(f.version);
+    }
+  } else {
+    info.Executable = U16(it->second.exe);
+    info.FileVersion = U16(it->second.version);
+  }
+  if (process) CloseHandle(process);
+}
+
+}  // namespace zorvik
