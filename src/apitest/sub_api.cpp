@@ -437,11 +437,18 @@ void TApp_ZorvikAPITest::FitResultColumn() {
 }
 
 void TApp_ZorvikAPITest::FollowInfoFont() {
-  HFONT f = app_.InfoFont();
   HWND hint = Control(kHint);
-  if (!f || !hint || f == hintFont_) return;
-  hintFont_ = f;
-  SendMessageW(hint, WM_SETFONT, reinterpret_cast<WPARAM>(f), TRUE);
+  if (hint && hintFont_.Follow(app_.InfoFont(), app_.Dpi(), Dpi()))
+    SendMessageW(hint, WM_SETFONT, reinterpret_cast<WPARAM>(hintFont_.Get()), TRUE);
+}
+
+// The page is at the new DPI already; the hint keeps its share of the
+// window, the columns theirs, and the hint's font follows.
+void TApp_ZorvikAPITest::OnDpiChanged(int oldDpi) {
+  hintHeight_ = MulDiv(hintHeight_, Dpi(), oldDpi);
+  if (kit::Grid* g = ResultGrid())
+    for (int c = 0; c < g->ColCount(); ++c) g->SetColWidth(c, MulDiv(g->ColWidth(c), Dpi(), oldDpi));
+  FollowInfoFont();
 }
 
 // ---------------------------------------------------------------------------

@@ -20,6 +20,7 @@
 #include "apitest/my_apivalue.h"
 #include "inspection/capture_state.h"
 #include "kit/tool_host.h"
+#include "kit/font_at_dpi.h"
 #include "kit/tool_window.h"
 #include "settings/settings_data.h"
 
@@ -106,6 +107,7 @@ public:
 protected:
   void OnCreate() override;
   void OnResize(int width, int height) override;
+  void OnDpiChanged(int oldDpi) override;
 
 private:
   void BuildControls();
@@ -127,7 +129,7 @@ private:
   HWND border_ = nullptr;  // the line under the top controls
   int tickListener_ = 0;
   int hintHeight_ = 0;
-  HFONT hintFont_ = nullptr;  // the main window's information font, not owned
+  kit::FontAtDpi hintFont_;  // the main window's information font at this window's DPI
   bool laidOut_ = false;
   bool running_ = false;  // RunOnTarget is under way
 

@@ -131,6 +131,11 @@ void TForm_Custom_Copy::OnCreate() {
 
 void TForm_Custom_Copy::OnResize(int, int) { ScrollTo(scroll_); }
 
+void TForm_Custom_Copy::OnDpiChanged(int dpi) {
+  if (Created() && dpi > 0 && dpi != Dpi()) scroll_ = MulDiv(scroll_, dpi, Dpi());
+  kit::Page::OnDpiChanged(dpi);
+}
+
 // --- panels -----------------------------------------------------------------
 
 void TForm_Custom_Copy::LoadPanel(const CopyPanelDef& panel, bool fromDefault) {

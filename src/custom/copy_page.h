@@ -50,6 +50,8 @@ public:
   int ScrollPos() const { return scroll_; }
   int ScrollMax() const;
   void ScrollTo(int pos);
+  // The scroll position keeps its place in the content at the new DPI.
+  void OnDpiChanged(int dpi) override;
   // A panel's window; its top within the scrolled content.
   HWND PanelWindow(const CopyPanelDef& panel) const;
   int PanelTop(const CopyPanelDef& panel) const;

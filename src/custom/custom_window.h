@@ -51,6 +51,7 @@ public:
 protected:
   void OnCreate() override;
   void OnResize(int width, int height) override;
+  void OnDpiChanged(int oldDpi) override;
   void OnIconClick() override;
   std::wstring HintAt(HWND window) const override;
   LRESULT HandleMessage(UINT msg, WPARAM wp, LPARAM lp) override;

@@ -15,6 +15,7 @@
 #include "settings/editable_parts.h"
 #include "kit/control_table.h"
 #include "kit/grid.h"
+#include "kit/layout_math.h"
 #include "kit/splitter.h"
 #include "kit/subclass.h"
 #include "platform/message_dialog.h"
@@ -234,9 +235,33 @@ std::wstring TForm_Custom_ShortCut::KeyColumnText(const CommandDef* command) con
 
 // --- building --------------------------------------------------------------
 
+void TForm_Custom_ShortCut::MakeFonts(int dpi) {
+  for (HFONT* f : {&fixedFont_, &uiFont_})
+    if (*f) DeleteObject(*f);
+  fixedFont_ = MakeFont(L"ＭＳ ゴシック", kit::ScaleToDpi(12, dpi));
+  uiFont_ = MakeFont(L"MS UI Gothic", kit::ScaleToDpi(12, dpi));
+}
+
+void TForm_Custom_ShortCut::SetSplitterLimits(int dpi) {
+  splitter_->SetPane(tabs_, kit::Splitter::PaneSide::Before, kit::ScaleToDpi(kShortCutMinLeft, dpi),
+                     kit::ScaleToDpi(kShortCutMinRight, dpi));
+}
+
+// Before the page lays itself out at the new DPI: the grids draw with the
+// new fonts, and the left side keeps its share of the page.
+void TForm_Custom_ShortCut::OnDpiChanged(int dpi) {
+  if (Created() && dpi > 0 && dpi != Dpi()) {
+    leftWidth_ = MulDiv(leftWidth_, dpi, Dpi());
+    MakeFonts(dpi);
+    if (splitter_) SetSplitterLimits(dpi);
+  }
+  kit::Page::OnDpiChanged(dpi);
+  for (kit::Grid* grid : {KeyGrid(), GestureGrid(), CommandGrid()})
+    if (grid) InvalidateRect(grid->Handle(), nullptr, TRUE);
+}
+
 void TForm_Custom_ShortCut::OnCreate() {
-  fixedFont_ = MakeFont(L"ＭＳ ゴシック", Scale(12));
-  uiFont_ = MakeFont(L"MS UI Gothic", Scale(12));
+  MakeFonts(Dpi());
 
   // The tab control lies under the two tab panels (they are drawn over its
   // page area) and comes after them in the tab order.
@@ -276,7 +301,7 @@ void TForm_Custom_ShortCut::OnCreate() {
 
   splitter_ = std::make_unique<kit::Splitter>();
   splitter_->Create(Handle(), kit::Splitter::Orientation::Vertical, RECT{0, 0, 1, 1});
-  splitter_->SetPane(tabs_, kit::Splitter::PaneSide::Before, Scale(kShortCutMinLeft), Scale(kShortCutMinRight));
+  SetSplitterLimits(Dpi());
   splitter_->onMoved = [this](int size) { Layout(size); };
   leftWidth_ = Scale(kShortCutLeftWidth);
 

@@ -102,10 +102,14 @@ public:
   bool HostKeyUp(WPARAM vk, LPARAM lp) override;
   // Whether a row is being dragged with the mouse (the "no" cursor may show).
   bool Dragging() const { return drag_.dragging; }
+  // The grid fonts, the splitter's limits and the left side's width follow.
+  void OnDpiChanged(int dpi) override;
 
 protected:
   void OnCreate() override;
   void OnResize(int width, int height) override;
+  void MakeFonts(int dpi);
+  void SetSplitterLimits(int dpi);
   void OnMenuOpening(kit::PopupMenu& menu, HWND control) override;
   bool OnKey(HWND control, UINT msg, WPARAM vk, LPARAM lp) override;
   LRESULT HandleMessage(UINT msg, WPARAM wp, LPARAM lp) override;

@@ -204,19 +204,35 @@ std::wstring TForm_Custom_ToolBar::RowText(const kit::Action* a) const {
   return W(a->category) + L"/" + W(CaptionWithoutAccelerator(a->caption));
 }
 
+// The command icons at the page's DPI, in both lists, whose rows are at
+// least as high as an icon.
+void TForm_Custom_ToolBar::MakeIcons() {
+  HIMAGELIST drawn = ImageList_Create(kIconSize, kIconSize, ILC_COLOR32 | ILC_MASK, 0, CommandIconCount());
+  FillCommandIcons(drawn);
+  HIMAGELIST old = icons_;
+  icons_ = ScaledImageList(drawn, Scale(kIconSize));
+  ImageList_Destroy(drawn);
+  for (kit::OwnerList* list : {CommandList(), NowSettingList()}) {
+    if (!list) continue;
+    list->SetImages(icons_);
+    list->FitToFont(Scale(kIconSize));
+    InvalidateRect(list->Handle(), nullptr, TRUE);
+  }
+  if (old) ImageList_Destroy(old);
+}
+
+void TForm_Custom_ToolBar::OnDpiChanged(int dpi) {
+  kit::Page::OnDpiChanged(dpi);
+  if (Created()) MakeIcons();
+}
+
 void TForm_Custom_ToolBar::OnCreate() {
   // Bound buttons keep their marked captions: Alt + the letter runs them.
   for (const ColumnButton& b : kColumn) SetWindowTextW(Control(b.name), W(CaptionOf(b.command)).c_str());
 
-  HIMAGELIST drawn = ImageList_Create(kIconSize, kIconSize, ILC_COLOR32 | ILC_MASK, 0, CommandIconCount());
-  FillCommandIcons(drawn);
-  icons_ = ScaledImageList(drawn, Scale(kIconSize));
-  ImageList_Destroy(drawn);
-
+  MakeIcons();
   for (kit::OwnerList* list : {CommandList(), NowSettingList()}) {
     list->faceSelectionWithoutFocus = true;
-    list->SetImages(icons_);
-    list->FitToFont(Scale(kIconSize));
     kit::SubclassControl(list->Handle(),
                          [this](HWND h, UINT msg, WPARAM wp, LPARAM lp) { return ListMessage(h, msg, wp, lp); });
   }

@@ -74,6 +74,9 @@ public:
   bool HostWheel(int delta, WPARAM keys) override;
   bool HostKeyUp(WPARAM vk, LPARAM lp) override;
 
+  // The icons of both lists are drawn again at the new size.
+  void OnDpiChanged(int dpi) override;
+
 protected:
   void OnCreate() override;
   bool OnPopupMenu(POINT screen, HWND focus) override;
@@ -97,6 +100,7 @@ private:
   void NowSettingChecked(int row);
   void ShowHint(HWND list, int row);
   std::wstring RowText(const kit::Action* action) const;
+  void MakeIcons();
 
   kit::ToolHost& app_;
   EditableParts& parts_;

@@ -220,33 +220,70 @@ TForm_VersionInfo::~TForm_VersionInfo() {
   if (linkFont_) DeleteObject(linkFont_);
 }
 
-void TForm_VersionInfo::OnCreate() {
-  const int fontHeight = kit::ScaledFontHeight(Dpi());
+// The fixed font of the version line and the list, and the underlined one
+// the help label shows under the pointer, at `dpi`.
+void TForm_VersionInfo::MakeFonts(int dpi) {
+  for (HFONT* f : {&fixedFont_, &linkFont_})
+    if (*f) DeleteObject(*f);
+  const int fontHeight = kit::ScaledFontHeight(dpi);
   fixedFont_ = MakeFixedFont(fontHeight, false);
   linkFont_ = CreateFontW(fontHeight, 0, 0, 0, FW_NORMAL, FALSE, TRUE, FALSE, SHIFTJIS_CHARSET, OUT_DEFAULT_PRECIS,
                           CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY, VARIABLE_PITCH | FF_SWISS, L"ＭＳ Ｐゴシック");
+}
+
+// The program's icon (32 x 32 at 96 dpi) and the status row's icons, as
+// large as the information area draws them, at `dpi`.
+void TForm_VersionInfo::MakeIcons(int dpi) {
+  const int iconSize = kit::ScaleToDpi(kIconPixels, dpi);
+  HICON oldIcon = iconImage_;
+  iconImage_ = static_cast<HICON>(
+      LoadImageW(GetModuleHandleW(nullptr), MAKEINTRESOURCEW(1), IMAGE_ICON, iconSize, iconSize, LR_DEFAULTCOLOR));
+  if (!iconImage_) iconImage_ = static_cast<HICON>(CopyImage(LoadIconW(nullptr, IDI_APPLICATION), IMAGE_ICON,
+                                                             iconSize, iconSize, 0));
+  if (icon_) {
+    SendMessageW(icon_, STM_SETICON, reinterpret_cast<WPARAM>(iconImage_), 0);
+    Place(icon_, kit::ScaleToDpi(8, dpi), kit::ScaleToDpi(8, dpi), iconSize, iconSize);
+  }
+  if (oldIcon) DestroyIcon(oldIcon);
+
+  if (statusIcons_) ImageList_Destroy(statusIcons_);
+  HIMAGELIST drawn = ImageList_Create(kInfoIconSize, kInfoIconSize, ILC_COLOR32 | ILC_MASK, 0, kInfoIconCount);
+  FillInfoIcons(drawn);
+  const int statusSize = kit::ScaleToDpi(kInfoIconSize, dpi);
+  statusIcons_ = statusSize == kInfoIconSize ? drawn : ScaledImageList(drawn, statusSize);
+  if (statusIcons_ != drawn) ImageList_Destroy(drawn);
+}
+
+// Fonts and icons first, so that the table fits the labels and the list to
+// the new fonts; the help label keeps its underline while the pointer is on it.
+void TForm_VersionInfo::OnDpiChanged(int dpi) {
+  if (!Created() || dpi <= 0 || dpi == Dpi()) {
+    kit::Page::OnDpiChanged(dpi);
+    return;
+  }
+  HWND label = Control("Label_Help_URL");
+  const bool underlined = hover_ && label;
+  if (underlined) SendMessageW(label, WM_SETFONT, reinterpret_cast<WPARAM>(Font()), FALSE);
+  MakeFonts(dpi);
+  SendMessageW(Control("lblHelp_Ver"), WM_SETFONT, reinterpret_cast<WPARAM>(fixedFont_), FALSE);
+  if (HWND list = List()) SendMessageW(list, WM_SETFONT, reinterpret_cast<WPARAM>(fixedFont_), FALSE);
+  MakeIcons(dpi);
+  kit::Page::OnDpiChanged(dpi);
+  if (underlined) SendMessageW(label, WM_SETFONT, reinterpret_cast<WPARAM>(linkFont_), TRUE);
+  InvalidateRect(Handle(), nullptr, TRUE);
+}
+
+void TForm_VersionInfo::OnCreate() {
+  MakeFonts(Dpi());
   HWND ver = Control("lblHelp_Ver");
   SendMessageW(ver, WM_SETFONT, reinterpret_cast<WPARAM>(fixedFont_), FALSE);
   FitLabel(ver);
   SetWindowTextW(ver, VersionLabelText(OwnModulePath()).c_str());
 
-  // The program's icon, 32 x 32 at 96 dpi.
   const int iconSize = Scale(kIconPixels);
-  iconImage_ = static_cast<HICON>(
-      LoadImageW(GetModuleHandleW(nullptr), MAKEINTRESOURCEW(1), IMAGE_ICON, iconSize, iconSize, LR_DEFAULTCOLOR));
-  if (!iconImage_) iconImage_ = static_cast<HICON>(CopyImage(LoadIconW(nullptr, IDI_APPLICATION), IMAGE_ICON,
-                                                             iconSize, iconSize, 0));
   icon_ = CreateWindowExW(0, L"STATIC", L"", WS_CHILD | WS_VISIBLE | SS_ICON | SS_REALSIZECONTROL, Scale(8), Scale(8),
                           iconSize, iconSize, Handle(), nullptr, GetModuleHandleW(nullptr), nullptr);
-  SendMessageW(icon_, STM_SETICON, reinterpret_cast<WPARAM>(iconImage_), 0);
-  Place(icon_, Scale(8), Scale(8), iconSize, iconSize);
-
-  // The status row's icons, as large as the information area draws them.
-  HIMAGELIST drawn = ImageList_Create(kInfoIconSize, kInfoIconSize, ILC_COLOR32 | ILC_MASK, 0, kInfoIconCount);
-  FillInfoIcons(drawn);
-  const int statusSize = Scale(kInfoIconSize);
-  statusIcons_ = statusSize == kInfoIconSize ? drawn : ScaledImageList(drawn, statusSize);
-  if (statusIcons_ != drawn) ImageList_Destroy(drawn);
+  MakeIcons(Dpi());
 
   kit::OwnerList* list = Controls().List("lstHelp_ShortCutKey");
   SendMessageW(list->Handle(), WM_SETFONT, reinterpret_cast<WPARAM>(fixedFont_), FALSE);

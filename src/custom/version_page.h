@@ -71,8 +71,13 @@ public:
   bool HostWheel(int delta, WPARAM keys) override;
   bool HostKeyUp(WPARAM vk, LPARAM lp) override;
 
+  // Its own fonts and icons follow as well.
+  void OnDpiChanged(int dpi) override;
+
 protected:
   void OnCreate() override;
+  void MakeFonts(int dpi);
+  void MakeIcons(int dpi);
   void OnResize(int width, int height) override;
   bool OnKey(HWND control, UINT msg, WPARAM vk, LPARAM lp) override;
 

@@ -178,6 +178,16 @@ void TApp_ZorvikWindowStyle::OnCreate() {
   Layout();
 }
 
+// The page is at the new DPI already: the list's font and the splitter's
+// limits follow, the hint keeps its share of the window.
+void TApp_ZorvikWindowStyle::OnDpiChanged(int oldDpi) {
+  hintHeight_ = MulDiv(hintHeight_, Dpi(), oldDpi);
+  if (page_ && page_->Handle())
+    page_->splitter.SetPane(page_->Control("Memo_Hint"), kit::Splitter::PaneSide::After, Scale(kDesignHintMinimum),
+                            Scale(kDesignPanelHeight + kDesignListMinimum));
+  SyncWithApp();
+}
+
 void TApp_ZorvikWindowStyle::FollowCommand(bool on) {
   if (kit::Terminating()) return;
   if (!on) {
@@ -214,20 +224,9 @@ void TApp_ZorvikWindowStyle::OnTick() {
 void TApp_ZorvikWindowStyle::SyncWithApp() {
   if (!page_ || !page_->Handle()) return;
   kit::OwnerList* list = page_->StyleList();
-  HFONT font = app_.InfoFont();
-  if (list && font) {
-    // The main window replaces its font when the user picks another one; a
-    // new font may come back under the old handle, so its size is compared too.
-    LOGFONTW now{}, shown{};
-    GetObjectW(font, sizeof now, &now);
-    HFONT current = reinterpret_cast<HFONT>(SendMessageW(list->Handle(), WM_GETFONT, 0, 0));
-    if (current) GetObjectW(current, sizeof shown, &shown);
-    if (font != listFont_ || font != current || now.lfHeight != shown.lfHeight ||
-        wcscmp(now.lfFaceName, shown.lfFaceName) != 0) {
-      listFont_ = font;
-      SendMessageW(list->Handle(), WM_SETFONT, reinterpret_cast<WPARAM>(font), TRUE);
-      list->FitToFont(Scale(kDesignItemHeight));
-    }
+  if (list && listFont_.Follow(app_.InfoFont(), app_.Dpi(), Dpi())) {
+    SendMessageW(list->Handle(), WM_SETFONT, reinterpret_cast<WPARAM>(listFont_.Get()), TRUE);
+    list->FitToFont(Scale(kDesignItemHeight));
   }
   const bool paused = capture_.Paused();
   if (paused != paused_) {

@@ -21,6 +21,7 @@
 #include "inspection/capture_state.h"
 #include "kit/action.h"
 #include "kit/tool_host.h"
+#include "kit/font_at_dpi.h"
 #include "kit/tool_window.h"
 #include "kit/win_menu.h"
 
@@ -94,6 +95,7 @@ public:
 
 protected:
   void OnCreate() override;
+  void OnDpiChanged(int oldDpi) override;
 
 private:
   class StylePage;
@@ -122,7 +124,7 @@ private:
   int hintHeight_ = 0;
   bool paused_ = false;
   bool ticking_ = false;  // OnTick is running
-  HFONT listFont_ = nullptr;  // the main window's information font (not owned)
+  kit::FontAtDpi listFont_;  // the main window's information font at this window's DPI
   // The style and extended style last listed; empty: rebuild on the next call.
   std::optional<std::pair<int32_t, int32_t>> listed_;
   int rebuilds_ = 0;

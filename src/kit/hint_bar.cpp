@@ -38,6 +38,13 @@ int HintBar::Height() const {
   return r.bottom - r.top;
 }
 
+void HintBar::SetFont(HFONT font) {
+  if (!hwnd_) return;
+  SendMessageW(hwnd_, WM_SETFONT, reinterpret_cast<WPARAM>(font), TRUE);
+  FitStatusBar(hwnd_);
+  Layout();
+}
+
 void HintBar::Layout() {
   if (hwnd_) SendMessageW(hwnd_, WM_SIZE, 0, 0);
 }

@@ -23,6 +23,9 @@ public:
   bool Create(HWND parent, HFONT font);
   HWND Handle() const { return hwnd_; }
   int Height() const;
+  // Draws in `font` (not owned) from now on, its height fitted anew (after a
+  // DPI change); the parent lays itself out afterwards.
+  void SetFont(HFONT font);
   // Puts the bar back along the bottom after the parent changed size.
   void Layout();
 

@@ -111,8 +111,12 @@ void Page::OnDpiChanged(int dpi) {
   HFONT old = font_;
   font_ = CreatePageFont(dpi);
   const PixelRect size = ScaleRect(DesignRect{0, 0, designWidth_, designHeight_}, dpi);
+  // The page's own layout waits until its table is at the new DPI: laid out
+  // in between, it would measure the new size with the old DPI's sizes.
+  rescaling_ = true;
   SetWindowPos(Handle(), nullptr, 0, 0, size.Width(), size.Height(), SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
   table_.Rescale(dpi, font_);
+  rescaling_ = false;
   // Windows the page made itself with its font take the new one too.
   struct Swap {
     HFONT from, to;
@@ -252,6 +256,7 @@ LRESULT Page::HandleMessage(UINT msg, WPARAM wp, LPARAM lp) {
       }
       break;
     case WM_SIZE:
+      if (rescaling_) return 0;
       table_.Relayout(Handle());
       OnResize(LOWORD(lp), HIWORD(lp));
       return 0;

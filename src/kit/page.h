@@ -139,6 +139,7 @@ private:
   ActionList* actions_;
   HFONT font_ = nullptr;
   bool building_ = false;
+  bool rescaling_ = false;  // OnDpiChanged is placing the controls anew
   ControlTable table_;
   ActionBinder binder_;
   std::map<std::string, std::function<void()>, std::less<>> clicks_, changes_, focuses_;

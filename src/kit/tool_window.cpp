@@ -105,6 +105,36 @@ void ToolWindow::SetPage(Page* page) {
                SWP_NOZORDER | SWP_NOACTIVATE | SWP_SHOWWINDOW);
 }
 
+void ToolWindow::ChangeDpi(int dpi, const RECT* suggested) {
+  if (!Handle() || dpi < 48 || dpi > 960 || dpi == dpi_) return;
+  const int old = dpi_;
+  RECT client{};
+  GetClientRect(Handle(), &client);
+  dpi_ = dpi;
+  HFONT oldFont = font_;
+  font_ = CreatePageFont(dpi_);
+  if (hints_) hints_->SetFont(font_);
+  if (page_ && page_->Created()) page_->OnDpiChanged(dpi_);
+  OnDpiChanged(old);
+  if (oldFont) DeleteObject(oldFont);
+  if (suggested && suggested->right > suggested->left && suggested->bottom > suggested->top) {
+    SetWindowPos(Handle(), nullptr, suggested->left, suggested->top, suggested->right - suggested->left,
+                 suggested->bottom - suggested->top, SWP_NOZORDER | SWP_NOACTIVATE);
+  } else {
+    // No rectangle from the system: the client area grows or shrinks in place.
+    RECT r{0, 0, MulDiv(client.right, dpi, old), MulDiv(client.bottom, dpi, old)};
+    AdjustWindowRectEx(&r, static_cast<DWORD>(GetWindowLongPtrW(Handle(), GWL_STYLE)), FALSE,
+                       static_cast<DWORD>(GetWindowLongPtrW(Handle(), GWL_EXSTYLE)));
+    SetWindowPos(Handle(), nullptr, 0, 0, r.right - r.left, r.bottom - r.top,
+                 SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+  }
+  // Laid out also when the size happened to stay.
+  GetClientRect(Handle(), &client);
+  if (hints_) hints_->Layout();
+  OnResize(client.right, client.bottom);
+  InvalidateRect(Handle(), nullptr, TRUE);
+}
+
 RECT ToolWindow::ContentRect() const {
   RECT r{};
   GetClientRect(Handle(), &r);
@@ -147,6 +177,9 @@ LRESULT ToolWindow::HandleMessage(UINT msg, WPARAM wp, LPARAM lp) {
       return 0;
     case WM_GETFONT:
       return reinterpret_cast<LRESULT>(font_);
+    case WM_DPICHANGED:
+      ChangeDpi(HIWORD(wp), reinterpret_cast<const RECT*>(lp));
+      return 0;
     default:
       break;
   }

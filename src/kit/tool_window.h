@@ -53,6 +53,11 @@ public:
   void SetPage(Page* page);
   Page* GetPage() const { return page_; }
 
+  // Moves the window to `dpi` as WM_DPICHANGED does: its font, hint bar and
+  // page are made anew at that DPI, then OnDpiChanged, then the window takes
+  // `suggested` (none: its client area scaled in place) and lays itself out.
+  void ChangeDpi(int dpi, const RECT* suggested);
+
   // After the window was hidden by Close (close box, Alt+F4).
   std::function<void()> onClose;
 
@@ -64,6 +69,10 @@ protected:
   virtual void OnIconClick();
   // The hint shown for the window under the pointer; default: the page's.
   virtual std::wstring HintAt(HWND window) const;
+  // After ChangeDpi made the font, the hint bar and the page anew at Dpi()
+  // (oldDpi: the DPI before), before the window takes its new size: what the
+  // window made itself at its DPI. The font of before is still alive.
+  virtual void OnDpiChanged(int /*oldDpi*/) {}
   // The client area above the hint bar.
   RECT ContentRect() const;
 

@@ -39,6 +39,7 @@ struct DialogState {
   int defaultId = 0;  // 0: no default button
   int cancelId = 0;   // 0: Esc does nothing
   int bandTop = 0;    // client y of the button band
+  bool placed = false;  // shown and centred once
   std::vector<HWND> buttonWindows;
 };
 
@@ -62,10 +63,13 @@ std::wstring WithLineBreaks(const std::wstring& message) {
   return out;
 }
 
-HFONT CreateMessageFont() {
+// The system's message font at `dpi` (0: as the system gives it).
+HFONT CreateMessageFont(int dpi = 0) {
   NONCLIENTMETRICSW ncm{};
   ncm.cbSize = sizeof ncm;
-  if (SystemParametersInfoW(SPI_GETNONCLIENTMETRICS, sizeof ncm, &ncm, 0)) {
+  const bool got = dpi > 0 ? NonClientMetricsForDpi(ncm, dpi)
+                           : SystemParametersInfoW(SPI_GETNONCLIENTMETRICS, sizeof ncm, &ncm, 0) != FALSE;
+  if (got) {
     if (HFONT f = CreateFontIndirectW(&ncm.lfMessageFont)) return f;
   }
   return nullptr;
@@ -198,6 +202,42 @@ void SnapCursor(const DialogState& st) {
   }
 }
 
+// Moved to a monitor of another DPI: the font at that DPI, the text and the
+// buttons made again and the dialog sized to them, the focus on the same
+// button. Before the dialog was first placed it is centred as at the start;
+// afterwards it keeps the centre of the rectangle the system suggests.
+void ChangeDpi(HWND dlg, DialogState& st, int dpi, const RECT* suggested) {
+  HFONT font = CreateMessageFont(dpi);
+  if (!font) return;
+  HWND focus = GetFocus();
+  const int focusId = focus && GetParent(focus) == dlg ? GetDlgCtrlID(focus) : 0;
+  for (HWND child = GetWindow(dlg, GW_CHILD); child;) {
+    HWND next = GetWindow(child, GW_HWNDNEXT);
+    DestroyWindow(child);
+    child = next;
+  }
+  st.buttonWindows.clear();
+  if (st.font) DeleteObject(st.font);
+  st.font = font;
+  BuildControls(dlg, st);
+  if (st.defaultId != 0) SendMessageW(dlg, DM_SETDEFID, static_cast<WPARAM>(st.defaultId), 0);
+  if (!st.placed) {
+    CentreOnCursorMonitor(dlg);
+  } else if (suggested) {
+    RECT r{};
+    GetWindowRect(dlg, &r);
+    const int cx = suggested->left + (suggested->right - suggested->left) / 2;
+    const int cy = suggested->top + (suggested->bottom - suggested->top) / 2;
+    SetWindowPos(dlg, nullptr, cx - (r.right - r.left) / 2, cy - (r.bottom - r.top) / 2, 0, 0,
+                 SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+  }
+  HWND again = focusId != 0 ? GetDlgItem(dlg, focusId) : nullptr;
+  if (!again) again = st.defaultId != 0 ? GetDlgItem(dlg, st.defaultId) : nullptr;
+  if (!again && !st.buttonWindows.empty()) again = st.buttonWindows.front();
+  if (again) SetFocus(again);
+  InvalidateRect(dlg, nullptr, TRUE);
+}
+
 bool IsOwnButton(const DialogState& st, int id) {
   for (HWND b : st.buttonWindows)
     if (GetDlgCtrlID(b) == id) return true;
@@ -216,6 +256,7 @@ INT_PTR CALLBACK DialogProc(HWND dlg, UINT msg, WPARAM wp, LPARAM lp) {
       HWND focus = st->defaultId != 0 ? GetDlgItem(dlg, st->defaultId)
                                       : (st->buttonWindows.empty() ? nullptr : st->buttonWindows.front());
       if (focus) SetFocus(focus);
+      st->placed = true;
       PostMessageW(dlg, kSnapMessage, 0, 0);  // once the dialog is on screen
       return FALSE;                           // focus set here
     }
@@ -236,6 +277,9 @@ INT_PTR CALLBACK DialogProc(HWND dlg, UINT msg, WPARAM wp, LPARAM lp) {
       if (id != 0) EndDialog(dlg, id);
       return TRUE;
     }
+    case WM_DPICHANGED:  // handled here, so the dialog manager scales nothing itself
+      if (st) ChangeDpi(dlg, *st, HIWORD(wp), reinterpret_cast<const RECT*>(lp));
+      return TRUE;
     case WM_CLOSE:  // title-bar button, Alt+F4
       EndDialog(dlg, kResultClosed);
       return TRUE;

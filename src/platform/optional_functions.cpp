@@ -60,6 +60,7 @@ void LoadOptionalFunctions() {
   Lookup(f.user32, "GetLayeredWindowAttributes", f.GetLayeredWindowAttributes);
   Lookup(f.user32, "SetLayeredWindowAttributes", f.SetLayeredWindowAttributes);
   Lookup(f.user32, "GetDpiForWindow", f.GetDpiForWindow);
+  Lookup(f.user32, "SystemParametersInfoForDpi", f.SystemParametersInfoForDpi);
   Lookup(f.user32, "SetWindowDisplayAffinity", f.SetWindowDisplayAffinity);
   Lookup(f.user32, "GetWindowDisplayAffinity", f.GetWindowDisplayAffinity);
   f.version = LoadSystemLibrary(L"Version.dll");
@@ -244,6 +245,25 @@ int DpiOf(HWND window) {
   const int dpi = screen ? GetDeviceCaps(screen, LOGPIXELSY) : 96;
   if (screen) ReleaseDC(nullptr, screen);
   return dpi >= 96 && dpi <= 960 ? dpi : 96;
+}
+
+bool NonClientMetricsForDpi(NONCLIENTMETRICSW& metrics, int dpi) {
+  metrics = NONCLIENTMETRICSW{};
+  metrics.cbSize = sizeof metrics;
+  if (dpi > 0 && Optional().SystemParametersInfoForDpi &&
+      Optional().SystemParametersInfoForDpi(SPI_GETNONCLIENTMETRICS, sizeof metrics, &metrics, 0, static_cast<UINT>(dpi)))
+    return true;
+  metrics = NONCLIENTMETRICSW{};
+  metrics.cbSize = sizeof metrics;
+  if (!SystemParametersInfoW(SPI_GETNONCLIENTMETRICS, sizeof metrics, &metrics, 0)) return false;
+  HDC screen = GetDC(nullptr);
+  const int screenDpi = screen ? GetDeviceCaps(screen, LOGPIXELSY) : 96;
+  if (screen) ReleaseDC(nullptr, screen);
+  if (dpi > 0 && screenDpi > 0 && dpi != screenDpi)
+    for (LOGFONTW* f : {&metrics.lfCaptionFont, &metrics.lfSmCaptionFont, &metrics.lfMenuFont, &metrics.lfStatusFont,
+                        &metrics.lfMessageFont})
+      f->lfHeight = MulDiv(f->lfHeight, dpi, screenDpi);
+  return true;
 }
 
 bool AreKeysDown(std::initializer_list<int> keys) {

@@ -19,6 +19,7 @@ struct OptionalFunctions {
   using GetLayeredWindowAttributes_t = BOOL(WINAPI*)(HWND, COLORREF*, BYTE*, DWORD*);
   using SetLayeredWindowAttributes_t = BOOL(WINAPI*)(HWND, COLORREF, BYTE, DWORD);
   using GetDpiForWindow_t = UINT(WINAPI*)(HWND);
+  using SystemParametersInfoForDpi_t = BOOL(WINAPI*)(UINT, UINT, PVOID, UINT, UINT);
   using SetWindowDisplayAffinity_t = BOOL(WINAPI*)(HWND, DWORD);
   using GetWindowDisplayAffinity_t = BOOL(WINAPI*)(HWND, DWORD*);
   using DwmFlush_t = HRESULT(WINAPI*)();
@@ -38,6 +39,8 @@ struct OptionalFunctions {
   GetLayeredWindowAttributes_t GetLayeredWindowAttributes = nullptr;
   SetLayeredWindowAttributes_t SetLayeredWindowAttributes = nullptr;
   GetDpiForWindow_t GetDpiForWindow = nullptr;
+  // The system's metrics and fonts for a given DPI (Windows 10 version 1607 on).
+  SystemParametersInfoForDpi_t SystemParametersInfoForDpi = nullptr;
   // Leaving a window out of screen copies (Windows 10 version 2004 on).
   SetWindowDisplayAffinity_t SetWindowDisplayAffinity = nullptr;
   GetWindowDisplayAffinity_t GetWindowDisplayAffinity = nullptr;
@@ -103,6 +106,9 @@ bool PhysicalWindowRectOf(HWND window, RECT& rect);
 // The DPI a window is shown at (its monitor's with per-monitor awareness);
 // the screen's where the system cannot tell, 96 at the least.
 int DpiOf(HWND window);
+// The system's non-client metrics (its fonts) as they are at `dpi`: asked for
+// that DPI where the system can, else the screen's scaled by dpi / screen DPI.
+bool NonClientMetricsForDpi(NONCLIENTMETRICSW& metrics, int dpi);
 
 bool CursorPos(POINT& point);
 bool PhysicalCursorPos(POINT& point);
