@@ -132,7 +132,8 @@ void ToolWindow::ChangeDpi(int dpi, const RECT* suggested) {
   GetClientRect(Handle(), &client);
   if (hints_) hints_->Layout();
   OnResize(client.right, client.bottom);
-  InvalidateRect(Handle(), nullptr, TRUE);
+  // Every control drawn again: a label's old, smaller text would stay under the new.
+  RedrawWindow(Handle(), nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_FRAME | RDW_ALLCHILDREN);
 }
 
 RECT ToolWindow::ContentRect() const {

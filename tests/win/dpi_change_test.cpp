@@ -160,6 +160,10 @@ Builder SettingPage() {
 struct ApiWindow : Built {
   ApiWindow(TApp_Zorvik& app, int dpi) : w(app, app) {
     w.Make(app.Handle(), dpi, true);
+    // An entry with a declaration, arguments and values to show.
+    const std::vector<std::string> names = w.OfferedNames();
+    const auto it = std::find(names.begin(), names.end(), "GetWindowRect");
+    if (it != names.end()) w.ChooseEntry(static_cast<int>(it - names.begin()));
     ShowAt(w.Handle());
   }
   HWND Handle() const override { return w.Handle(); }
@@ -169,6 +173,10 @@ struct ApiWindow : Built {
 struct StyleViewer : Built {
   StyleViewer(TApp_Zorvik& app, int dpi) : w(app, app, nullptr, nullptr) {
     w.Ensure(app.Handle(), dpi);
+    // The styles of the main window, to have lines to show.
+    HWND main = app.Handle();
+    w.ListStyles(reinterpret_cast<uintptr_t>(main), static_cast<int32_t>(GetWindowLongW(main, GWL_EXSTYLE)),
+                 static_cast<int32_t>(GetWindowLongW(main, GWL_STYLE)), u"Zorvik", u"TApp_Zorvik");
     ShowAt(w.Handle());
   }
   HWND Handle() const override { return w.Handle(); }
@@ -206,10 +214,12 @@ TEST_P(DpiChange, EveryControlIsWhereTheWindowBuiltAtThatDpiHasIt) {
   const std::vector<std::string> at96 = Layout(changed->Handle());
   const RECT rect96 = WindowRect(changed->Handle());
   ASSERT_NE(at96, at144);
+  const std::string name = GetParam().name;
+  kittest::Keep(kittest::Capture(rect96), name + "-96dpi");
 
   ChangeDpi(changed->Handle(), 144, rect144);
   EXPECT_SAME_LAYOUT(Layout(changed->Handle()), at144);
-  kittest::Keep(kittest::Capture(WindowRect(changed->Handle())), std::string("dpi-changed-") + GetParam().name + "-144dpi");
+  kittest::Keep(kittest::Capture(WindowRect(changed->Handle())), name + "-moved-to-144dpi");
 
   ChangeDpi(changed->Handle(), 96, rect96);
   EXPECT_SAME_LAYOUT(Layout(changed->Handle()), at96);
@@ -273,16 +283,19 @@ TEST_F(DpiChange, TheSelectionTheScrollPositionAndEditedTextStay) {
 // shown) and a page made after the change is made at the new DPI.
 TEST_F(DpiChange, TheCustomisationWindowTakesEveryPageMadeAlong) {
   TApp_ZorvikCustom& custom = app_.CustomWindow();
-  custom.ShowCustomisation("tabToolBar");
-  custom.ShowCustomisation("tabCopy");
-  wintest::Pump(100);
+  const char* const kMadeBefore[] = {"TabSheet_Option", "tabMenu", "tabShortCut", "tabToolBar", "tabCopy"};
+  for (const char* tab : kMadeBefore) {
+    custom.ShowCustomisation(tab);
+    wintest::Pump(150);
+    kittest::Keep(kittest::Capture(WindowRect(custom.Handle())), std::string("customisation-") + tab + "-96dpi");
+  }
   // The window with the copy page in front, and the toolbar page alone.
   const std::vector<std::string> at96 = Layout(custom.Handle());
   const std::vector<std::string> toolbarAt96 = Layout(custom.PageOf("tabToolBar")->Handle());
   const RECT rect96 = WindowRect(custom.Handle());
-  RECT r = rect96;
-  r.right = r.left + MulDiv(r.right - r.left, 3, 2);
-  r.bottom = r.top + MulDiv(r.bottom - r.top, 3, 2);
+  // The system suggests the rectangle on the new monitor (here the top-left
+  // corner of the screen, where all of it can be seen).
+  const RECT r{20, 20, 20 + MulDiv(rect96.right - rect96.left, 3, 2), 20 + MulDiv(rect96.bottom - rect96.top, 3, 2)};
   ChangeDpi(custom.Handle(), 144, r);
 
   EXPECT_EQ(custom.Dpi(), 144);
@@ -293,10 +306,11 @@ TEST_F(DpiChange, TheCustomisationWindowTakesEveryPageMadeAlong) {
   ASSERT_NE(custom.Hints(), nullptr);
   EXPECT_EQ(FontHeightOf(custom.Hints()->Handle()), lf.lfHeight);
   const RECT area = custom.PageArea();
-  for (const char* tab : {"tabToolBar", "tabCopy"}) {
+  for (const char* tab : kMadeBefore) {
     SCOPED_TRACE(tab);
     custom.ShowCustomisation(tab);
-    wintest::Pump(50);
+    wintest::Pump(150);
+    kittest::Keep(kittest::Capture(WindowRect(custom.Handle())), std::string("customisation-") + tab + "-144dpi");
     kit::Page* page = custom.PageOf(tab);
     ASSERT_NE(page, nullptr);
     EXPECT_EQ(page->Dpi(), 144);
@@ -309,7 +323,8 @@ TEST_F(DpiChange, TheCustomisationWindowTakesEveryPageMadeAlong) {
   custom.ShowCustomisation("tabHelp");  // made after the change
   ASSERT_NE(custom.PageOf("tabHelp"), nullptr);
   EXPECT_EQ(custom.PageOf("tabHelp")->Dpi(), 144);
-  kittest::Keep(kittest::Capture(WindowRect(custom.Handle())), "dpi-changed-customisation-144dpi");
+  wintest::Pump(150);
+  kittest::Keep(kittest::Capture(WindowRect(custom.Handle())), "customisation-tabHelp-144dpi");
 
   custom.ShowCustomisation("tabCopy");
   ChangeDpi(custom.Handle(), 96, rect96);
@@ -318,6 +333,9 @@ TEST_F(DpiChange, TheCustomisationWindowTakesEveryPageMadeAlong) {
   EXPECT_SAME_LAYOUT(Layout(custom.Handle(), custom.PageOf("tabHelp")->Handle()), at96);
   EXPECT_SAME_LAYOUT(Layout(custom.PageOf("tabToolBar")->Handle()), toolbarAt96);
   EXPECT_EQ(custom.PageOf("tabHelp")->Dpi(), 96);
+  custom.ShowCustomisation("tabHelp");
+  wintest::Pump(150);
+  kittest::Keep(kittest::Capture(WindowRect(custom.Handle())), "customisation-tabHelp-96dpi");
   custom.Hide();
 }
 
