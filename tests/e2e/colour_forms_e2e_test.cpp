@@ -153,6 +153,20 @@ TEST_F(ColourFormsTest, PanelsEditTheFormatsAndARestartKeepsThemWithTheLines) {
   type("edtCopy_ColorLab4", L"");
   EXPECT_EQ(TextOf(CopyPageControl(custom, "lblCopy_ColorOKLCHDisp")), L"oklch(62.80 / 0.2577 29.23)");
   EXPECT_EQ(TextOf(CopyPageControl(custom, "lblCopy_ColorLabDisp")), L"Lab 54.29% 80.80 69.89");
+  // The chooser brings the OKLCH panel to the top of the scrolling area.
+  HWND chooser = CopyPageControl(custom, "ComboBox_Copy_FmtSel");
+  const auto entry = std::find(choices.begin(), choices.end(), L"カラー情報/OKLCH");
+  ASSERT_NE(entry, choices.end());
+  Ask(chooser, CB_SETCURSEL, static_cast<WPARAM>(entry - choices.begin()));
+  Ask(GetParent(chooser), WM_COMMAND, MAKEWPARAM(GetDlgCtrlID(chooser), CBN_SELCHANGE),
+      reinterpret_cast<LPARAM>(chooser));
+  Pump(200);
+  RECT area{}, panel{};
+  HWND scroll = CopyPageControl(custom, "ScrollBox_Copy");
+  GetClientRect(scroll, &area);
+  MapWindowPoints(scroll, nullptr, reinterpret_cast<POINT*>(&area), 2);
+  GetWindowRect(CopyPageControl(custom, "pnlCopy_ColorOKLCH"), &panel);
+  EXPECT_EQ(panel.top, area.top);
   SaveBmp(ReadScreen(RECT{0, 0, 1280, 800}), ExeDir() + L"shot-colour-forms-page.bmp");
   PostMessageW(custom, WM_CLOSE, 0, 0);
   Pump(200);
