@@ -42,7 +42,7 @@ struct CommandDef {
   bool HiddenAtStart() const { return (flags & kHidden) != 0; }
 };
 
-// All commands of the main action list in list order: the 210 with an
+// All commands of the main action list in list order: the 216 with an
 // identifier and the 29 without one (the separator pseudo-command lives in a
 // list of its own, see SeparatorCommand).
 const CommandDef* CommandTable();
@@ -65,8 +65,12 @@ int CommandIndexOf(const CommandDef* command);
 // Number of entries in the 18x18 command icon list (one per icon index).
 int CommandIconCount();
 
-// Copy format slots 0-55 and the menu item identifiers of the copy items.
-constexpr int kCopySlotCount = 56;
+// Copy format slots 0-58 and the menu item identifiers of the copy items.
+// Slots 56-58 are the colour forms OKLCH, Lab and the contrast ratio; the
+// settings file keeps slots below kSectionCopySlotCount in its copy-format
+// section and the later ones in its extension after the font.
+constexpr int kCopySlotCount = 59;
+constexpr int kSectionCopySlotCount = 56;
 // Slot linked to a menu item identifier, -1 when the identifier has no slot.
 int CopySlotOfMenuId(uint16_t menuId);
 // Menu item identifier of a slot, -1 when the slot has none (written to the

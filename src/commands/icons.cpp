@@ -634,6 +634,9 @@ enum MarkKind : uint8_t {
   kMarkHsv,
   kMarkHls,
   kMarkHlsWin,
+  kMarkOkLch,
+  kMarkLab,
+  kMarkContrast,
   // position (letter of the coordinate system)
   kMarkPosScreen,
   kMarkPosMonitor,
@@ -738,6 +741,47 @@ void DrawModelMark(Canvas& c, Box b, MarkKind kind, int part) {
 }
 
 void DrawHtmlMark(Canvas& c, Box b) { TextIn(c, b, "#", kInk, 3); }
+
+// "OK" over a hue band whose chroma fades downwards (lightness, chroma, hue).
+void DrawOkLchMark(Canvas& c, Box b) {
+  int x = b.x + (b.w - 11) / 2;
+  Text(c, x + 2, b.y, "OK", kInk);
+  Box f{x, b.y + 6, 11, b.Bottom() - b.y - 5};
+  for (int yy = 0; yy < f.h; ++yy)
+    for (int xx = 0; xx < f.w; ++xx) {
+      double u = xx / static_cast<double>(f.w - 1);
+      double v = f.h > 1 ? yy / static_cast<double>(f.h - 1) : 0;
+      c.Put(f.x + xx, f.y + yy, FromHls(u * 0.9, 0.6, 1 - 0.8 * v));
+    }
+}
+
+// "LAB" over the a axis (green to red, left to right) and the b axis
+// (yellow to blue, top to bottom).
+void DrawLabMark(Canvas& c, Box b) {
+  const uint32_t ink[] = {kInk, kRed, kRgbBlue};
+  int x = b.x + (b.w - 11) / 2;
+  ColorLetters(c, x, b.y, "LAB", 0, ink);
+  Box f{x, b.y + 6, 11, b.Bottom() - b.y - 5};
+  for (int yy = 0; yy < f.h; ++yy)
+    for (int xx = 0; xx < f.w; ++xx) {
+      double a = 2 * xx / static_cast<double>(f.w - 1) - 1;
+      double bb = f.h > 1 ? 1 - 2 * yy / static_cast<double>(f.h - 1) : 0;
+      c.Put(f.x + xx, f.y + yy,
+            Opaque(static_cast<int>(150 + 100 * a + 50 * bb), static_cast<int>(150 - 100 * a + 50 * bb),
+                   static_cast<int>(150 - 100 * bb)));
+    }
+}
+
+// A light letter on dark beside a dark letter on light.
+void DrawContrastMark(Canvas& c, Box b) {
+  int half = b.w / 2;
+  Box dark{b.x, b.y, half, b.h}, light{b.x + half, b.y, b.w - half, b.h};
+  c.Fill(dark, kInk);
+  c.Fill(light, kWhite);
+  c.Frame(b, kDark);
+  TextIn(c, {dark.x + 1, dark.y + 1, dark.w - 1, dark.h - 2}, "A", kWhite);
+  TextIn(c, {light.x, light.y + 1, light.w - 1, light.h - 2}, "A", kInk);
+}
 
 // "0x" over the three channel bars in COLORREF order (blue, green, red).
 void DrawColorrefMark(Canvas& c, Box b) {
@@ -941,6 +985,9 @@ void DrawMark(Canvas& c, Box outer, Mark m, bool large) {
     case kMarkRgb: DrawRgbMark(c, in, m.part); break;
     case kMarkHtml: DrawHtmlMark(c, in); break;
     case kMarkColorref: DrawColorrefMark(c, in); break;
+    case kMarkOkLch: DrawOkLchMark(c, in); break;
+    case kMarkLab: DrawLabMark(c, in); break;
+    case kMarkContrast: DrawContrastMark(c, in); break;
     case kMarkHsv:
     case kMarkHls:
     case kMarkHlsWin: DrawModelMark(c, in, m.kind, m.part); break;
@@ -1580,189 +1627,195 @@ const IconDef kIconDefs[] = {
     {Family::kLine, kMarkHsv, 0},  // 28 Action_Color_HSV
     {Family::kLine, kMarkHls, 0},  // 29 Action_Color_HLS
     {Family::kLine, kMarkHlsWin, 0},  // 30 Action_Color_HLSWin
-    {Family::kMisc, M(Misc::kColorAll), 0},  // 31 Action_Color_InfoOnOff
-    {Family::kLine, kMarkPosScreen, 0},  // 32 Action_Pos_Screen
-    {Family::kLine, kMarkPosMonitor, 0},  // 33 Action_Pos_Monitor
-    {Family::kLine, kMarkPosClient, 0},  // 34 Action_Pos_Client
-    {Family::kLine, kMarkPosLength, 0},  // 35 Action_Pos_Length
-    {Family::kMisc, M(Misc::kLengthOrigin), 0},  // 36 Action_Pos_LengthPosSet
-    {Family::kMisc, M(Misc::kPosAll), 0},  // 37 Action_Pos_InfoOnOff
-    {Family::kLine, kMarkHandle, 0},  // 38 Action_WinInfo_Handle
-    {Family::kLine, kMarkClass, 0},  // 39 Action_WinInfo_ClassName
-    {Family::kLine, kMarkText, 0},  // 40 Action_WinInfo_Text
-    {Family::kLine, kMarkWinSize, 0},  // 41 Action_WinInfo_WindowSize
-    {Family::kLine, kMarkClientSize, 0},  // 42 Action_WinInfo_ClientSize
-    {Family::kLine, kMarkRect, 0},  // 43 Action_WinInfo_Rect
-    {Family::kLine, kMarkCtrlId, 0},  // 44 Action_WinInfo_ControlID
-    {Family::kLine, kMarkStyle, 0},  // 45 Action_WinInfo_Style
-    {Family::kLine, kMarkEnabled, 0},  // 46 Action_WinInfo_Enabled
-    {Family::kLine, kMarkParent, 0},  // 47 Action_WinInfo_ParentWindow
-    {Family::kLine, kMarkPid, 0},  // 48 Action_WinInfo_PID
-    {Family::kLine, kMarkExe, 0},  // 49 Action_WinInfo_ExeName
-    {Family::kLine, kMarkVersion, 0},  // 50 Action_WinInfo_FileVersion
-    {Family::kLine, kMarkStyleVerbose, 0},  // 51 Action_WinInfo_StyleVerbose
-    {Family::kMisc, M(Misc::kWinAll), 0},  // 52 Action_WinInfo_InfoOnOff
+    {Family::kLine, kMarkOkLch, 0},  // 31 Action_Color_OKLCH
+    {Family::kLine, kMarkLab, 0},  // 32 Action_Color_Lab
+    {Family::kLine, kMarkContrast, 0},  // 33 Action_Color_Contrast
+    {Family::kMisc, M(Misc::kColorAll), 0},  // 34 Action_Color_InfoOnOff
+    {Family::kLine, kMarkPosScreen, 0},  // 35 Action_Pos_Screen
+    {Family::kLine, kMarkPosMonitor, 0},  // 36 Action_Pos_Monitor
+    {Family::kLine, kMarkPosClient, 0},  // 37 Action_Pos_Client
+    {Family::kLine, kMarkPosLength, 0},  // 38 Action_Pos_Length
+    {Family::kMisc, M(Misc::kLengthOrigin), 0},  // 39 Action_Pos_LengthPosSet
+    {Family::kMisc, M(Misc::kPosAll), 0},  // 40 Action_Pos_InfoOnOff
+    {Family::kLine, kMarkHandle, 0},  // 41 Action_WinInfo_Handle
+    {Family::kLine, kMarkClass, 0},  // 42 Action_WinInfo_ClassName
+    {Family::kLine, kMarkText, 0},  // 43 Action_WinInfo_Text
+    {Family::kLine, kMarkWinSize, 0},  // 44 Action_WinInfo_WindowSize
+    {Family::kLine, kMarkClientSize, 0},  // 45 Action_WinInfo_ClientSize
+    {Family::kLine, kMarkRect, 0},  // 46 Action_WinInfo_Rect
+    {Family::kLine, kMarkCtrlId, 0},  // 47 Action_WinInfo_ControlID
+    {Family::kLine, kMarkStyle, 0},  // 48 Action_WinInfo_Style
+    {Family::kLine, kMarkEnabled, 0},  // 49 Action_WinInfo_Enabled
+    {Family::kLine, kMarkParent, 0},  // 50 Action_WinInfo_ParentWindow
+    {Family::kLine, kMarkPid, 0},  // 51 Action_WinInfo_PID
+    {Family::kLine, kMarkExe, 0},  // 52 Action_WinInfo_ExeName
+    {Family::kLine, kMarkVersion, 0},  // 53 Action_WinInfo_FileVersion
+    {Family::kLine, kMarkStyleVerbose, 0},  // 54 Action_WinInfo_StyleVerbose
+    {Family::kMisc, M(Misc::kWinAll), 0},  // 55 Action_WinInfo_InfoOnOff
     // Copy items.
-    {Family::kCopy, kMarkPicture, 0},  // 53 Action_Copy_Picture
-    {Family::kCopy, kMarkRgb, 0},  // 54 Action_Copy_ColorRGB
-    {Family::kCopy, kMarkRgb, 1},  // 55 Action_Copy_ColorRGBRed
-    {Family::kCopy, kMarkRgb, 2},  // 56 Action_Copy_ColorRGBGreen
-    {Family::kCopy, kMarkRgb, 3},  // 57 Action_Copy_ColorRGBBlue
-    {Family::kCopy, kMarkHtml, 0},  // 58 Action_Copy_ColorHTML
-    {Family::kCopy, kMarkColorref, 0},  // 59 Action_Copy_ColorCOLORREF
-    {Family::kCopy, kMarkHsv, 0},  // 60 Action_Copy_ColorHSV
-    {Family::kCopy, kMarkHsv, 1},  // 61 Action_Copy_ColorHSVHue
-    {Family::kCopy, kMarkHsv, 2},  // 62 Action_Copy_ColorHSVSaturation
-    {Family::kCopy, kMarkHsv, 3},  // 63 Action_Copy_ColorHSVValue
-    {Family::kCopy, kMarkHls, 0},  // 64 Action_Copy_ColorHLS
-    {Family::kCopy, kMarkHls, 1},  // 65 Action_Copy_ColorHLSHue
-    {Family::kCopy, kMarkHls, 3},  // 66 Action_Copy_ColorHLSSaturation
-    {Family::kCopy, kMarkHls, 2},  // 67 Action_Copy_ColorHLSLightness
-    {Family::kCopy, kMarkHlsWin, 0},  // 68 Action_Copy_ColorHLSWin
-    {Family::kCopy, kMarkHlsWin, 1},  // 69 Action_Copy_ColorHLSWinHue
-    {Family::kCopy, kMarkHlsWin, 3},  // 70 Action_Copy_ColorHLSWinSaturation
-    {Family::kCopy, kMarkHlsWin, 2},  // 71 Action_Copy_ColorHLSWinLightness
-    {Family::kCopy, kMarkPosScreen, 0},  // 72 Action_Copy_PosScreen
-    {Family::kCopy, kMarkPosMonitor, 0},  // 73 Action_Copy_PosMonitor
-    {Family::kCopy, kMarkPosClient, 0},  // 74 Action_Copy_PosClient
-    {Family::kCopy, kMarkPosLength, 0},  // 75 Action_Copy_PosLength
-    {Family::kCopy, kMarkHandle, 0},  // 76 Action_Copy_WinInfoHandle
-    {Family::kCopy, kMarkClass, 0},  // 77 Action_Copy_WinInfoClassName
-    {Family::kCopy, kMarkText, 0},  // 78 Action_Copy_WinInfoText
-    {Family::kCopy, kMarkWinSize, 0},  // 79 Action_Copy_WinInfoWindowSize
-    {Family::kCopy, kMarkClientSize, 0},  // 80 Action_Copy_WinInfoClientSize
-    {Family::kCopy, kMarkRect, 0},  // 81 Action_Copy_WinInfoRect
-    {Family::kCopy, kMarkCtrlId, 0},  // 82 Action_Copy_WinInfoControlID
-    {Family::kCopy, kMarkStyle, 0},  // 83 Action_Copy_WinInfoStyle
-    {Family::kCopy, kMarkStyleEx, 0},  // 84 Action_Copy_WinInfoStyleEx
-    {Family::kCopy, kMarkStyleVerbose, 0},  // 85 Action_Copy_WinInfoStyleVerbose
-    {Family::kCopy, kMarkPid, 0},  // 86 Action_Copy_WinInfoPID
-    {Family::kCopy, kMarkExe, 0},  // 87 Action_Copy_WinInfoExeName
-    {Family::kCopy, kMarkVersion, 0},  // 88 Action_Copy_WinInfoFileVersion
-    {Family::kCopy, kMarkWinSize, 1},  // 89 Action_Copy_WinInfoWindowSizeLeft
-    {Family::kCopy, kMarkWinSize, 2},  // 90 Action_Copy_WinInfoWindowSizeTop
-    {Family::kCopy, kMarkWinSize, 3},  // 91 Action_Copy_WinInfoWindowSizeWidth
-    {Family::kCopy, kMarkWinSize, 4},  // 92 Action_Copy_WinInfoWindowSizeHeight
-    {Family::kCopy, kMarkClientSize, 3},  // 93 Action_Copy_WinInfoClientSizeWidth
-    {Family::kCopy, kMarkClientSize, 4},  // 94 Action_Copy_WinInfoClientSizeHeight
-    {Family::kCopy, kMarkRect, 1},  // 95 Action_Copy_WinInfoRectLeft
-    {Family::kCopy, kMarkRect, 2},  // 96 Action_Copy_WinInfoRectTop
-    {Family::kCopy, kMarkRect, 3},  // 97 Action_Copy_WinInfoRectRight
-    {Family::kCopy, kMarkRect, 4},  // 98 Action_Copy_WinInfoRectBottom
-    {Family::kCopy, kMarkAllText, 0},  // 99 Action_Copy_All
-    {Family::kCopy, kMarkPosScreen, 1},  // 100 Action_Copy_PosScreenX
-    {Family::kCopy, kMarkPosScreen, 2},  // 101 Action_Copy_PosScreenY
-    {Family::kCopy, kMarkPosMonitor, 1},  // 102 Action_Copy_PosMonitorX
-    {Family::kCopy, kMarkPosMonitor, 2},  // 103 Action_Copy_PosMonitorY
-    {Family::kCopy, kMarkPosClient, 1},  // 104 Action_Copy_PosClientX
-    {Family::kCopy, kMarkPosClient, 2},  // 105 Action_Copy_PosClientY
-    {Family::kCopy, kMarkPosLength, 1},  // 106 Action_Copy_PosLengthWidth
-    {Family::kCopy, kMarkPosLength, 2},  // 107 Action_Copy_PosLengthHeight
+    {Family::kCopy, kMarkPicture, 0},  // 56 Action_Copy_Picture
+    {Family::kCopy, kMarkRgb, 0},  // 57 Action_Copy_ColorRGB
+    {Family::kCopy, kMarkRgb, 1},  // 58 Action_Copy_ColorRGBRed
+    {Family::kCopy, kMarkRgb, 2},  // 59 Action_Copy_ColorRGBGreen
+    {Family::kCopy, kMarkRgb, 3},  // 60 Action_Copy_ColorRGBBlue
+    {Family::kCopy, kMarkHtml, 0},  // 61 Action_Copy_ColorHTML
+    {Family::kCopy, kMarkColorref, 0},  // 62 Action_Copy_ColorCOLORREF
+    {Family::kCopy, kMarkHsv, 0},  // 63 Action_Copy_ColorHSV
+    {Family::kCopy, kMarkHsv, 1},  // 64 Action_Copy_ColorHSVHue
+    {Family::kCopy, kMarkHsv, 2},  // 65 Action_Copy_ColorHSVSaturation
+    {Family::kCopy, kMarkHsv, 3},  // 66 Action_Copy_ColorHSVValue
+    {Family::kCopy, kMarkHls, 0},  // 67 Action_Copy_ColorHLS
+    {Family::kCopy, kMarkHls, 1},  // 68 Action_Copy_ColorHLSHue
+    {Family::kCopy, kMarkHls, 3},  // 69 Action_Copy_ColorHLSSaturation
+    {Family::kCopy, kMarkHls, 2},  // 70 Action_Copy_ColorHLSLightness
+    {Family::kCopy, kMarkHlsWin, 0},  // 71 Action_Copy_ColorHLSWin
+    {Family::kCopy, kMarkHlsWin, 1},  // 72 Action_Copy_ColorHLSWinHue
+    {Family::kCopy, kMarkHlsWin, 3},  // 73 Action_Copy_ColorHLSWinSaturation
+    {Family::kCopy, kMarkHlsWin, 2},  // 74 Action_Copy_ColorHLSWinLightness
+    {Family::kCopy, kMarkPosScreen, 0},  // 75 Action_Copy_PosScreen
+    {Family::kCopy, kMarkPosMonitor, 0},  // 76 Action_Copy_PosMonitor
+    {Family::kCopy, kMarkPosClient, 0},  // 77 Action_Copy_PosClient
+    {Family::kCopy, kMarkPosLength, 0},  // 78 Action_Copy_PosLength
+    {Family::kCopy, kMarkHandle, 0},  // 79 Action_Copy_WinInfoHandle
+    {Family::kCopy, kMarkClass, 0},  // 80 Action_Copy_WinInfoClassName
+    {Family::kCopy, kMarkText, 0},  // 81 Action_Copy_WinInfoText
+    {Family::kCopy, kMarkWinSize, 0},  // 82 Action_Copy_WinInfoWindowSize
+    {Family::kCopy, kMarkClientSize, 0},  // 83 Action_Copy_WinInfoClientSize
+    {Family::kCopy, kMarkRect, 0},  // 84 Action_Copy_WinInfoRect
+    {Family::kCopy, kMarkCtrlId, 0},  // 85 Action_Copy_WinInfoControlID
+    {Family::kCopy, kMarkStyle, 0},  // 86 Action_Copy_WinInfoStyle
+    {Family::kCopy, kMarkStyleEx, 0},  // 87 Action_Copy_WinInfoStyleEx
+    {Family::kCopy, kMarkStyleVerbose, 0},  // 88 Action_Copy_WinInfoStyleVerbose
+    {Family::kCopy, kMarkPid, 0},  // 89 Action_Copy_WinInfoPID
+    {Family::kCopy, kMarkExe, 0},  // 90 Action_Copy_WinInfoExeName
+    {Family::kCopy, kMarkVersion, 0},  // 91 Action_Copy_WinInfoFileVersion
+    {Family::kCopy, kMarkWinSize, 1},  // 92 Action_Copy_WinInfoWindowSizeLeft
+    {Family::kCopy, kMarkWinSize, 2},  // 93 Action_Copy_WinInfoWindowSizeTop
+    {Family::kCopy, kMarkWinSize, 3},  // 94 Action_Copy_WinInfoWindowSizeWidth
+    {Family::kCopy, kMarkWinSize, 4},  // 95 Action_Copy_WinInfoWindowSizeHeight
+    {Family::kCopy, kMarkClientSize, 3},  // 96 Action_Copy_WinInfoClientSizeWidth
+    {Family::kCopy, kMarkClientSize, 4},  // 97 Action_Copy_WinInfoClientSizeHeight
+    {Family::kCopy, kMarkRect, 1},  // 98 Action_Copy_WinInfoRectLeft
+    {Family::kCopy, kMarkRect, 2},  // 99 Action_Copy_WinInfoRectTop
+    {Family::kCopy, kMarkRect, 3},  // 100 Action_Copy_WinInfoRectRight
+    {Family::kCopy, kMarkRect, 4},  // 101 Action_Copy_WinInfoRectBottom
+    {Family::kCopy, kMarkOkLch, 0},  // 102 Action_Copy_ColorOKLCH
+    {Family::kCopy, kMarkLab, 0},  // 103 Action_Copy_ColorLab
+    {Family::kCopy, kMarkContrast, 0},  // 104 Action_Copy_ColorContrast
+    {Family::kCopy, kMarkAllText, 0},  // 105 Action_Copy_All
+    {Family::kCopy, kMarkPosScreen, 1},  // 106 Action_Copy_PosScreenX
+    {Family::kCopy, kMarkPosScreen, 2},  // 107 Action_Copy_PosScreenY
+    {Family::kCopy, kMarkPosMonitor, 1},  // 108 Action_Copy_PosMonitorX
+    {Family::kCopy, kMarkPosMonitor, 2},  // 109 Action_Copy_PosMonitorY
+    {Family::kCopy, kMarkPosClient, 1},  // 110 Action_Copy_PosClientX
+    {Family::kCopy, kMarkPosClient, 2},  // 111 Action_Copy_PosClientY
+    {Family::kCopy, kMarkPosLength, 1},  // 112 Action_Copy_PosLengthWidth
+    {Family::kCopy, kMarkPosLength, 2},  // 113 Action_Copy_PosLengthHeight
     // Capture, picture transforms, options.
-    {Family::kMisc, M(Misc::kLoupe), 0},  // 108 Action_Capture_Lupe
-    {Family::kMisc, M(Misc::kFixed), 0},  // 109 Action_Capture_Fixed
-    {Family::kMisc, M(Misc::kPause), 0},  // 110 Action_Capture_Pause
-    {Family::kMisc, M(Misc::kUpdate), 0},  // 111 Action_Capture_Update
-    {Family::kMisc, M(Misc::kActualSize), 0},  // 112 Action_Capture_Disp_x1
-    {Family::kMisc, M(Misc::kCursorToPoint), 0},  // 113 Action_Capture_MoveCursorToPoint
-    {Family::kMisc, M(Misc::kPointFromCursor), 0},  // 114 Action_Capture_PointFromCursor
-    {Family::kMisc, M(Misc::kFlipNone), 0},  // 115 Action_Test_FlipNone
-    {Family::kMisc, M(Misc::kFlipH), 0},  // 116 Action_Test_FlipHorizontal
-    {Family::kMisc, M(Misc::kFlipV), 0},  // 117 Action_Test_FlipVertical
-    {Family::kMisc, M(Misc::kRotate90), 0},  // 118 Action_Test_Rotate90
-    {Family::kMisc, M(Misc::kRotate270), 0},  // 119 Action_Test_Rotate270
-    {Family::kMisc, M(Misc::kRotate180), 0},  // 120 Action_Test_Rotate180
-    {Family::kMisc, M(Misc::kStayOnTop), 0},  // 121 Action_Opt_StayOnTop
-    {Family::kMisc, M(Misc::kTitleBar), 0},  // 122 Action_Opt_TitleBar
-    {Family::kMisc, M(Misc::kToolBar), 0},  // 123 Action_Opt_ToolBar
-    {Family::kMisc, M(Misc::kNoSelfCapture), 0},  // 124 Action_Capture_NoSelfCapture
-    {Family::kMisc, M(Misc::kSmooth), 0},  // 125 Action_Capture_SmoothCapture
-    {Family::kMisc, M(Misc::kAero), 0},  // 126 Action_Test_AeroThemeOnOff
-    {Family::kMisc, M(Misc::kApiTest), 0},  // 127 Action_Test_APITest
-    {Family::kMisc, M(Misc::kWheel), 0},  // 128 Action_Opt_ZoomWheel
-    {Family::kMisc, M(Misc::kLargeIcons), 0},  // 129 Action_Opt_LargeIcon
-    {Family::kMisc, M(Misc::kRuleLines), 0},  // 130 Action_Opt_LineTo
-    {Family::kMisc, M(Misc::kFont), 0},  // 131 Action_Opt_SelFont
-    {Family::kMisc, M(Misc::kCustomList), 0},  // 132 Action_Custom_Setting
-    {Family::kMisc, M(Misc::kCustomMenu), 0},  // 133 Action_Custom_Menu
-    {Family::kMisc, M(Misc::kCustomToolBar), 0},  // 134 Action_Custom_ToolBar
-    {Family::kMisc, M(Misc::kCustomKeys), 0},  // 135 Action_Custom_ShortCut
-    {Family::kMisc, M(Misc::kCustomCopy), 0},  // 136 Action_Custom_Copy
-    {Family::kMisc, M(Misc::kMenuMain), 0},  // 137 Action_Menu_Main
-    {Family::kMisc, M(Misc::kMenuZoom), 0},  // 138 Action_Menu_Zoom
-    {Family::kMisc, M(Misc::kMenuGrid), 0},  // 139 Action_Menu_Grid
-    {Family::kMisc, M(Misc::kMenuColor), 0},  // 140 Action_Menu_Color
-    {Family::kMisc, M(Misc::kMenuPos), 0},  // 141 Action_Menu_Pos
-    {Family::kMisc, M(Misc::kMenuWinInfo), 0},  // 142 Action_Menu_WinInfo
-    {Family::kMisc, M(Misc::kMenuCopy), 0},  // 143 Action_Menu_Copy
-    {Family::kMisc, M(Misc::kMenuSetting), 0},  // 144 Action_Menu_Setting
-    {Family::kMisc, M(Misc::kMenuCapture), 0},  // 145 Action_Menu_Capture
-    {Family::kMisc, M(Misc::kMenuTest), 0},  // 146 Action_Menu_Test
-    {Family::kMisc, M(Misc::kMoveUp), 0},  // 147 Action_Move_Up
-    {Family::kMisc, M(Misc::kMoveDown), 0},  // 148 Action_Move_Down
-    {Family::kMisc, M(Misc::kMoveLeft), 0},  // 149 Action_Move_Left
-    {Family::kMisc, M(Misc::kMoveRight), 0},  // 150 Action_Move_Right
-    {Family::kMisc, M(Misc::kMoveMonitor), 0},  // 151 Action_Move_Monitor
-    {Family::kMisc, M(Misc::kMinimize), 0},  // 152 Action_File_Minimize
-    {Family::kMisc, M(Misc::kExit), 0},  // 153 Action_File_Exit
-    {Family::kMisc, M(Misc::kHelp), 0},  // 154 Action_Help
+    {Family::kMisc, M(Misc::kLoupe), 0},  // 114 Action_Capture_Lupe
+    {Family::kMisc, M(Misc::kFixed), 0},  // 115 Action_Capture_Fixed
+    {Family::kMisc, M(Misc::kPause), 0},  // 116 Action_Capture_Pause
+    {Family::kMisc, M(Misc::kUpdate), 0},  // 117 Action_Capture_Update
+    {Family::kMisc, M(Misc::kActualSize), 0},  // 118 Action_Capture_Disp_x1
+    {Family::kMisc, M(Misc::kCursorToPoint), 0},  // 119 Action_Capture_MoveCursorToPoint
+    {Family::kMisc, M(Misc::kPointFromCursor), 0},  // 120 Action_Capture_PointFromCursor
+    {Family::kMisc, M(Misc::kFlipNone), 0},  // 121 Action_Test_FlipNone
+    {Family::kMisc, M(Misc::kFlipH), 0},  // 122 Action_Test_FlipHorizontal
+    {Family::kMisc, M(Misc::kFlipV), 0},  // 123 Action_Test_FlipVertical
+    {Family::kMisc, M(Misc::kRotate90), 0},  // 124 Action_Test_Rotate90
+    {Family::kMisc, M(Misc::kRotate270), 0},  // 125 Action_Test_Rotate270
+    {Family::kMisc, M(Misc::kRotate180), 0},  // 126 Action_Test_Rotate180
+    {Family::kMisc, M(Misc::kStayOnTop), 0},  // 127 Action_Opt_StayOnTop
+    {Family::kMisc, M(Misc::kTitleBar), 0},  // 128 Action_Opt_TitleBar
+    {Family::kMisc, M(Misc::kToolBar), 0},  // 129 Action_Opt_ToolBar
+    {Family::kMisc, M(Misc::kNoSelfCapture), 0},  // 130 Action_Capture_NoSelfCapture
+    {Family::kMisc, M(Misc::kSmooth), 0},  // 131 Action_Capture_SmoothCapture
+    {Family::kMisc, M(Misc::kAero), 0},  // 132 Action_Test_AeroThemeOnOff
+    {Family::kMisc, M(Misc::kApiTest), 0},  // 133 Action_Test_APITest
+    {Family::kMisc, M(Misc::kWheel), 0},  // 134 Action_Opt_ZoomWheel
+    {Family::kMisc, M(Misc::kLargeIcons), 0},  // 135 Action_Opt_LargeIcon
+    {Family::kMisc, M(Misc::kRuleLines), 0},  // 136 Action_Opt_LineTo
+    {Family::kMisc, M(Misc::kFont), 0},  // 137 Action_Opt_SelFont
+    {Family::kMisc, M(Misc::kCustomList), 0},  // 138 Action_Custom_Setting
+    {Family::kMisc, M(Misc::kCustomMenu), 0},  // 139 Action_Custom_Menu
+    {Family::kMisc, M(Misc::kCustomToolBar), 0},  // 140 Action_Custom_ToolBar
+    {Family::kMisc, M(Misc::kCustomKeys), 0},  // 141 Action_Custom_ShortCut
+    {Family::kMisc, M(Misc::kCustomCopy), 0},  // 142 Action_Custom_Copy
+    {Family::kMisc, M(Misc::kMenuMain), 0},  // 143 Action_Menu_Main
+    {Family::kMisc, M(Misc::kMenuZoom), 0},  // 144 Action_Menu_Zoom
+    {Family::kMisc, M(Misc::kMenuGrid), 0},  // 145 Action_Menu_Grid
+    {Family::kMisc, M(Misc::kMenuColor), 0},  // 146 Action_Menu_Color
+    {Family::kMisc, M(Misc::kMenuPos), 0},  // 147 Action_Menu_Pos
+    {Family::kMisc, M(Misc::kMenuWinInfo), 0},  // 148 Action_Menu_WinInfo
+    {Family::kMisc, M(Misc::kMenuCopy), 0},  // 149 Action_Menu_Copy
+    {Family::kMisc, M(Misc::kMenuSetting), 0},  // 150 Action_Menu_Setting
+    {Family::kMisc, M(Misc::kMenuCapture), 0},  // 151 Action_Menu_Capture
+    {Family::kMisc, M(Misc::kMenuTest), 0},  // 152 Action_Menu_Test
+    {Family::kMisc, M(Misc::kMoveUp), 0},  // 153 Action_Move_Up
+    {Family::kMisc, M(Misc::kMoveDown), 0},  // 154 Action_Move_Down
+    {Family::kMisc, M(Misc::kMoveLeft), 0},  // 155 Action_Move_Left
+    {Family::kMisc, M(Misc::kMoveRight), 0},  // 156 Action_Move_Right
+    {Family::kMisc, M(Misc::kMoveMonitor), 0},  // 157 Action_Move_Monitor
+    {Family::kMisc, M(Misc::kMinimize), 0},  // 158 Action_File_Minimize
+    {Family::kMisc, M(Misc::kExit), 0},  // 159 Action_File_Exit
+    {Family::kMisc, M(Misc::kHelp), 0},  // 160 Action_Help
     // Text rewrite.
-    {Family::kMisc, M(Misc::kCacheInfo), 0},  // 155 Action_Write_InfoCash
-    {Family::kWrite, kMarkRgb, 0},  // 156 Action_Write_ColorRGB
-    {Family::kWrite, kMarkRgb, 1},  // 157 Action_Write_ColorRGBRed
-    {Family::kWrite, kMarkRgb, 2},  // 158 Action_Write_ColorRGBGreen
-    {Family::kWrite, kMarkRgb, 3},  // 159 Action_Write_ColorRGBBlue
-    {Family::kWrite, kMarkHtml, 0},  // 160 Action_Write_ColorHTML
-    {Family::kWrite, kMarkColorref, 0},  // 161 Action_Write_ColorCOLORREF
-    {Family::kWrite, kMarkHsv, 0},  // 162 Action_Write_ColorHSV
-    {Family::kWrite, kMarkHls, 0},  // 163 Action_Write_ColorHLS
-    {Family::kWrite, kMarkHlsWin, 0},  // 164 Action_Write_ColorHLSWin
-    {Family::kWrite, kMarkHsv, 1},  // 165 Action_Write_ColorHSVHue
-    {Family::kWrite, kMarkHsv, 2},  // 166 Action_Write_ColorHSVSaturation
-    {Family::kWrite, kMarkHsv, 3},  // 167 Action_Write_ColorHSVValue
-    {Family::kWrite, kMarkHls, 1},  // 168 Action_Write_ColorHLSHue
-    {Family::kWrite, kMarkHls, 3},  // 169 Action_Write_ColorHLSSaturation
-    {Family::kWrite, kMarkHls, 2},  // 170 Action_Write_ColorHLSLightness
-    {Family::kWrite, kMarkHlsWin, 1},  // 171 Action_Write_ColorHLSWinHue
-    {Family::kWrite, kMarkHlsWin, 3},  // 172 Action_Write_ColorHLSWinSaturation
-    {Family::kWrite, kMarkHlsWin, 2},  // 173 Action_Write_ColorHLSWinLightness
-    {Family::kWrite, kMarkPosScreen, 0},  // 174 Action_Write_PosScreen
-    {Family::kWrite, kMarkPosScreen, 1},  // 175 Action_Write_PosScreenX
-    {Family::kWrite, kMarkPosScreen, 2},  // 176 Action_Write_PosScreenY
-    {Family::kWrite, kMarkPosMonitor, 0},  // 177 Action_Write_PosMonitor
-    {Family::kWrite, kMarkPosMonitor, 1},  // 178 Action_Write_PosMonitorX
-    {Family::kWrite, kMarkPosMonitor, 2},  // 179 Action_Write_PosMonitorY
-    {Family::kWrite, kMarkPosClient, 0},  // 180 Action_Write_PosClient
-    {Family::kWrite, kMarkPosClient, 1},  // 181 Action_Write_PosClientX
-    {Family::kWrite, kMarkPosClient, 2},  // 182 Action_Write_PosClientY
-    {Family::kWrite, kMarkPosLength, 0},  // 183 Action_Write_PosLength
-    {Family::kWrite, kMarkPosLength, 1},  // 184 Action_Write_PosLengthWidth
-    {Family::kWrite, kMarkPosLength, 2},  // 185 Action_Write_PosLengthHeight
-    {Family::kWrite, kMarkHandle, 0},  // 186 Action_Write_WinInfoHandle
-    {Family::kWrite, kMarkClass, 0},  // 187 Action_Write_WinInfoClassName
-    {Family::kWrite, kMarkText, 0},  // 188 Action_Write_WinInfoText
-    {Family::kWrite, kMarkWinSize, 0},  // 189 Action_Write_WinInfoWindowSize
-    {Family::kWrite, kMarkWinSize, 1},  // 190 Action_Write_WinInfoWindowSizeLeft
-    {Family::kWrite, kMarkWinSize, 2},  // 191 Action_Write_WinInfoWindowSizeTop
-    {Family::kWrite, kMarkWinSize, 3},  // 192 Action_Write_WinInfoWindowSizeWidth
-    {Family::kWrite, kMarkWinSize, 4},  // 193 Action_Write_WinInfoWindowSizeHeight
-    {Family::kWrite, kMarkClientSize, 0},  // 194 Action_Write_WinInfoClientSize
-    {Family::kWrite, kMarkClientSize, 3},  // 195 Action_Write_WinInfoClientSizeWidth
-    {Family::kWrite, kMarkClientSize, 4},  // 196 Action_Write_WinInfoClientSizeHeight
-    {Family::kWrite, kMarkRect, 0},  // 197 Action_Write_WinInfoRect
-    {Family::kWrite, kMarkRect, 1},  // 198 Action_Write_WinInfoRectLeft
-    {Family::kWrite, kMarkRect, 2},  // 199 Action_Write_WinInfoRectTop
-    {Family::kWrite, kMarkRect, 3},  // 200 Action_Write_WinInfoRectRight
-    {Family::kWrite, kMarkRect, 4},  // 201 Action_Write_WinInfoRectBottom
-    {Family::kWrite, kMarkCtrlId, 0},  // 202 Action_Write_WinInfoControlID
-    {Family::kWrite, kMarkStyle, 0},  // 203 Action_Write_WinInfoStyle
-    {Family::kWrite, kMarkStyleEx, 0},  // 204 Action_Write_WinInfoStyleEx
-    {Family::kWrite, kMarkPid, 0},  // 205 Action_Write_WinInfoPID
-    {Family::kWrite, kMarkExe, 0},  // 206 Action_Write_WinInfoExeName
-    {Family::kWrite, kMarkVersion, 0},  // 207 Action_Write_WinInfoFileVersion
-    {Family::kMisc, M(Misc::kClearCache), 0},  // 208 Action_Write_ClearCash
-    {Family::kWrite, kMarkClipText, 0},  // 209 Action_Write_ClipboardText
-    {Family::kWrite, kMarkEmptyText, 0},  // 210 Action_Write_TextClear
+    {Family::kMisc, M(Misc::kCacheInfo), 0},  // 161 Action_Write_InfoCash
+    {Family::kWrite, kMarkRgb, 0},  // 162 Action_Write_ColorRGB
+    {Family::kWrite, kMarkRgb, 1},  // 163 Action_Write_ColorRGBRed
+    {Family::kWrite, kMarkRgb, 2},  // 164 Action_Write_ColorRGBGreen
+    {Family::kWrite, kMarkRgb, 3},  // 165 Action_Write_ColorRGBBlue
+    {Family::kWrite, kMarkHtml, 0},  // 166 Action_Write_ColorHTML
+    {Family::kWrite, kMarkColorref, 0},  // 167 Action_Write_ColorCOLORREF
+    {Family::kWrite, kMarkHsv, 0},  // 168 Action_Write_ColorHSV
+    {Family::kWrite, kMarkHls, 0},  // 169 Action_Write_ColorHLS
+    {Family::kWrite, kMarkHlsWin, 0},  // 170 Action_Write_ColorHLSWin
+    {Family::kWrite, kMarkHsv, 1},  // 171 Action_Write_ColorHSVHue
+    {Family::kWrite, kMarkHsv, 2},  // 172 Action_Write_ColorHSVSaturation
+    {Family::kWrite, kMarkHsv, 3},  // 173 Action_Write_ColorHSVValue
+    {Family::kWrite, kMarkHls, 1},  // 174 Action_Write_ColorHLSHue
+    {Family::kWrite, kMarkHls, 3},  // 175 Action_Write_ColorHLSSaturation
+    {Family::kWrite, kMarkHls, 2},  // 176 Action_Write_ColorHLSLightness
+    {Family::kWrite, kMarkHlsWin, 1},  // 177 Action_Write_ColorHLSWinHue
+    {Family::kWrite, kMarkHlsWin, 3},  // 178 Action_Write_ColorHLSWinSaturation
+    {Family::kWrite, kMarkHlsWin, 2},  // 179 Action_Write_ColorHLSWinLightness
+    {Family::kWrite, kMarkPosScreen, 0},  // 180 Action_Write_PosScreen
+    {Family::kWrite, kMarkPosScreen, 1},  // 181 Action_Write_PosScreenX
+    {Family::kWrite, kMarkPosScreen, 2},  // 182 Action_Write_PosScreenY
+    {Family::kWrite, kMarkPosMonitor, 0},  // 183 Action_Write_PosMonitor
+    {Family::kWrite, kMarkPosMonitor, 1},  // 184 Action_Write_PosMonitorX
+    {Family::kWrite, kMarkPosMonitor, 2},  // 185 Action_Write_PosMonitorY
+    {Family::kWrite, kMarkPosClient, 0},  // 186 Action_Write_PosClient
+    {Family::kWrite, kMarkPosClient, 1},  // 187 Action_Write_PosClientX
+    {Family::kWrite, kMarkPosClient, 2},  // 188 Action_Write_PosClientY
+    {Family::kWrite, kMarkPosLength, 0},  // 189 Action_Write_PosLength
+    {Family::kWrite, kMarkPosLength, 1},  // 190 Action_Write_PosLengthWidth
+    {Family::kWrite, kMarkPosLength, 2},  // 191 Action_Write_PosLengthHeight
+    {Family::kWrite, kMarkHandle, 0},  // 192 Action_Write_WinInfoHandle
+    {Family::kWrite, kMarkClass, 0},  // 193 Action_Write_WinInfoClassName
+    {Family::kWrite, kMarkText, 0},  // 194 Action_Write_WinInfoText
+    {Family::kWrite, kMarkWinSize, 0},  // 195 Action_Write_WinInfoWindowSize
+    {Family::kWrite, kMarkWinSize, 1},  // 196 Action_Write_WinInfoWindowSizeLeft
+    {Family::kWrite, kMarkWinSize, 2},  // 197 Action_Write_WinInfoWindowSizeTop
+    {Family::kWrite, kMarkWinSize, 3},  // 198 Action_Write_WinInfoWindowSizeWidth
+    {Family::kWrite, kMarkWinSize, 4},  // 199 Action_Write_WinInfoWindowSizeHeight
+    {Family::kWrite, kMarkClientSize, 0},  // 200 Action_Write_WinInfoClientSize
+    {Family::kWrite, kMarkClientSize, 3},  // 201 Action_Write_WinInfoClientSizeWidth
+    {Family::kWrite, kMarkClientSize, 4},  // 202 Action_Write_WinInfoClientSizeHeight
+    {Family::kWrite, kMarkRect, 0},  // 203 Action_Write_WinInfoRect
+    {Family::kWrite, kMarkRect, 1},  // 204 Action_Write_WinInfoRectLeft
+    {Family::kWrite, kMarkRect, 2},  // 205 Action_Write_WinInfoRectTop
+    {Family::kWrite, kMarkRect, 3},  // 206 Action_Write_WinInfoRectRight
+    {Family::kWrite, kMarkRect, 4},  // 207 Action_Write_WinInfoRectBottom
+    {Family::kWrite, kMarkCtrlId, 0},  // 208 Action_Write_WinInfoControlID
+    {Family::kWrite, kMarkStyle, 0},  // 209 Action_Write_WinInfoStyle
+    {Family::kWrite, kMarkStyleEx, 0},  // 210 Action_Write_WinInfoStyleEx
+    {Family::kWrite, kMarkPid, 0},  // 211 Action_Write_WinInfoPID
+    {Family::kWrite, kMarkExe, 0},  // 212 Action_Write_WinInfoExeName
+    {Family::kWrite, kMarkVersion, 0},  // 213 Action_Write_WinInfoFileVersion
+    {Family::kMisc, M(Misc::kClearCache), 0},  // 214 Action_Write_ClearCash
+    {Family::kWrite, kMarkClipText, 0},  // 215 Action_Write_ClipboardText
+    {Family::kWrite, kMarkEmptyText, 0},  // 216 Action_Write_TextClear
 };
 
 void Paint(Canvas& c, const IconDef& d) {

@@ -5,6 +5,7 @@
 #include "commands/menu_table.h"
 #include "copy/clipboard.h"
 #include "format/format_engine.h"
+#include "inspection/info_area.h"
 #include "inspection/info_text.h"
 #include "inspection/disp_info.h"
 #include "inspection/window_info.h"
@@ -83,9 +84,11 @@ void CopyCommands::CopyText(kit::Action& command, const TApp_ZorvikWindowStyle* 
   if (OpenFormatsInstead(command)) return;
   TicksHeld held(host_);
   const T_DispInfo& info = capture_.Current();
-  const InfoFigures figures = InfoFiguresOf(info, ScreenSize().Layout());
+  const InfoFigures figures = InfoFiguresOf(info, ScreenSize().Layout(), capture_.CachedColour());
+  const kit::ToolHost& app = app_;
+  const InfoLineShown shown = [&app](int item) { return InfoLineShownIn(app, item); };
   // A format that does not fit its item throws; the handler shows it.
-  std::wstring text = Wide(CollectInfoText(command.name, formats_, info, figures));
+  std::wstring text = Wide(CollectInfoText(command.name, formats_, info, figures, shown));
   // The style details are the viewer's when one of its text commands runs this copy.
   if (origin) text = Wide(origin->CopyText(info));
   PutClipboardText(app_.MainWindow(), text);

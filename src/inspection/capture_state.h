@@ -22,6 +22,9 @@ public:
   virtual int ZoomFactor() const = 0;
   // The write menu's cache holds a window.
   virtual bool HoldsWriteCache() const = 0;
+  // The write menu's cache while it holds a colour (the contrast line
+  // measures against it), else null.
+  virtual const T_DispInfo* CachedColour() const = 0;
 };
 
 }  // namespace zorvik

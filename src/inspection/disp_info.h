@@ -27,8 +27,11 @@ struct T_DispInfo {
   uint32_t BrushColour = 0xFFFFFF, HatchBackColour = 0;
   uint8_t FlipMode = 0;
   uint32_t RasterOp = 0x00CC0020;  // SRCCOPY
+  // A colour was sampled into it (an empty write cache holds none).
+  bool HasColour = false;
 
   void SetColour(uint32_t colorRef) {
+    HasColour = true;
     ColorRef = static_cast<int32_t>(colorRef & 0xFFFFFF);
     R = static_cast<uint8_t>(colorRef & 0xFF);
     G = static_cast<uint8_t>((colorRef >> 8) & 0xFF);

@@ -17,8 +17,9 @@
 namespace zorvik {
 
 namespace {
-const char* const kColourGroup[] = {"Action_Color_RGB", "Action_Color_HTML", "Action_Color_COLORREF",
-                                    "Action_Color_HSV", "Action_Color_HLS", "Action_Color_HLSWin"};
+const char* const kColourGroup[] = {"Action_Color_RGB", "Action_Color_HTML",  "Action_Color_COLORREF",
+                                    "Action_Color_HSV", "Action_Color_HLS",   "Action_Color_HLSWin",
+                                    "Action_Color_OKLCH", "Action_Color_Lab", "Action_Color_Contrast"};
 const char* const kPosGroup[] = {"Action_Pos_Screen", "Action_Pos_Monitor", "Action_Pos_Client", "Action_Pos_Length"};
 const char* const kWinInfoGroup[] = {
     "Action_WinInfo_Handle",    "Action_WinInfo_ClassName",    "Action_WinInfo_Text",
@@ -31,7 +32,26 @@ template <size_t N>
 std::pair<const char* const*, size_t> Group(const char* const (&names)[N]) {
   return {names, N};
 }
+
+// The action whose check shows a line item, and whether its enabled state
+// counts too.
+std::pair<const kit::Action*, bool> ShownBy(const kit::ToolHost& app, int itemIndex) {
+  const InfoLineItem& item = InfoLineItems()[itemIndex];
+  if (std::string(item.shownBy).rfind("Action_", 0) == 0)
+    return {app.ActionNamed(item.shownBy), false};  // the length line follows its command alone
+  const MenuItemDef* m = MenuItemByName(item.shownBy);
+  return {m && m->command ? app.ActionNamed(m->command) : nullptr, true};
+}
+
+bool Shown(const std::pair<const kit::Action*, bool>& by) {
+  return by.first && by.first->Checked() && (!by.second || by.first->Enabled());
+}
 }  // namespace
+
+bool InfoLineShownIn(const kit::ToolHost& app, int itemIndex) {
+  if (itemIndex < 0 || itemIndex >= InfoLineItemCount()) return false;
+  return Shown(ShownBy(app, itemIndex));
+}
 
 InfoArea::~InfoArea() {
   if (icons_) ImageList_Destroy(icons_);
@@ -66,16 +86,7 @@ void InfoArea::SetDividerX(int x, int clientWidth) { dividerX_ = std::clamp(x, 8
 
 void InfoArea::Resolve() const {
   if (!shownBy_.empty()) return;
-  auto& cache = shownBy_;
-  for (int i = 0; i < InfoLineItemCount(); ++i) {
-    const InfoLineItem& item = InfoLineItems()[i];
-    if (std::string(item.shownBy).rfind("Action_", 0) == 0) {
-      cache.emplace_back(app_.ActionNamed(item.shownBy), false);  // the length line follows its command alone
-    } else {
-      const MenuItemDef* m = MenuItemByName(item.shownBy);
-      cache.emplace_back(m && m->command ? app_.ActionNamed(m->command) : nullptr, true);
-    }
-  }
+  for (int i = 0; i < InfoLineItemCount(); ++i) shownBy_.push_back(ShownBy(app_, i));
   stayOnTop_ = app_.ActionNamed("Action_Opt_StayOnTop");
   smooth_ = app_.ActionNamed("Action_Capture_SmoothCapture");
   loupe_ = app_.ActionNamed("Action_Capture_Lupe");
@@ -84,8 +95,7 @@ void InfoArea::Resolve() const {
 
 bool InfoArea::LineShown(int itemIndex) const {
   Resolve();
-  const auto& [a, needsEnabled] = shownBy_[static_cast<size_t>(itemIndex)];
-  return a && a->Checked() && (!needsEnabled || a->Enabled());
+  return Shown(shownBy_[static_cast<size_t>(itemIndex)]);
 }
 
 int InfoArea::Height() const {
@@ -183,7 +193,7 @@ void InfoArea::Paint(HDC dc, const RECT& area, const std::wstring& statusMessage
     MoveToEx(dc, 0, y - 2, nullptr);
     LineTo(dc, cw, y - 2);
   }
-  const InfoFigures figures = InfoFiguresOf(info, ScreenSize().Layout());
+  const InfoFigures figures = InfoFiguresOf(info, ScreenSize().Layout(), capture_.CachedColour());
   HBRUSH bgBrush = GetSysColorBrush(bg);
   auto paintLine = [&](int slot) {
     const std::wstring value = Wide(LineValue(slot, info, figures));

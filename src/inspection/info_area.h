@@ -16,6 +16,11 @@
 
 namespace zorvik {
 
+// Whether the information line item (index into the line table) shows: the
+// check of its menu item's command while that command is enabled (the
+// length line: its command's check alone).
+bool InfoLineShownIn(const kit::ToolHost& app, int itemIndex);
+
 class InfoArea {
 public:
   InfoArea(kit::ToolHost& app, const CaptureState& capture) : app_(app), capture_(capture) {}

@@ -5,44 +5,57 @@
 namespace zorvik {
 namespace {
 
+std::u16string Ascii(const std::string& s) { return std::u16string(s.begin(), s.end()); }
+
 constexpr InfoLineItem kItems[] = {
-    {1, -1, "MenuItem_Color_RGB", {1, 2, 3, 4, -1}},
-    {5, -1, "MenuItem_Color_HTML", {5, -1}},
-    {6, -1, "MenuItem_Color_ColorRef", {6, -1}},
-    {7, -1, "MenuItem_Color_HSV", {7, 8, 9, 10, -1}},
-    {11, -1, "MenuItem_Color_HLS", {11, 12, 13, 14, -1}},
-    {15, -1, "MenuItem_Color_HLSWin", {15, 16, 17, 18, -1}},
-    {19, -1, "MenuItem_Pos_Screen", {19, 48, 49, -1}},
-    {20, -1, "MenuItem_Pos_Monitor", {20, 50, 51, -1}},
-    {21, -1, "MenuItem_Pos_Client", {21, 52, 53, -1}},
-    {22, -1, "Action_Pos_Length", {22, 54, 55, -1}},
-    {24, -1, "MenuItem_WinInfo_Handle", {24, -1}},
-    {25, -1, "MenuItem_WinInfo_ClassName", {25, -1}},
-    {26, -1, "MenuItem_WinInfo_Text", {26, -1}},
-    {27, -1, "MenuItem_WinInfo_WindowSize", {27, 38, 39, 40, 41}},
-    {28, -1, "MenuItem_WinInfo_ClientSize", {28, 42, 43, -1}},
-    {29, -1, "MenuItem_WinInfo_Rect", {29, 44, 45, 46, 47}},
-    {30, -1, "MenuItem_WinInfo_ControlID", {30, -1}},
-    {31, 32, "MenuItem_WinInfo_Style", {31, 32, -1}},
-    {33, -1, "MenuItem_WinInfo_Enabled", {-1}},
-    {34, -1, "MenuItem_WinInfo_ParentWindow", {-1}},
-    {35, -1, "MenuItem_WinInfo_PID", {35, -1}},
-    {36, -1, "MenuItem_WinInfo_ExeName", {36, -1}},
-    {37, -1, "MenuItem_WinInfo_FileVersion", {37, -1}},
+    {1, -1, "MenuItem_Color_RGB", {1, 2, 3, 4, -1}, false},
+    {5, -1, "MenuItem_Color_HTML", {5, -1}, false},
+    {6, -1, "MenuItem_Color_ColorRef", {6, -1}, false},
+    {7, -1, "MenuItem_Color_HSV", {7, 8, 9, 10, -1}, false},
+    {11, -1, "MenuItem_Color_HLS", {11, 12, 13, 14, -1}, false},
+    {15, -1, "MenuItem_Color_HLSWin", {15, 16, 17, 18, -1}, false},
+    {56, -1, "MenuItem_Color_OKLCH", {56, -1}, true},
+    {57, -1, "MenuItem_Color_Lab", {57, -1}, true},
+    {58, -1, "MenuItem_Color_Contrast", {58, -1}, true},
+    {19, -1, "MenuItem_Pos_Screen", {19, 48, 49, -1}, false},
+    {20, -1, "MenuItem_Pos_Monitor", {20, 50, 51, -1}, false},
+    {21, -1, "MenuItem_Pos_Client", {21, 52, 53, -1}, false},
+    {22, -1, "Action_Pos_Length", {22, 54, 55, -1}, false},
+    {24, -1, "MenuItem_WinInfo_Handle", {24, -1}, false},
+    {25, -1, "MenuItem_WinInfo_ClassName", {25, -1}, false},
+    {26, -1, "MenuItem_WinInfo_Text", {26, -1}, false},
+    {27, -1, "MenuItem_WinInfo_WindowSize", {27, 38, 39, 40, 41}, false},
+    {28, -1, "MenuItem_WinInfo_ClientSize", {28, 42, 43, -1}, false},
+    {29, -1, "MenuItem_WinInfo_Rect", {29, 44, 45, 46, 47}, false},
+    {30, -1, "MenuItem_WinInfo_ControlID", {30, -1}, false},
+    {31, 32, "MenuItem_WinInfo_Style", {31, 32, -1}, false},
+    {33, -1, "MenuItem_WinInfo_Enabled", {-1}, false},
+    {34, -1, "MenuItem_WinInfo_ParentWindow", {-1}, false},
+    {35, -1, "MenuItem_WinInfo_PID", {35, -1}, false},
+    {36, -1, "MenuItem_WinInfo_ExeName", {36, -1}, false},
+    {37, -1, "MenuItem_WinInfo_FileVersion", {37, -1}, false},
 };
 
 FormatArgs Triple(const ColourTriple& t) { return {int32_t{t.h}, int32_t{t.s}, int32_t{t.third}}; }
+FormatArgs Texts(const ColourTexts& t) { return {Ascii(t.first), Ascii(t.second), Ascii(t.third)}; }
+
+uint32_t HtmlOf(const T_DispInfo& d) { return static_cast<uint32_t>(d.R) << 16 | d.G << 8 | d.B; }
 
 }  // namespace
 
-InfoFigures InfoFiguresOf(const T_DispInfo& info, const MonitorLayout& monitors) {
+InfoFigures InfoFiguresOf(const T_DispInfo& info, const MonitorLayout& monitors, const T_DispInfo* cachedColour) {
   InfoFigures f;
   f.hsv = RgbToHsv(info.R, info.G, info.B, kHueScale, kPercentScale, kPercentScale);
   f.hls = RgbToHls(info.R, info.G, info.B, kHueScale, kPercentScale, kPercentScale);
   f.hlsWin = RgbToHls(info.R, info.G, info.B, kWinScale, kWinScale, kWinScale);
-  const std::string_view name = ColorName(static_cast<uint32_t>(info.R) << 16 | info.G << 8 | info.B);
+  const std::string_view name = ColorName(HtmlOf(info));
   f.colourName.assign(name.begin(), name.end());  // ASCII
   f.pos = PositionFiguresOf(info, monitors);
+  f.okLch = OkLchTexts(RgbToOkLch(info.R, info.G, info.B));
+  f.lab = LabTexts(RgbToLab(info.R, info.G, info.B));
+  f.contrastWhite = Ascii(ContrastText(ContrastRatio(HtmlOf(info), 0xFFFFFF)));
+  f.contrastBlack = Ascii(ContrastText(ContrastRatio(HtmlOf(info), 0x000000)));
+  if (cachedColour) f.contrastCache = Ascii(ContrastText(ContrastRatio(HtmlOf(info), HtmlOf(*cachedColour))));
   return f;
 }
 
@@ -76,6 +89,9 @@ FormatArgs LineArguments(int slot, const T_DispInfo& d, const InfoFigures& f) {
     case 35: return {d.ProcessId};
     case 36: return {d.Executable};
     case 37: return {d.FileVersion};
+    case 56: return Texts(f.okLch);
+    case 57: return Texts(f.lab);
+    case 58: return {f.contrastWhite, f.contrastBlack, f.contrastCache.empty() ? u"" : u" ｷｬｯｼｭ " + f.contrastCache + u":1"};
     default: return {};
   }
 }
@@ -135,6 +151,9 @@ FormatArgs CopyArguments(int slot, const T_DispInfo& d, const InfoFigures& f) {
     case 53: return {p.client.y};
     case 54: return {p.length.width};
     case 55: return {p.length.height};
+    case 56: return Texts(f.okLch);
+    case 57: return Texts(f.lab);
+    case 58: return {f.contrastWhite, f.contrastBlack, f.contrastCache};
     default: return {};
   }
 }
@@ -150,7 +169,7 @@ std::u16string CopyItemValue(int slot, const CopyFormats& formats, const T_DispI
   return ExpandFormat(formats.CopyFormat(slot), CopyArguments(slot, info, figures), CopyFormatMode(slot));
 }
 
-std::u16string CopyAllText(const T_DispInfo& info, const InfoFigures& figures) {
+std::u16string CopyAllText(const T_DispInfo& info, const InfoFigures& figures, const InfoLineShown& shown) {
   std::u16string all;
   bool first = true;
   auto add = [&](int slot) {
@@ -158,7 +177,9 @@ std::u16string CopyAllText(const T_DispInfo& info, const InfoFigures& figures) {
     first = false;
     all += LineValue(slot, info, figures);
   };
-  for (const InfoLineItem& item : kItems) {
+  for (int i = 0; i < InfoLineItemCount(); ++i) {
+    const InfoLineItem& item = kItems[i];
+    if (item.copyAllOnlyWhenShown && !(shown && shown(i))) continue;
     add(item.lineSlot);
     if (item.secondLineSlot >= 0) add(item.secondLineSlot);
   }
@@ -166,8 +187,8 @@ std::u16string CopyAllText(const T_DispInfo& info, const InfoFigures& figures) {
 }
 
 std::u16string CollectInfoText(std::string_view command, const CopyFormats& formats, const T_DispInfo& info,
-                               const InfoFigures& figures) {
-  if (command == "Action_Copy_All") return CopyAllText(info, figures);
+                               const InfoFigures& figures, const InfoLineShown& shown) {
+  if (command == "Action_Copy_All") return CopyAllText(info, figures, shown);
   const int slot = SlotOfCommand(command);
   if (slot <= 0) return {};  // not a value item (the picture is slot 0)
   for (const InfoLineItem& item : kItems)

@@ -3,6 +3,7 @@
 // The window side only paints these texts and puts them on the clipboard.
 // All texts are UTF-16 (see format/format_engine.h).
 #pragma once
+#include <functional>
 #include <string>
 #include <string_view>
 
@@ -20,8 +21,15 @@ struct InfoFigures {
   ColourTriple hlsWin;  // 240 / 240 / 240
   std::u16string colourName;
   PositionFigures pos;
+  // The forms of style sheets, as shown and copied: L%, C, H and L%, a, b.
+  ColourTexts okLch, lab;
+  // Contrast ratios against white, black and the write cache's colour
+  // ("21.00"); the last is empty while the cache holds no colour.
+  std::u16string contrastWhite, contrastBlack, contrastCache;
 };
-InfoFigures InfoFiguresOf(const T_DispInfo& info, const MonitorLayout& monitors);
+// `cachedColour`: the write cache while it holds a colour, else null.
+InfoFigures InfoFiguresOf(const T_DispInfo& info, const MonitorLayout& monitors,
+                          const T_DispInfo* cachedColour = nullptr);
 
 // One item of the information area, in painting order.
 struct InfoLineItem {
@@ -29,9 +37,16 @@ struct InfoLineItem {
   int secondLineSlot;   // the extended style line of the style item; -1 for none
   const char* shownBy;  // menu item (the length line: command) whose check shows the line
   int copySlots[5];     // slots of its copy and write items, -1 after the last
+  // The copy-all text holds the line only while it is shown (the colour
+  // forms added later, so that the text stays as it was while they are off);
+  // every other line is always in it.
+  bool copyAllOnlyWhenShown;
 };
 const InfoLineItem* InfoLineItems();
-int InfoLineItemCount();  // 23
+int InfoLineItemCount();  // 26
+
+// Whether the line item with this index (into InfoLineItems) is shown.
+using InfoLineShown = std::function<bool(int itemIndex)>;
 
 // Arguments of an information line, in the order its display format uses.
 FormatArgs LineArguments(int lineSlot, const T_DispInfo& info, const InfoFigures& figures);
@@ -47,15 +62,16 @@ std::u16string LineValue(int lineSlot, const T_DispInfo& info, const InfoFigures
 std::u16string CopyItemValue(int copySlot, const CopyFormats& formats, const T_DispInfo& info,
                              const InfoFigures& figures);
 
-// Every line's value in painting order, shown or not, without labels, joined
-// with CR LF, trailing characters up to U+0020 removed.
-std::u16string CopyAllText(const T_DispInfo& info, const InfoFigures& figures);
+// Every line's value in painting order, shown or not (the lines marked
+// copyAllOnlyWhenShown only while `shown` says so; never without it),
+// without labels, joined with CR LF, trailing characters up to U+0020 removed.
+std::u16string CopyAllText(const T_DispInfo& info, const InfoFigures& figures, const InfoLineShown& shown = {});
 
 // What a command collects: the item's text for a copy or write command of a
 // value item, the copy-all text for "Action_Copy_All", else "". Trailing
 // characters up to U+0020 are removed.
 std::u16string CollectInfoText(std::string_view command, const CopyFormats& formats, const T_DispInfo& info,
-                               const InfoFigures& figures);
+                               const InfoFigures& figures, const InfoLineShown& shown = {});
 
 // Removes trailing characters up to U+0020 (blanks, line breaks, controls).
 std::u16string TrimTrailingBlanks(std::u16string_view text);

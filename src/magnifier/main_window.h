@@ -159,6 +159,7 @@ public:
   bool Fixed() const override;
   int ZoomFactor() const override { return zoomFactor_; }
   bool HoldsWriteCache() const override { return writeCache_.Handle != 0; }
+  const T_DispInfo* CachedColour() const override { return writeCache_.HasColour ? &writeCache_ : nullptr; }
 
   // --- EditableParts -------------------------------------------------------
   MainMenus& Menus() override { return menus_; }

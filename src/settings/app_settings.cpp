@@ -138,6 +138,9 @@ struct Flag {
 constexpr Flag kColourLines[] = {{kColorLineRgb, "Action_Color_RGB"},        {kColorLineHtml, "Action_Color_HTML"},
                                  {kColorLineColorRef, "Action_Color_COLORREF"}, {kColorLineHsv, "Action_Color_HSV"},
                                  {kColorLineHls, "Action_Color_HLS"},         {kColorLineHlsWin, "Action_Color_HLSWin"}};
+constexpr Flag kExtraColourLines[] = {{kColorLineOkLch, "Action_Color_OKLCH"},
+                                      {kColorLineLab, "Action_Color_Lab"},
+                                      {kColorLineContrast, "Action_Color_Contrast"}};
 constexpr Flag kPosLines[] = {{kPosLineScreen, "Action_Pos_Screen"},
                               {kPosLineMonitor, "Action_Pos_Monitor"},
                               {kPosLineClient, "Action_Pos_Client"},
@@ -319,6 +322,13 @@ const Field kFields[] = {
      },
      CollectGridChoice},
     FlagWord<GeneralRow::kColorLines, kColourLines>("colour lines"),
+    // In the extension; a file without one (or with a damaged one) holds the
+    // default, all off.
+    {"colour form lines", kSectionPrefix,
+     [](Context& c, const SettingsData& s) { ApplyFlags(c.app, s.extraColourLines, kExtraColourLines); },
+     [](SettingsData& s, const Context& c) {
+       s.extraColourLines = static_cast<uint16_t>(CollectFlags(c.app, kExtraColourLines));
+     }},
     FlagWord<GeneralRow::kPosLines, kPosLines>("position lines"),
     FlagWord<GeneralRow::kWinInfoLines, kWinInfoLines>("window lines"),
     {"length origin", kSectionPrefix,

@@ -24,6 +24,7 @@ constexpr size_t kApiTestBlockSize = 32;
 constexpr size_t kExtraBlockSize = 44;
 constexpr size_t kFontHeadSize = 24;
 constexpr size_t kMaxWordCount = 0xFFFF;
+constexpr uint8_t kExtensionTag[4] = {'Z', 'R', 'V', 'E'};
 static_assert(kHeaderSize + kGeneralBlockSize + kKeyTableSize + kGestureTableSize == kSettingsPrefixSize,
               "prefix size");
 static_assert(kKeyTableSize == 4 * kKeyCount, "one 4-byte row per key");
@@ -242,12 +243,22 @@ bool ReadIdList(Cursor& in, std::vector<uint16_t>& out, Known known) {
   return true;
 }
 
-// Returns true when all announced records were complete. Complete records
-// are taken even when a later one is cut.
-bool ReadCopyFormats(Cursor& in, SettingsData& s) {
+bool SectionSlot(int slot) { return slot >= 0 && slot < kSectionCopySlotCount; }
+bool ExtensionSlot(int slot) { return slot >= kSectionCopySlotCount && slot < kCopySlotCount; }
+
+// The copy-format records of the slots `takes` accepts: word count, then
+// records of word id, word length and the text. Returns true when all
+// announced records were complete. Complete records are taken even when a
+// later one is cut; they are merged into s.copyFormats (a later record for
+// a slot wins), which stays in ascending slot order.
+bool ReadCopyFormatRecords(Cursor& in, SettingsData& s, bool (*takes)(int slot)) {
   if (!in.Has(2)) return false;
   const size_t count = in.U16();
   std::array<std::optional<std::string>, kCopySlotCount> slots;
+  for (const StoredCopyFormat& f : s.copyFormats) {
+    const int slot = CopySlotOfMenuId(f.menuId);
+    if (slot >= 0 && slot < kCopySlotCount) slots[static_cast<size_t>(slot)] = f.text;
+  }
   bool complete = true;
   for (size_t i = 0; i < count; ++i) {
     if (!in.Has(4)) {
@@ -264,7 +275,7 @@ bool ReadCopyFormats(Cursor& in, SettingsData& s) {
     }
     if (length == 0) continue;
     const int slot = CopySlotOfMenuId(id);
-    if (slot < 0 || slot >= kCopySlotCount) {
+    if (!takes(slot)) {
       in.Skip(length);
       continue;
     }
@@ -279,6 +290,8 @@ bool ReadCopyFormats(Cursor& in, SettingsData& s) {
       s.copyFormats.push_back({static_cast<uint16_t>(MenuIdOfCopySlot(slot)), *slots[static_cast<size_t>(slot)]});
   return complete;
 }
+
+bool ReadCopyFormats(Cursor& in, SettingsData& s) { return ReadCopyFormatRecords(in, s, SectionSlot); }
 
 bool ReadStyleViewer(Cursor& in, SettingsData& s) {
   if (!in.Has(kStyleViewerBlockSize)) return false;
@@ -327,6 +340,25 @@ bool ReadFont(Cursor& in, SettingsData& s) {
   s.font.name = ValidUtf8(in.Bytes(nameLength));
   s.font.size = size;
   s.font.separatorX = std::max(separatorX, 0);
+  return true;
+}
+
+// The extension after the font, whole or not at all: its values are taken
+// only when the tag, the length and every field within it are sound.
+bool ReadExtension(Cursor& in, SettingsData& s) {
+  if (!in.Has(8)) return false;
+  for (uint8_t b : kExtensionTag)
+    if (in.U8() != b) return false;
+  const uint32_t length = in.U32();
+  if (!in.Has(length)) return false;
+  std::string fields = in.Bytes(length);
+  Cursor f(reinterpret_cast<const uint8_t*>(fields.data()), fields.size());
+  if (!f.Has(2)) return false;
+  SettingsData read = s;
+  read.extraColourLines = f.U16() & kExtraColourLinesAll;
+  if (!ReadCopyFormatRecords(f, read, ExtensionSlot)) return false;
+  // Whatever follows inside the length belongs to later fields.
+  s = std::move(read);
   return true;
 }
 
@@ -479,6 +511,7 @@ SettingsReadResult ReadSettings(const uint8_t* data, size_t size) {
   if (in.AtEnd() || !section(kSectionApiList, ReadApiList(in, s))) return result;
   if (in.AtEnd() || !section(kSectionExtra, ReadExtra(in, s))) return result;
   if (in.AtEnd() || !section(kSectionFont, ReadFont(in, s))) return result;
+  if (in.AtEnd() || !section(kSectionExtension, ReadExtension(in, s))) return result;
   return result;
 }
 
@@ -492,7 +525,10 @@ std::vector<uint8_t> WriteSettings(const SettingsData& s) {
 
   WriteIdList(out, s.hiddenMenuItems);
   WriteIdList(out, s.toolBar);
-  WriteCopyFormats(out, s.copyFormats);
+  std::vector<StoredCopyFormat> sectionFormats, extensionFormats;
+  for (const StoredCopyFormat& f : s.copyFormats)
+    (ExtensionSlot(CopySlotOfMenuId(f.menuId)) ? extensionFormats : sectionFormats).push_back(f);
+  WriteCopyFormats(out, sectionFormats);
 
   out.Rect(s.styleViewer.bounds);
   out.I32(s.styleViewer.hintHeight);
@@ -518,6 +554,16 @@ std::vector<uint8_t> WriteSettings(const SettingsData& s) {
   out.I32(s.font.separatorX);
   out.Zeros(12);
   out.Bytes(std::string_view(s.font.name).substr(0, nameLength));
+
+  if (s.extraColourLines != 0 || !extensionFormats.empty()) {
+    Out fields;
+    fields.U16(s.extraColourLines);
+    WriteCopyFormats(fields, extensionFormats);
+    const std::vector<uint8_t> bytes = fields.Take();
+    for (uint8_t b : kExtensionTag) out.U8(b);
+    out.U32(static_cast<uint32_t>(bytes.size()));
+    out.Bytes(std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size()));
+  }
   return out.Take();
 }
 
@@ -528,6 +574,8 @@ std::vector<StoredCopyFormat> ChangedCopyFormats(const std::vector<std::string>&
   for (size_t slot = 0; slot < n; ++slot) {
     if (current[slot] == defaults[slot]) continue;
     const int id = MenuIdOfCopySlot(static_cast<int>(slot));
+    // A later slot is stored only under its id, in the extension.
+    if (id < 0 && static_cast<int>(slot) >= kSectionCopySlotCount) continue;
     out.push_back({id < 0 ? kNoCopyMenuId : static_cast<uint16_t>(id), current[slot]});
   }
   return out;

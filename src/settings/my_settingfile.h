@@ -8,6 +8,17 @@
 // sections menu layout, toolbar layout, copy formats, style viewer block,
 // API test block, API list, ExtraBlock and font, in this order. A file may end
 // after any complete section; the sections after it keep their defaults.
+//
+// After the font an extension may follow, which readers of that layout never
+// reach: the tag "ZRVE", a dword byte length L, then L bytes of fields: a
+// word of colour-line checks (SettingsExtraColourLines), a word count n and
+// n copy-format records of the slots from kSectionCopySlotCount on (word menu
+// item id, word byte length, UTF-8 text; as in the copy-format section).
+// Fields added later go after these, inside L. The writer adds the extension
+// only when one of its values differs from the default, so that a file
+// without them is byte for byte what it was before the extension existed. A
+// reader ignores an extension that is cut, carries another tag or whose
+// fields do not fit L; the rest of the file still counts.
 #pragma once
 #include <cstddef>
 #include <cstdint>
@@ -85,7 +96,9 @@ enum SettingsSection : uint32_t {
   kSectionApiList = 1u << 6,
   kSectionExtra = 1u << 7,
   kSectionFont = 1u << 8,
+  // The sections of the base layout (a file without the extension).
   kAllSettingsSections = (1u << 9) - 1,
+  kSectionExtension = 1u << 9,  // the extension after the font, whole
 };
 
 struct SettingsReadResult {
@@ -114,7 +127,10 @@ struct SettingsReadResult {
   //   (bad sequences become U+FFFD). Complete records before a cut are kept
   //   even though the section is then not reported as read;
   // - the API list ends at its first NUL byte;
-  // - the font name is made valid UTF-8; a negative divider x becomes 0.
+  // - the font name is made valid UTF-8; a negative divider x becomes 0;
+  // - the extension: unknown colour-line bits are dropped; copy-format
+  //   records of other slots are skipped; a damaged extension is taken as
+  //   absent (its values keep their defaults).
   SettingsData data;
 
   bool Has(uint32_t section) const { return (sections & section) == section; }
@@ -134,8 +150,9 @@ std::vector<uint8_t> WriteSettings(const SettingsData& settings);
 
 // The copy-format records to store: one per slot whose text differs from the
 // default (exact comparison), in ascending slot order, under the slot's menu
-// item id (kNoCopyMenuId for a slot without one). Both lists are indexed by
-// slot; slots missing from either list are not stored.
+// item id (kNoCopyMenuId for a slot of the copy-format section without one;
+// a later slot without one is not stored). Both lists are indexed by slot;
+// slots missing from either list are not stored.
 std::vector<StoredCopyFormat> ChangedCopyFormats(const std::vector<std::string>& current,
                                                  const std::vector<std::string>& defaults);
 

@@ -100,7 +100,8 @@ bool SettingsData::operator==(const SettingsData& o) const {
          fixedPointY == o.fixedPointY && keyBindings == o.keyBindings && gestures == o.gestures &&
          hiddenMenuItems == o.hiddenMenuItems && toolBar == o.toolBar &&
          copyFormats == o.copyFormats && styleViewer == o.styleViewer && apiTest == o.apiTest &&
-         apiList == o.apiList && flipMode == o.flipMode && font == o.font;
+         apiList == o.apiList && flipMode == o.flipMode && font == o.font &&
+         extraColourLines == o.extraColourLines;
 }
 
 }  // namespace zorvik

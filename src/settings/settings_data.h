@@ -35,6 +35,15 @@ enum SettingsColorLines : uint16_t {
   kColorLinesAll = 0x3F,
 };
 
+// The colour forms added after the file's layout was fixed (their check
+// marks live in the extension after the font).
+enum SettingsExtraColourLines : uint16_t {
+  kColorLineOkLch = 0x1,
+  kColorLineLab = 0x2,
+  kColorLineContrast = 0x4,
+  kExtraColourLinesAll = 0x7,
+};
+
 // Cursor position lines (offset 35).
 enum SettingsPosLines : uint16_t {
   kPosLineScreen = 0x1,
@@ -198,12 +207,19 @@ struct SettingsData {
   // Variable sections.
   std::vector<uint16_t> hiddenMenuItems = DefaultHiddenMenuItems();
   std::vector<uint16_t> toolBar = DefaultStoredToolBar();
-  std::vector<StoredCopyFormat> copyFormats;  // only formats that differ from the defaults
+  // Only formats that differ from the defaults, in ascending slot order.
+  // Those of slots from kSectionCopySlotCount on (the colour forms) are
+  // stored in the extension, the others in the copy-format section.
+  std::vector<StoredCopyFormat> copyFormats;
   StoredStyleViewer styleViewer;
   StoredApiTest apiTest;
   std::string apiList;     // excluded API names, ANSI, "name\r\n" each
   uint32_t flipMode = 0;   // 0 normal, 1 h-flip, 2 v-flip, 4/5/6 rotations; applied by its low byte
   StoredFontInfo font;
+
+  // The extension after the font: written only when it holds anything else
+  // than these defaults, so that a file without new settings keeps its bytes.
+  uint16_t extraColourLines = 0;  // SettingsExtraColourLines
 
   bool operator==(const SettingsData& other) const;
   bool operator!=(const SettingsData& other) const { return !(*this == other); }

@@ -147,6 +147,38 @@ TEST_F(CustomPagesTest, AHiddenMenuItemIsKeptOnlyWhenItHasAnIdentifier) {
   EXPECT_EQ(second.size() + 1, first.size());
 }
 
+// The colour forms' line items are rows of the colour section after HLS
+// Windows; hidden, they are stored by identifier and stay hidden.
+TEST_F(CustomPagesTest, TheColourFormItemsAreRowsOfTheMenuPageAndStayHidden) {
+  HWND page = OpenMenuPage();
+  ASSERT_TRUE(page) << "no menu page";
+  SelectNode(page, 3);  // カラー情報
+  HWND list = GetDlgItem(page, kMenuList);
+  const std::vector<std::wstring> rows = ListRows(list);
+  auto row = [&](const std::wstring& start) {
+    for (size_t i = 0; i < rows.size(); ++i)
+      if (rows[i].rfind(start, 0) == 0) return static_cast<int>(i);
+    return -1;
+  };
+  const int hlsWin = row(L"HLS Windows");
+  ASSERT_GE(hlsWin, 0);
+  EXPECT_EQ(row(L"OKLCH"), hlsWin + 1);
+  EXPECT_EQ(row(L"Lab"), hlsWin + 2);
+  EXPECT_EQ(row(L"コントラスト比"), hlsWin + 3);
+  ToggleRow(list, hlsWin + 2);  // hide Lab
+  SelectNode(page, 6);  // コピー
+  const std::vector<std::wstring> copyRows = ListRows(GetDlgItem(page, kMenuList));
+  for (const wchar_t* caption : {L"カラー情報/OKLCH", L"カラー情報/Lab", L"カラー情報/コントラスト比"})
+    EXPECT_NE(std::find(copyRows.begin(), copyRows.end(), caption), copyRows.end()) << caption;
+  Stop();
+  EXPECT_TRUE(Has(StoredHiddenItems(ReadAll(dir_ + L"zorvik.bin")), 3011));
+  Start();
+  Stop();
+  const std::vector<uint16_t> again = StoredHiddenItems(ReadAll(dir_ + L"zorvik.bin"));
+  EXPECT_TRUE(Has(again, 3011));
+  EXPECT_FALSE(Has(again, 3010));
+}
+
 TEST_F(CustomPagesTest, ToolBarResetLeavesExactlyTheFiveDefaults) {
   HWND page = OpenToolBarPage();
   ASSERT_TRUE(page) << "no toolbar page";

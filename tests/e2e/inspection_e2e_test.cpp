@@ -184,12 +184,12 @@ TEST_F(InspectionTest, LinesGrowAndShrinkTheWindowByExactlyTheirHeight) {
   ASSERT_TRUE(app_->Command("Action_Pos_InfoOnOff"));
   ASSERT_TRUE(app_->Command("Action_WinInfo_InfoOnOff"));
   Pump(1300);
-  // 6 colour, 4 position and 14 window lines (the style item has two).
-  EXPECT_EQ(app_->ClientSize().cy, h0 + 18 * line);
+  // 9 colour, 4 position and 14 window lines (the style item has two).
+  EXPECT_EQ(app_->ClientSize().cy, h0 + 21 * line);
   // The view keeps its height: the area's top border stays where it was.
   SaveBmp(ReadScreen(RECT{0, 0, 900, 800}), ExeDir() + L"shot-all-lines.bmp");
   ASSERT_TRUE(app_->Command("Action_WinInfo_InfoOnOff"));  // all window lines off
-  EXPECT_EQ(app_->ClientSize().cy, h0 + 18 * line - 14 * line);
+  EXPECT_EQ(app_->ClientSize().cy, h0 + 21 * line - 14 * line);
   SetCursorPos(cursor_.x, cursor_.y);
   Pump(300);
   const auto g = Geometry(6);

@@ -1,5 +1,8 @@
 // libFuzzer target for the settings reader: any input must read without a
-// fault, and whatever was read must survive writing and reading again.
+// fault, and whatever was read must survive writing and reading again. The
+// extension after the font is reached directly as well: the input is also
+// read behind a complete file of defaults, as it stands and as the fields of
+// an extension with a sound tag and length.
 #include <algorithm>
 #include <cstdint>
 #include <cstdio>
@@ -35,9 +38,27 @@ void Check(const uint8_t* data, size_t size) {
   if (!once(first.data.toolBar, CommandCount())) Fail("toolbar ids repeated or too many");
   if (!once(first.data.hiddenMenuItems, MenuItemCount())) Fail("hidden menu ids repeated or too many");
 
+  if ((first.data.extraColourLines & ~kExtraColourLinesAll) != 0) Fail("unknown colour-line bits kept");
+
+  // The extension's values, and the file without them: the bytes up to and
+  // including the font must not depend on the extension, which is written
+  // only when it holds something.
+  SettingsData base = first.data;
+  base.extraColourLines = 0;
+  base.copyFormats.clear();
+  for (const StoredCopyFormat& f : first.data.copyFormats)
+    if (CopySlotOfMenuId(f.menuId) < kSectionCopySlotCount) base.copyFormats.push_back(f);
+  const bool extension = base != first.data;
+
   const std::vector<uint8_t> bytes = WriteSettings(first.data);
+  const std::vector<uint8_t> baseBytes = WriteSettings(base);
+  if (bytes.size() < baseBytes.size() || !std::equal(baseBytes.begin(), baseBytes.end(), bytes.begin()))
+    Fail("the extension changed the bytes before it");
+  if ((bytes.size() > baseBytes.size()) != extension) Fail("extension written without values, or missing");
+
   const SettingsReadResult second = ReadSettings(bytes.data(), bytes.size());
-  if (!second.accepted || second.sections != kAllSettingsSections) Fail("written file not read whole");
+  const uint32_t whole = kAllSettingsSections | (extension ? kSectionExtension : 0u);
+  if (!second.accepted || second.sections != whole) Fail("written file not read whole");
   if (second.data != first.data) Fail("values changed by writing and reading again");
   if (WriteSettings(second.data) != bytes) Fail("second write differs");
 }
@@ -54,5 +75,16 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     std::memcpy(patched.data(), kMagic, sizeof kMagic);
     Check(patched.data(), patched.size());
   }
+  // Behind a complete file: as the extension itself, and as its fields.
+  static const std::vector<uint8_t> kBase = zorvik::WriteSettings(zorvik::SettingsData{});
+  std::vector<uint8_t> after(kBase);
+  after.insert(after.end(), data, data + size);
+  Check(after.data(), after.size());
+  after.resize(kBase.size());
+  const uint8_t head[8] = {'Z', 'R', 'V', 'E', static_cast<uint8_t>(size), static_cast<uint8_t>(size >> 8),
+                           static_cast<uint8_t>(size >> 16), static_cast<uint8_t>(size >> 24)};
+  after.insert(after.end(), head, head + sizeof head);
+  after.insert(after.end(), data, data + size);
+  Check(after.data(), after.size());
   return 0;
 }

@@ -2,6 +2,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <string>
+#include <vector>
 
 #include "commands/action_setup.h"
 #include "commands/main_menus.h"
@@ -67,6 +69,38 @@ TEST_F(MenusTest, BuiltMenuFollowsActionsAndVisibility) {
   m = menus_.Main().Build(CommandOf);
   EXPECT_FALSE(GetMenuState(GetSubMenu(m, 1), 0, MF_BYPOSITION) & MF_CHECKED);
   DestroyMenu(m);
+}
+
+// The colour forms in the built menu: after the shown colour lines (HSV, HLS
+// and HLS Windows are hidden by default) and after the shown colour copies;
+// their checks follow the commands, and a hidden one is collected by id.
+TEST_F(MenusTest, BuiltMenuHasTheColourFormItems) {
+  auto strings = [](HMENU menu) {
+    std::vector<std::wstring> out;
+    for (int i = 0; i < GetMenuItemCount(menu); ++i) {
+      wchar_t text[128] = L"";
+      GetMenuStringW(menu, static_cast<UINT>(i), text, 128, MF_BYPOSITION);
+      out.push_back(text);
+    }
+    return out;
+  };
+  actions_.Find("Action_Color_Lab")->SetChecked(true);
+  HMENU m = menus_.Main().Build(CommandOf);
+  ASSERT_NE(m, nullptr);
+  HMENU colour = GetSubMenu(m, 3);
+  EXPECT_EQ(strings(colour), (std::vector<std::wstring>{L"RGB(&R)", L"HTML(&H)", L"COLORREF(&C)", L"OKLCH(&K)",
+                                                        L"Lab(&A)", L"コントラスト比(&T)", L"", L"表示の一括ON/OFF(&O)"}));
+  EXPECT_FALSE(GetMenuState(colour, 3, MF_BYPOSITION) & MF_CHECKED);
+  EXPECT_TRUE(GetMenuState(colour, 4, MF_BYPOSITION) & MF_CHECKED);
+  EXPECT_EQ(GetMenuItemID(colour, 5), 3012u);
+  const std::vector<std::wstring> copy = strings(GetSubMenu(m, 7));
+  const auto at = std::find(copy.begin(), copy.end(), L"カラー情報/COLORREF");
+  ASSERT_NE(at, copy.end());
+  EXPECT_EQ(std::vector<std::wstring>(at + 1, at + 5),
+            (std::vector<std::wstring>{L"カラー情報/OKLCH", L"カラー情報/Lab", L"カラー情報/コントラスト比", L""}));
+  DestroyMenu(m);
+  menus_.Main().Find("MenuItem_Copy_ColorContrast")->visible = false;
+  EXPECT_TRUE(Has(menus_.CollectHiddenMenuItems(), 6062));
 }
 
 TEST_F(MenusTest, SectionCopiesKeepTheirVisibilityAndCommands) {

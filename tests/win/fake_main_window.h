@@ -69,6 +69,7 @@ public:
   bool Fixed() const override { return Checked("Action_Capture_Fixed"); }
   int ZoomFactor() const override { return zoomFactor; }
   bool HoldsWriteCache() const override { return writeCache.Handle != 0; }
+  const zorvik::T_DispInfo* CachedColour() const override { return writeCache.HasColour ? &writeCache : nullptr; }
 
   // --- EditableParts ---------------------------------------------------------
   zorvik::MainMenus& Menus() override { return menus; }

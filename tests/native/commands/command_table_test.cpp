@@ -33,10 +33,10 @@ TEST(CommandTable, CountsAndIcons) {
     EXPECT_NE(c.hint, nullptr);
     EXPECT_NE(c.category, nullptr);
   }
-  EXPECT_EQ(withId, 210);
+  EXPECT_EQ(withId, 216);
   EXPECT_EQ(withoutId + 1, 30);  // + the separator pseudo-command
-  EXPECT_EQ(icons, 211);
-  EXPECT_EQ(CommandIconCount(), 211);
+  EXPECT_EQ(icons, 217);
+  EXPECT_EQ(CommandIconCount(), 217);
 
   const CommandDef& spc = SeparatorCommand();
   EXPECT_STREQ(spc.name, "actSpc");
@@ -191,6 +191,43 @@ TEST(CommandTable, DefaultKeysMatchTheDefaultBindingList) {
   EXPECT_EQ(CommandByName("Action_Custom_Setting")->defaultKey, nullptr);
 }
 
+// The colour forms: identifiers, categories, captions and flags as stored
+// and shown; the line commands toggle and start unchecked.
+TEST(CommandTable, ColourFormCommands) {
+  const struct {
+    uint16_t id;
+    const char* name;
+    const char* category;
+    const char* caption;
+    bool toggles;
+  } kRows[] = {
+      {3010, "Action_Color_OKLCH", "カラー情報", "OKLCH(&K)", true},
+      {3011, "Action_Color_Lab", "カラー情報", "Lab(&A)", true},
+      {3012, "Action_Color_Contrast", "カラー情報", "コントラスト比(&T)", true},
+      {6060, "Action_Copy_ColorOKLCH", "コピー", "カラー情報/OKLCH", false},
+      {6061, "Action_Copy_ColorLab", "コピー", "カラー情報/Lab", false},
+      {6062, "Action_Copy_ColorContrast", "コピー", "カラー情報/コントラスト比", false},
+  };
+  for (const auto& r : kRows) {
+    SCOPED_TRACE(r.name);
+    const CommandDef* c = CommandById(r.id);
+    ASSERT_NE(c, nullptr);
+    EXPECT_STREQ(c->name, r.name);
+    EXPECT_STREQ(c->category, r.category);
+    EXPECT_STREQ(c->caption, r.caption);
+    EXPECT_EQ(c->Toggles(), r.toggles);
+    EXPECT_FALSE(c->CheckedAtStart());
+    EXPECT_FALSE(c->DisabledAtStart());
+    EXPECT_FALSE(c->HiddenAtStart());
+    EXPECT_EQ(c->group, 0);
+    EXPECT_EQ(c->defaultKey, nullptr);
+  }
+  // The line commands stand after HLS Windows, before the all on/off command.
+  const int hlsWin = CommandIndexOf(CommandByName("Action_Color_HLSWin"));
+  EXPECT_EQ(CommandIndexOf(CommandById(3010)), hlsWin + 1);
+  EXPECT_EQ(CommandIndexOf(CommandById(3012)) + 1, CommandIndexOf(CommandByName("Action_Color_InfoOnOff")));
+}
+
 TEST(CommandTable, CopySlotLinks) {
   int linked = 0;
   for (int slot = 0; slot < kCopySlotCount; ++slot) {
@@ -199,13 +236,16 @@ TEST(CommandTable, CopySlotLinks) {
     ++linked;
     EXPECT_EQ(CopySlotOfMenuId(static_cast<uint16_t>(id)), slot) << slot;
   }
-  EXPECT_EQ(linked, 35);
+  EXPECT_EQ(linked, 37);
   EXPECT_EQ(MenuIdOfCopySlot(0), 6001);
   EXPECT_EQ(MenuIdOfCopySlot(8), 6100);
   EXPECT_EQ(MenuIdOfCopySlot(37), 6029);
   EXPECT_EQ(CopySlotOfMenuId(6016), 22);
-  for (int slot : {-1, 23, 33, 34, 38, 55, 56}) EXPECT_EQ(MenuIdOfCopySlot(slot), -1) << slot;
-  for (uint16_t id : {0, 6002, 6012, 6030, 6099, 1001}) EXPECT_EQ(CopySlotOfMenuId(id), -1) << id;
+  // The two edited colour forms are stored; the contrast format is not.
+  EXPECT_EQ(MenuIdOfCopySlot(56), 6060);
+  EXPECT_EQ(MenuIdOfCopySlot(57), 6061);
+  for (int slot : {-1, 23, 33, 34, 38, 55, 58, 59}) EXPECT_EQ(MenuIdOfCopySlot(slot), -1) << slot;
+  for (uint16_t id : {0, 6002, 6012, 6030, 6062, 6099, 1001}) EXPECT_EQ(CopySlotOfMenuId(id), -1) << id;
 }
 
 TEST(CommandTable, ToolButtonMenusFollowTheCategory) {

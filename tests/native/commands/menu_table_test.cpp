@@ -22,8 +22,8 @@ TEST(MenuTable, CountsAndUniqueness) {
     ++withId;
     EXPECT_TRUE(ids.insert(m.id).second) << "duplicate id " << m.id;
   }
-  EXPECT_EQ(withId, 219);
-  EXPECT_EQ(MenuItemCount(), 219u + 35u);
+  EXPECT_EQ(withId, 225);
+  EXPECT_EQ(MenuItemCount(), 225u + 35u);
 }
 
 TEST(MenuTable, EveryRowMapsBothWaysAndIsWellFormed) {
@@ -115,6 +115,34 @@ TEST(MenuTable, IdentifiersAndCommandLinks) {
   }
   // The two numberings differ: menu item 2001 runs command 2010.
   EXPECT_EQ(CommandIdOf(MenuItemCommand(*MenuItemById(2001))), 2010);
+}
+
+// The colour forms: the line items follow HLS Windows before the colour
+// section's separator, the copy items follow the HLS Windows copy items
+// (the item and its three components); all are shown by default and run the
+// command with their identifier.
+TEST(MenuTable, ColourFormItems) {
+  auto names = [](const char* first, int count) {
+    std::vector<std::string> out;
+    const int at = MenuIndexOf(MenuItemByName(first));
+    for (int i = at; i >= 0 && i < at + count && i < static_cast<int>(MenuItemCount()); ++i)
+      out.push_back(MenuTable()[i].name);
+    return out;
+  };
+  EXPECT_EQ(names("MenuItem_Color_HLSWin", 5),
+            (std::vector<std::string>{"MenuItem_Color_HLSWin", "MenuItem_Color_OKLCH", "MenuItem_Color_Lab",
+                                      "MenuItem_Color_Contrast", "MenuItem_Color_Line1"}));
+  EXPECT_EQ(names("MenuItem_Copy_ColorHLSWinLightness", 5),
+            (std::vector<std::string>{"MenuItem_Copy_ColorHLSWinLightness", "MenuItem_Copy_ColorOKLCH",
+                                      "MenuItem_Copy_ColorLab", "MenuItem_Copy_ColorContrast", "MenuItem_Copy_Line2"}));
+  for (uint16_t id : {3010, 3011, 3012, 6060, 6061, 6062}) {
+    SCOPED_TRACE(id);
+    const MenuItemDef* m = MenuItemById(id);
+    ASSERT_NE(m, nullptr);
+    EXPECT_TRUE(m->visible);
+    EXPECT_EQ(m->depth, 1);
+    EXPECT_EQ(CommandIdOf(MenuItemCommand(*m)), id);
+  }
 }
 
 TEST(MenuTable, TopLevelOrder) {

@@ -35,8 +35,9 @@ void PrintTo(const CopyPanelState& s, std::ostream* os) {
 namespace {
 
 TEST(CopyPanels, TableMatchesTheSlotsItEdits) {
-  ASSERT_EQ(CopyPanelCount(), 26u);
-  const int slots[] = {0, 1, 2, 3, 4, 5, 6, 7, 11, 15, 19, 20, 21, 22, 24, 25, 26, 27, 28, 29, 30, 31, 32, 35, 36, 37};
+  ASSERT_EQ(CopyPanelCount(), 28u);
+  const int slots[] = {0,  1,  2,  3,  4,  5,  6,  7,  11, 15, 56, 57, 19, 20,
+                       21, 22, 24, 25, 26, 27, 28, 29, 30, 31, 32, 35, 36, 37};
   std::set<std::string> names;
   for (size_t i = 0; i < CopyPanelCount(); ++i) {
     const CopyPanelDef& p = CopyPanels()[i];
@@ -57,7 +58,7 @@ TEST(CopyPanels, TableMatchesTheSlotsItEdits) {
     EXPECT_EQ(p.HasChoice(), p.checkName != nullptr);
   }
   EXPECT_EQ(CopyPanelOfSlot(23), CopyPanelByName("PosUser"));
-  for (int slot : {8, 33, 34, 38, 55, 56, -1}) EXPECT_EQ(CopyPanelOfSlot(slot), nullptr) << slot;
+  for (int slot : {8, 33, 34, 38, 55, 58, 59, -1}) EXPECT_EQ(CopyPanelOfSlot(slot), nullptr) << slot;
 }
 
 // Every built-in default loads into its panel and builds back unchanged, and
@@ -68,6 +69,7 @@ TEST(CopyPanels, DefaultsLoadAndBuildBackUnchanged) {
       {"ColorHSV", u"180 50 50"},   {"PosUser", u"100,100"},   {"WinInfoText", u"サンプル"},
       {"WinInfoStyle", u"FFFFFF"},  {"WinInfoExeName", u"C:\\Windows\\calc.exe"},
       {"WinInfoWindowSize", u"100,100,640,480"}, {"Zoom", u""},
+      {"ColorOKLCH", u"oklch(62.80% 0.2577 29.23)"}, {"ColorLab", u"lab(54.29% 80.80 69.89)"},
   };
   for (size_t i = 0; i < CopyPanelCount(); ++i) {
     const CopyPanelDef& p = CopyPanels()[i];
@@ -108,6 +110,11 @@ TEST(CopyPanels, SplitStoredFormats) {
       {"ColorRGB", u"%5d %d %d", std::nullopt, u""},   // a width is not allowed
       {"ColorRGBRed", u"x=%5y", std::nullopt, u""},    // malformed
       {"ColorRGBRed", u"%X", CopyPanelState{{u"", u""}, true}, u"%x"},  // same digits either way
+      // The colour forms take three texts; "%" typed in a piece is doubled back.
+      {"ColorOKLCH", u"L=%s%% C=%s H=%s", CopyPanelState{{u"L=", u"% C=", u" H=", u""}, false}, u""},
+      {"ColorLab", u"%s,%s,%s", CopyPanelState{{u"", u",", u",", u""}, false}, u""},
+      {"ColorOKLCH", u"%d %d %d", std::nullopt, u""},  // the values are texts
+      {"ColorLab", u"%s %s", std::nullopt, u""},       // a specifier missing
       {"ColorRGBRed", u"a%%b%d100%%", CopyPanelState{{u"a%b", u"100%"}, false}, u""},
       {"ColorRGBRed", u"%d50%", CopyPanelState{{u"", u"50%"}, false}, u"%d50%%"},  // lone "%" at the end
       {"ColorRGBRed", u"%d%5", CopyPanelState{{u"", u"%5"}, false}, u"%d%%5"},     // unfinished specifier

@@ -82,11 +82,14 @@ TEST_F(InfoTextTest, DisplayLinesOfEverySlot) {
       {35, u"0x00001092 4242"},
       {36, u"C:\\Windows\\calc.exe"},
       {37, u"2.1.5.96"},
+      {56, u"oklch(62.80% 0.2577 29.23)"},
+      {57, u"lab(54.29% 80.80 69.89)"},
+      {58, u"白 3.99:1 黒 5.25:1"},  // 3.998 and 5.252, rounded down
   };
   const InfoFigures f = Figures();
   for (const auto& c : cases) EXPECT_EQ(U8(LineValue(c.slot, d_, f)), U8(c.value)) << c.slot;
   // Slots without a line.
-  for (int slot : {0, 2, 23, 38, 55, 56, -1}) EXPECT_EQ(LineValue(slot, d_, f), u"") << slot;
+  for (int slot : {0, 2, 23, 38, 55, 59, -1}) EXPECT_EQ(LineValue(slot, d_, f), u"") << slot;
 }
 
 TEST_F(InfoTextTest, ColourLinesOfOtherColours) {
@@ -144,7 +147,7 @@ TEST_F(InfoTextTest, EveryDefaultFormatFitsItsArguments) {
       EXPECT_NO_THROW(ExpandFormat(DefaultCopyFormat(slot), CopyArguments(slot, d_, f), FormatMode::kStrict))
           << slot;
     }
-  EXPECT_EQ(items, 52);
+  EXPECT_EQ(items, 55);
   // The length origin part is expanded with the origin.
   EXPECT_EQ(ExpandFormat(DefaultCopyFormat(22) + DefaultCopyFormat(23), CopyArguments(22, d_, f)),
             u"11,6,2060,165");
@@ -196,6 +199,67 @@ TEST_F(InfoTextTest, CopyAllJoinsEveryLineInPaintingOrder) {
   EXPECT_EQ(U8(trimmed.substr(trimmed.rfind(u"\r\n") + 2)), "0x00001092 4242");
 }
 
+// The contrast line and copy measure against the write cache's colour while
+// the cache holds one; the copy leaves that ratio empty without it.
+TEST_F(InfoTextTest, ContrastAgainstTheCachedColour) {
+  d_.SetColour(0xFFFFFF);
+  T_DispInfo cache;
+  EXPECT_EQ(U8(LineValue(58, d_, InfoFiguresOf(d_, monitors_))), U8(u"白 1.00:1 黒 21.00:1"));
+  cache.SetColour(0x000000);
+  const InfoFigures withCache = InfoFiguresOf(d_, monitors_, &cache);
+  EXPECT_EQ(U8(LineValue(58, d_, withCache)), U8(u"白 1.00:1 黒 21.00:1 ｷｬｯｼｭ 21.00:1"));
+
+  CopyFormats formats;
+  EXPECT_EQ(U8(CollectInfoText("Action_Copy_ColorContrast", formats, d_, withCache)), "1.00:1 21.00:1");
+  formats.SetCopyFormat(58, u"%s/%s/%s");
+  EXPECT_EQ(U8(CollectInfoText("Action_Copy_ColorContrast", formats, d_, withCache)), "1.00/21.00/21.00");
+  EXPECT_EQ(U8(CollectInfoText("Action_Copy_ColorContrast", formats, d_, Figures())), "1.00/21.00/");
+  // #767676 against a cached white passes 4.5, #777777 does not.
+  cache.SetColour(0xFFFFFF);
+  d_.SetColour(0x767676);
+  EXPECT_EQ(InfoFiguresOf(d_, monitors_, &cache).contrastCache, u"4.54");
+  d_.SetColour(0x777777);
+  EXPECT_EQ(InfoFiguresOf(d_, monitors_, &cache).contrastCache, u"4.47");
+}
+
+TEST_F(InfoTextTest, ColourFormCopiesWithTheirFormats) {
+  CopyFormats formats;
+  const InfoFigures f = Figures();
+  EXPECT_EQ(U8(CollectInfoText("Action_Copy_ColorOKLCH", formats, d_, f)), "oklch(62.80% 0.2577 29.23)");
+  EXPECT_EQ(U8(CollectInfoText("Action_Copy_ColorLab", formats, d_, f)), "lab(54.29% 80.80 69.89)");
+  formats.SetCopyFormat(56, u"%s %s %s");
+  EXPECT_EQ(U8(CollectInfoText("Action_Copy_ColorOKLCH", formats, d_, f)), "62.80 0.2577 29.23");
+  // A grey has no chroma and no hue.
+  d_.SetColour(0x808080);
+  EXPECT_EQ(U8(LineValue(56, d_, Figures())), "oklch(59.99% 0.0000 0.00)");
+  EXPECT_EQ(U8(LineValue(57, d_, Figures())), "lab(53.59% 0.00 0.00)");
+}
+
+// Copy-all takes the colour-form lines only while they are shown, in
+// painting order after the Windows HLS line; without them the text is what
+// it always was (the test above).
+TEST_F(InfoTextTest, CopyAllTakesTheColourFormLinesWhileShown) {
+  const InfoFigures f = Figures();
+  const std::u16string none = CopyAllText(d_, f);
+  EXPECT_EQ(CopyAllText(d_, f, [](int) { return false; }), none);
+  int okLch = -1, contrast = -1;
+  for (int i = 0; i < InfoLineItemCount(); ++i) {
+    if (InfoLineItems()[i].lineSlot == 56) okLch = i;
+    if (InfoLineItems()[i].lineSlot == 58) contrast = i;
+  }
+  ASSERT_EQ(okLch, 6);
+  ASSERT_EQ(contrast, 8);
+  const std::u16string some = CollectInfoText("Action_Copy_All", CopyFormats(), d_, f,
+                                              [&](int item) { return item == okLch || item == contrast; });
+  const std::u16string hlsWin = u"E=  0  S=240  L=120\r\n";
+  const size_t at = some.find(hlsWin);
+  ASSERT_NE(at, std::u16string::npos);
+  const std::u16string added = u"oklch(62.80% 0.2577 29.23)\r\n白 3.99:1 黒 5.25:1\r\n";
+  EXPECT_EQ(U8(some.substr(at + hlsWin.size(), added.size() + 6)), U8(added + u"X=2070"));
+  // Every line (shown or not) still counts, so the rest is unchanged.
+  EXPECT_EQ(some.size(), none.size() + added.size());
+}
+
 TEST(InfoText, SmallHelpers) {
   EXPECT_EQ(U8(ZoomCaption(6)), U8(u" 6倍"));
   EXPECT_EQ(U8(ZoomCaption(12)), U8(u"12倍"));
@@ -221,8 +285,11 @@ TEST(DisplayLines, EveryLineHasALabelAndAFormat) {
       EXPECT_FALSE(DisplayFormat(slot).empty()) << slot;
     }
   }
-  EXPECT_EQ(lines, 24);
+  EXPECT_EQ(lines, 27);
   EXPECT_EQ(U8(DisplayLabel(19)), "ｽｸﾘｰﾝ");
+  EXPECT_EQ(U8(DisplayLabel(56)), "OKLCH");
+  EXPECT_EQ(U8(DisplayLabel(57)), "Lab");
+  EXPECT_EQ(U8(DisplayLabel(58)), "ｺﾝﾄﾗｽﾄ");
   EXPECT_EQ(U8(DisplayLabel(34)), "親ｳｨﾝﾄﾞｳ");
   EXPECT_EQ(DisplayLabel(0), u"");
   EXPECT_EQ(U8(DisplayFormat(0)), "%2d倍");

@@ -251,11 +251,12 @@ TEST(SettingsRoundTrip, ExtremeValues) {
   s.apiList = std::string(70000, 'x');
   s.flipMode = 0xFFFFFFFF;
   s.font = {"\xF0\x9F\x98\x80", INT_MIN, INT_MAX};
-  ASSERT_EQ(s.copyFormats.size(), 35u);
+  s.extraColourLines = kExtraColourLinesAll;
+  ASSERT_EQ(s.copyFormats.size(), 37u);  // 35 in the copy-format section, 2 in the extension
 
   const Bytes bytes = WriteSettings(s);
   const SettingsReadResult r = Read(bytes);
-  ASSERT_EQ(r.sections, static_cast<uint32_t>(kAllSettingsSections));
+  ASSERT_EQ(r.sections, static_cast<uint32_t>(kAllSettingsSections | kSectionExtension));
   EXPECT_TRUE(r.data == s);
   EXPECT_EQ(WriteSettings(r.data), bytes);
 }
@@ -785,6 +786,188 @@ TEST(SettingsDefaults, FollowTheDesignState) {
   EXPECT_FALSE(hidden(0));
 }
 
+// ---------------------------------------------------------------------------
+// The extension after the font: the check marks of the colour-form lines and
+// the OKLCH and Lab formats.
+// ---------------------------------------------------------------------------
+
+SettingsData GoldenWithExtension() {
+  SettingsData s = GoldenData();
+  s.extraColourLines = kColorLineOkLch | kColorLineContrast;
+  s.copyFormats.push_back({6060, "oklch(%s %s %s)"});
+  s.copyFormats.push_back({6061, "\xE8\x89\xB2%s"});  // "色"
+  return s;
+}
+
+// The fields of that extension, and the whole extension with tag and length.
+Bytes ExtensionFields() {
+  Bytes f;
+  U16le(f, kColorLineOkLch | kColorLineContrast);
+  U16le(f, 2);
+  U16le(f, 6060);
+  U16le(f, 15);
+  Text(f, "oklch(%s %s %s)");
+  U16le(f, 6061);
+  U16le(f, 5);
+  Text(f, "\xE8\x89\xB2%s");
+  return f;
+}
+Bytes Extension(const Bytes& fields, uint32_t length, const char* tag = "ZRVE") {
+  Bytes e;
+  Text(e, tag);
+  U32le(e, length);
+  e.insert(e.end(), fields.begin(), fields.end());
+  return e;
+}
+Bytes GoldenWith(const Bytes& extension) {
+  Bytes b = GoldenBytes();
+  b.insert(b.end(), extension.begin(), extension.end());
+  return b;
+}
+
+// Everything up to and including the font is what it was; the extension
+// follows it, and the reader takes it back.
+TEST(SettingsExtension, WrittenAfterTheFontAndReadBack) {
+  const Bytes fields = ExtensionFields();
+  const Bytes expected = GoldenWith(Extension(fields, static_cast<uint32_t>(fields.size())));
+  const Bytes written = WriteSettings(GoldenWithExtension());
+  EXPECT_EQ(written, expected);
+  const Bytes golden = GoldenBytes();
+  ASSERT_GT(written.size(), golden.size());
+  EXPECT_TRUE(std::equal(golden.begin(), golden.end(), written.begin()));
+
+  const SettingsReadResult r = Read(expected);
+  ASSERT_TRUE(r.accepted);
+  EXPECT_EQ(r.sections, static_cast<uint32_t>(kAllSettingsSections | kSectionExtension));
+  EXPECT_EQ(r.data.copyFormats, GoldenWithExtension().copyFormats);
+  EXPECT_TRUE(r.data == GoldenWithExtension());
+}
+
+// With none of its values set the file ends with the font: no tag, no
+// length. One value alone is enough to write it.
+TEST(SettingsExtension, WrittenOnlyWhenItHoldsSomething) {
+  EXPECT_EQ(WriteSettings(GoldenData()), GoldenBytes());
+  const SettingsData defaults;
+  const Bytes plain = WriteSettings(defaults);
+  SettingsData lines;
+  lines.extraColourLines = kColorLineLab;
+  Bytes linesOnly = plain;
+  Text(linesOnly, "ZRVE");
+  U32le(linesOnly, 4);
+  U16le(linesOnly, kColorLineLab);
+  U16le(linesOnly, 0);
+  EXPECT_EQ(WriteSettings(lines), linesOnly);
+  SettingsData format;
+  format.copyFormats = {{6061, "x"}};
+  Bytes formatOnly = plain;
+  Text(formatOnly, "ZRVE");
+  U32le(formatOnly, 9);
+  U16le(formatOnly, 0);
+  U16le(formatOnly, 1);
+  U16le(formatOnly, 6061);
+  U16le(formatOnly, 1);
+  Text(formatOnly, "x");
+  EXPECT_EQ(WriteSettings(format), formatOnly);
+  for (const SettingsData* s : {&lines, &format}) {
+    const SettingsReadResult r = Read(WriteSettings(*s));
+    EXPECT_TRUE(r.Has(kSectionExtension));
+    EXPECT_TRUE(r.data == *s);
+  }
+}
+
+// A file without the extension gives its defaults: all three lines off and
+// the built-in formats.
+TEST(SettingsExtension, FileWithoutItGivesTheDefaults) {
+  const SettingsReadResult r = Read(GoldenBytes());
+  EXPECT_FALSE(r.Has(kSectionExtension));
+  EXPECT_EQ(r.data.extraColourLines, 0);
+  for (const StoredCopyFormat& f : r.data.copyFormats) EXPECT_LT(CopySlotOfMenuId(f.menuId), kSectionCopySlotCount);
+}
+
+// A damaged or cut extension is dropped whole; everything before it still
+// counts, and so do the formats of the copy-format section.
+TEST(SettingsExtension, DamagedOrCutIsIgnoredWhileTheRestApplies) {
+  const Bytes fields = ExtensionFields();
+  const uint32_t n = static_cast<uint32_t>(fields.size());
+  const Bytes whole = GoldenWith(Extension(fields, n));
+  const SettingsData base = GoldenData();
+  auto expectBase = [&](const Bytes& b) {
+    const SettingsReadResult r = ReadSettings(b.data(), b.size());
+    ASSERT_TRUE(r.accepted);
+    EXPECT_EQ(r.sections, static_cast<uint32_t>(kAllSettingsSections));
+    EXPECT_TRUE(r.data == base);
+  };
+  // Cut anywhere inside it (a copy of the first len bytes, for the sanitizer).
+  for (size_t len = GoldenBytes().size() + 1; len < whole.size(); ++len) {
+    SCOPED_TRACE(len);
+    expectBase(Bytes(whole.begin(), whole.begin() + static_cast<std::ptrdiff_t>(len)));
+  }
+  Bytes countTooHigh = fields;
+  countTooHigh[2] = 3;  // three records announced, two there
+  Bytes recordBeyondLength = fields;
+  recordBeyondLength[6] = 16;  // the first text one byte longer than it is
+  const struct {
+    const char* name;
+    Bytes extension;
+  } cases[] = {
+      {"another tag", Extension(fields, n, "ZRVX")},
+      {"length beyond the file", Extension(fields, n + 1)},
+      {"length of 0xFFFFFFFF", Extension(fields, 0xFFFFFFFFu)},
+      {"no room for the line word", Extension({}, 0)},
+      {"no room for the record count", Extension(Bytes{1, 0}, 2)},
+      {"length cuts a record", Extension(fields, n - 1)},
+      {"more records announced than there are", Extension(countTooHigh, n)},
+      {"a text longer than the fields", Extension(recordBeyondLength, n)},
+      {"tag alone", Bytes{'Z', 'R', 'V', 'E'}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    expectBase(GoldenWith(c.extension));
+  }
+}
+
+// What a sound extension may hold that this program does not write: unknown
+// line bits, records of other slots, fields of a later version after the
+// known ones, and bytes after the extension.
+TEST(SettingsExtension, ToleratesWhatItDoesNotKnow) {
+  Bytes f;
+  U16le(f, 0xFFF6);  // Lab and contrast, and bits nobody knows
+  U16le(f, 4);
+  U16le(f, 6003);  // the RGB slot belongs to the copy-format section
+  U16le(f, 3);
+  Text(f, "%x.");
+  U16le(f, 6062);  // the contrast format is not stored
+  U16le(f, 1);
+  Text(f, "-");
+  U16le(f, 6061);
+  U16le(f, 0);  // empty: skipped
+  U16le(f, 6060);
+  U16le(f, 2);
+  Text(f, "%s");
+  Text(f, "later fields");
+  Bytes b = GoldenWith(Extension(f, static_cast<uint32_t>(f.size())));
+  Text(b, "and whatever follows");
+  const SettingsReadResult r = Read(b);
+  ASSERT_TRUE(r.Has(kSectionExtension));
+  EXPECT_EQ(r.data.extraColourLines, kColorLineLab | kColorLineContrast);
+  std::vector<StoredCopyFormat> expected = GoldenData().copyFormats;
+  expected.push_back({6060, "%s"});
+  EXPECT_EQ(r.data.copyFormats, expected);
+
+  // The other way round: a colour-form record in the copy-format section is
+  // not taken from there.
+  Bytes section;
+  U16le(section, 0);  // no hidden menu items
+  U16le(section, 0);  // no toolbar buttons
+  U16le(section, 1);
+  U16le(section, 6060);
+  U16le(section, 2);
+  Text(section, "%s");
+  const SettingsReadResult s = Read(PrefixWith(section));
+  EXPECT_TRUE(s.Has(kSectionCopyFormats));
+  EXPECT_TRUE(s.data.copyFormats.empty());
+}
+
 TEST(SettingsHelpers, ChangedCopyFormats) {
   std::vector<std::string> defaults, current;
   for (int slot = 0; slot < kCopySlotCount; ++slot) defaults.push_back("%d" + std::to_string(slot));
@@ -797,6 +980,13 @@ TEST(SettingsHelpers, ChangedCopyFormats) {
       {6001, "10"}, {kNoCopyMenuId, ",%d;%d"}, {6028, "%1:s"}, {6029, "%S"}};
   EXPECT_EQ(ChangedCopyFormats(current, defaults), expected);
   EXPECT_TRUE(ChangedCopyFormats(defaults, defaults).empty());
+  // The colour forms: OKLCH and Lab under their ids, the contrast format
+  // (not edited, no id) never.
+  std::vector<std::string> forms = defaults;
+  forms[56] = "a";
+  forms[57] = "b";
+  forms[58] = "c";
+  EXPECT_EQ(ChangedCopyFormats(forms, defaults), (std::vector<StoredCopyFormat>{{6060, "a"}, {6061, "b"}}));
   // Slots missing from either list are not stored.
   EXPECT_EQ(ChangedCopyFormats(current, std::vector<std::string>(defaults.begin(), defaults.begin() + 1)),
             (std::vector<StoredCopyFormat>{{6001, "10"}}));
