@@ -168,6 +168,8 @@ const MenuItemDef kMenu[] = {
     {14108, "MenuItem_Write_ColorHLSWinHue", 1, kCmd, "Action_Write_ColorHLSWinHue", nullptr, true, false, false, 0},
     {14110, "MenuItem_Write_ColorHLSWinSaturation", 1, kCmd, "Action_Write_ColorHLSWinSaturation", nullptr, true, false, false, 0},
     {14111, "MenuItem_Write_ColorHLSWinLightness", 1, kCmd, "Action_Write_ColorHLSWinLightness", nullptr, true, false, false, 0},
+    {14060, "MenuItem_Write_ColorOKLCH", 1, kCmd, "Action_Write_ColorOKLCH", nullptr, true, false, false, 0},
+    {14061, "MenuItem_Write_ColorLab", 1, kCmd, "Action_Write_ColorLab", nullptr, true, false, false, 0},
     {14200, "MenuItem_Write_Line2", 1, kSep, nullptr, "-", true, false, false, 0},
     {14201, "MenuItem_Write_PosScreen", 1, kCmd, "Action_Write_PosScreen", nullptr, true, false, false, 0},
     {14202, "MenuItem_Write_PosScreenX", 1, kCmd, "Action_Write_PosScreenX", nullptr, true, false, false, 0},

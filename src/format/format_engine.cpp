@@ -399,8 +399,8 @@ constexpr SlotDef kSlots[kCopySlotCount] = {
     /* 55 */ {u"%d", "PosLengthHeight", true, u"", u"", {}},
     // The colour forms of style sheets and the contrast ratio: their values
     // are texts (fixed decimals), so the formats take "%s".
-    /* 56 */ {u"oklch(%s%% %s %s)", "ColorOKLCH", false, u"OKLCH", u"oklch(%s%% %s %s)", {u"%s"}},
-    /* 57 */ {u"lab(%s%% %s %s)", "ColorLab", false, u"Lab", u"lab(%s%% %s %s)", {u"%s"}},
+    /* 56 */ {u"oklch(%s%% %s %s)", "ColorOKLCH", true, u"OKLCH", u"oklch(%s%% %s %s)", {u"%s"}},
+    /* 57 */ {u"lab(%s%% %s %s)", "ColorLab", true, u"Lab", u"lab(%s%% %s %s)", {u"%s"}},
     /* 58 */ {u"%s:1 %s:1", "ColorContrast", false, u"ｺﾝﾄﾗｽﾄ", u"白 %s:1 黒 %s:1%s", {}},
 };
 

@@ -33,10 +33,10 @@ TEST(CommandTable, CountsAndIcons) {
     EXPECT_NE(c.hint, nullptr);
     EXPECT_NE(c.category, nullptr);
   }
-  EXPECT_EQ(withId, 216);
+  EXPECT_EQ(withId, 218);
   EXPECT_EQ(withoutId + 1, 30);  // + the separator pseudo-command
-  EXPECT_EQ(icons, 217);
-  EXPECT_EQ(CommandIconCount(), 217);
+  EXPECT_EQ(icons, 219);
+  EXPECT_EQ(CommandIconCount(), 219);
 
   const CommandDef& spc = SeparatorCommand();
   EXPECT_STREQ(spc.name, "actSpc");
@@ -148,7 +148,7 @@ TEST(CommandTable, WriteValueCommandsStartDisabled) {
     const CommandDef& c = CommandTable()[i];
     if (std::string(c.category) == "テキスト書き換え" && c.DisabledAtStart()) ++disabled;
   }
-  EXPECT_EQ(disabled, 52 + 1);  // the value commands and the clipboard text command
+  EXPECT_EQ(disabled, 52 + 2 + 1);  // the value commands, OKLCH and Lab, and the clipboard text command
   EXPECT_FALSE(CommandByName("Action_Write_InfoCash")->DisabledAtStart());
   EXPECT_FALSE(CommandByName("Action_Write_ClearCash")->DisabledAtStart());
 }

@@ -22,8 +22,8 @@ TEST(MenuTable, CountsAndUniqueness) {
     ++withId;
     EXPECT_TRUE(ids.insert(m.id).second) << "duplicate id " << m.id;
   }
-  EXPECT_EQ(withId, 225);
-  EXPECT_EQ(MenuItemCount(), 225u + 35u);
+  EXPECT_EQ(withId, 227);
+  EXPECT_EQ(MenuItemCount(), 227u + 35u);
 }
 
 TEST(MenuTable, EveryRowMapsBothWaysAndIsWellFormed) {
@@ -135,6 +135,11 @@ TEST(MenuTable, ColourFormItems) {
   EXPECT_EQ(names("MenuItem_Copy_ColorHLSWinLightness", 5),
             (std::vector<std::string>{"MenuItem_Copy_ColorHLSWinLightness", "MenuItem_Copy_ColorOKLCH",
                                       "MenuItem_Copy_ColorLab", "MenuItem_Copy_ColorContrast", "MenuItem_Copy_Line2"}));
+  // The two that are values to write follow the colour group of the write section.
+  EXPECT_EQ(names("MenuItem_Write_ColorHLSWinLightness", 4),
+            (std::vector<std::string>{"MenuItem_Write_ColorHLSWinLightness", "MenuItem_Write_ColorOKLCH",
+                                      "MenuItem_Write_ColorLab", "MenuItem_Write_Line2"}));
+  for (uint16_t id : {14060, 14061}) EXPECT_EQ(CommandIdOf(MenuItemCommand(*MenuItemById(id))), id);
   for (uint16_t id : {3010, 3011, 3012, 6060, 6061, 6062}) {
     SCOPED_TRACE(id);
     const MenuItemDef* m = MenuItemById(id);
@@ -197,7 +202,7 @@ TEST(MenuTable, WriteSectionFollowsTheCopySectionOrder) {
     EXPECT_GT(MenuIndexOf(copy), lastCopy) << m.name;
     lastCopy = MenuIndexOf(copy);
   }
-  EXPECT_EQ(values, 18 + 12 + 22);
+  EXPECT_EQ(values, 18 + 2 + 12 + 22);
 }
 
 TEST(MenuTable, DefaultVisibilityAndDefaultItems) {

@@ -275,9 +275,10 @@ TEST(FormatSlots, CommandsAndMenuItemsOfTheSlots) {
     SCOPED_TRACE(slot);
     const std::string copy = CopyCommandOfSlot(slot), write = WriteCommandOfSlot(slot);
     const bool hasItem = !(slot == 23 || slot == 33 || slot == 34);
-    const bool colourForm = slot >= kSectionCopySlotCount;  // copied, not written
+    // Of the colour forms, OKLCH and Lab are written too; a contrast ratio is no value to write.
+    const bool contrast = slot == kSectionCopySlotCount + 2;
     EXPECT_EQ(!copy.empty(), hasItem);
-    EXPECT_EQ(!write.empty(), hasItem && slot != 0 && !colourForm);
+    EXPECT_EQ(!write.empty(), hasItem && slot != 0 && !contrast);
     if (!copy.empty()) {
       ++copyCommands;
       EXPECT_NE(CommandByName(copy), nullptr) << copy;
