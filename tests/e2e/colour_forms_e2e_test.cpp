@@ -64,6 +64,15 @@ protected:
     return zorvik::ReadSettings(b.data(), b.size());
   }
   COLORREF Under(POINT p) const { return pattern_->ScreenColour(p.x, p.y); }
+  // A window that covered the cursor went away: the still cursor would keep
+  // the old sample for up to a second (the idle skip), so it steps aside and
+  // back, and the view samples the pattern again.
+  void Recapture() {
+    SetCursorPos(cursor_.x + 1, cursor_.y);
+    Pump(200);
+    SetCursorPos(cursor_.x, cursor_.y);
+    Pump(200);
+  }
   std::wstring dir_;
 };
 
@@ -170,6 +179,7 @@ TEST_F(ColourFormsTest, PanelsEditTheFormatsAndARestartKeepsThemWithTheLines) {
   SaveBmp(ReadScreen(RECT{0, 0, 1280, 800}), ExeDir() + L"shot-colour-forms-page.bmp");
   PostMessageW(custom, WM_CLOSE, 0, 0);
   Pump(200);
+  Recapture();
 
   const COLORREF c = Under(cursor_);
   const zorvik::ColourTexts o = zorvik::OkLchTexts(zorvik::RgbToOkLch(GetRValue(c), GetGValue(c), GetBValue(c)));

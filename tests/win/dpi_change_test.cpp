@@ -112,6 +112,12 @@ RECT WindowRect(HWND h) {
   return r;
 }
 
+// What the system suggests for a move from 96 to 144 dpi: the rectangle half
+// as large again, from the same corner.
+RECT GrownByHalf(const RECT& r) {
+  return RECT{r.left, r.top, r.left + MulDiv(r.right - r.left, 3, 2), r.top + MulDiv(r.bottom - r.top, 3, 2)};
+}
+
 // Builds a window at a DPI on the main window `app`, shown at a fixed place;
 // Handle() is the top-level window the system would send WM_DPICHANGED to.
 struct Built {
@@ -250,10 +256,7 @@ TEST_F(DpiChange, TheSelectionTheScrollPositionAndEditedTextStay) {
     kit::OwnerList* list = w.page->Controls().List("CheckListBox_Command");
     ASSERT_NE(list, nullptr);
     list->Select(5);
-    RECT r = WindowRect(w.Handle());
-    r.right = r.left + MulDiv(r.right - r.left, 3, 2);
-    r.bottom = r.top + MulDiv(r.bottom - r.top, 3, 2);
-    ChangeDpi(w.Handle(), 144, r);
+    ChangeDpi(w.Handle(), 144, GrownByHalf(WindowRect(w.Handle())));
     EXPECT_EQ(list->Selected(), 5);
   }
   {
@@ -268,10 +271,7 @@ TEST_F(DpiChange, TheSelectionTheScrollPositionAndEditedTextStay) {
     }
     ASSERT_NE(box, nullptr);
     SetWindowTextW(box, L"(%s)");
-    RECT r = WindowRect(w.Handle());
-    r.right = r.left + MulDiv(r.right - r.left, 3, 2);
-    r.bottom = r.top + MulDiv(r.bottom - r.top, 3, 2);
-    ChangeDpi(w.Handle(), 144, r);
+    ChangeDpi(w.Handle(), 144, GrownByHalf(WindowRect(w.Handle())));
     EXPECT_EQ(w.page->ScrollPos(), 300);
     EXPECT_EQ(kittest::Caption(box), L"(%s)");
     EXPECT_EQ(FontHeightOf(box), kit::ScaledFontHeight(144));
@@ -374,8 +374,7 @@ TEST(MessageDialogDpi, ItsTextAndButtonsGrowAndShrinkWithTheDpi) {
     // The focus on "No" first, so that keeping it shows.
     SendMessageW(dlg, WM_NEXTDLGCTL, reinterpret_cast<WPARAM>(GetDlgItem(dlg, kResultNo)), TRUE);
     read(at96);
-    RECT r = WindowRect(dlg);
-    RECT big{r.left, r.top, r.left + MulDiv(r.right - r.left, 3, 2), r.top + MulDiv(r.bottom - r.top, 3, 2)};
+    const RECT big = GrownByHalf(WindowRect(dlg));
     SendMessageW(dlg, WM_DPICHANGED, MAKEWPARAM(144, 144), reinterpret_cast<LPARAM>(&big));
     read(at144);
     RECT now = WindowRect(dlg);
