@@ -5,6 +5,7 @@
 #include "kit/page.h"
 #include "platform/screen_size.h"
 #include "platform/private_messages.h"
+#include "platform/win_dpi.h"
 #include "platform/win_text.h"
 
 namespace zorvik::kit {
@@ -47,6 +48,8 @@ bool ToolWindow::Ensure(HWND owner, int dpi) {
     creationFailed_ = true;
     return false;
   }
+  // The frame as the window draws it at its monitor's DPI.
+  SetClientSize(Handle(), Scale(designWidth_), Scale(designHeight_));
   if (HMENU system = GetSystemMenu(Handle(), FALSE)) {
     DeleteMenu(system, SC_RESTORE, MF_BYCOMMAND);
     DeleteMenu(system, SC_MINIMIZE, MF_BYCOMMAND);
@@ -122,11 +125,7 @@ void ToolWindow::ChangeDpi(int dpi, const RECT* suggested) {
                  suggested->bottom - suggested->top, SWP_NOZORDER | SWP_NOACTIVATE);
   } else {
     // No rectangle from the system: the client area grows or shrinks in place.
-    RECT r{0, 0, MulDiv(client.right, dpi, old), MulDiv(client.bottom, dpi, old)};
-    AdjustWindowRectEx(&r, static_cast<DWORD>(GetWindowLongPtrW(Handle(), GWL_STYLE)), FALSE,
-                       static_cast<DWORD>(GetWindowLongPtrW(Handle(), GWL_EXSTYLE)));
-    SetWindowPos(Handle(), nullptr, 0, 0, r.right - r.left, r.bottom - r.top,
-                 SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+    SetClientSize(Handle(), MulDiv(client.right, dpi, old), MulDiv(client.bottom, dpi, old));
   }
   // Laid out also when the size happened to stay.
   GetClientRect(Handle(), &client);

@@ -9,6 +9,7 @@
 #include "platform/general.h"
 #include "platform/optional_functions.h"
 #include "platform/private_messages.h"
+#include "platform/win_dpi.h"
 
 namespace zorvik {
 
@@ -158,10 +159,7 @@ void BuildControls(HWND dlg, DialogState& st) {
   const int clientHeight = margin + textHeight + margin + bandHeight;
   st.bandTop = clientHeight - bandHeight;
 
-  RECT wr{0, 0, clientWidth, clientHeight};
-  AdjustWindowRectEx(&wr, static_cast<DWORD>(GetWindowLongPtrW(dlg, GWL_STYLE)), FALSE,
-                     static_cast<DWORD>(GetWindowLongPtrW(dlg, GWL_EXSTYLE)));
-  SetWindowPos(dlg, nullptr, 0, 0, wr.right - wr.left, wr.bottom - wr.top, SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+  SetClientSize(dlg, clientWidth, clientHeight);
 
   HINSTANCE inst = reinterpret_cast<HINSTANCE>(GetWindowLongPtrW(dlg, GWLP_HINSTANCE));
   HWND text = CreateWindowExW(0, L"STATIC", st.text.c_str(), WS_CHILD | WS_VISIBLE | SS_LEFT | SS_NOPREFIX, margin,

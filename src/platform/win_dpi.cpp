@@ -89,4 +89,11 @@ void FitLabel(HWND label) {
   SetHeight(label, std::max(LabelHeightForFont(ControlFontHeight(label)), ControlFontCell(label)));
 }
 
+void SetClientSize(HWND window, int width, int height) {
+  RECT outer{}, inner{};
+  if (!GetWindowRect(window, &outer) || !GetClientRect(window, &inner)) return;
+  const int frameX = (outer.right - outer.left) - inner.right, frameY = (outer.bottom - outer.top) - inner.bottom;
+  SetWindowPos(window, nullptr, 0, 0, width + frameX, height + frameY, SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+}
+
 }  // namespace zorvik

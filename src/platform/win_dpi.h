@@ -22,6 +22,11 @@ int GridRowHeight(HWND grid, int minimum);
 void FitButton(HWND button);
 // Status bar height: HeightForFont(font, 0, 1.8).
 void FitStatusBar(HWND statusBar);
+// Sizes a top-level window so that its client area is width x height, its
+// position kept. The frame is measured on the window itself: on a monitor
+// whose DPI is not the system's, the frame is drawn at the monitor's DPI,
+// which AdjustWindowRectEx (the system's DPI) does not know.
+void SetClientSize(HWND window, int width, int height);
 // Label height: |font height| + 4, or the font's cell when that is higher
 // (a font with a large leading is not clipped); width and position kept.
 void FitLabel(HWND label);

@@ -74,6 +74,7 @@ std::vector<std::string> Layout(HWND top, HWND skip = nullptr) {
         LRESULT item = 0;
         if (lstrcmpiW(cls, L"ListBox") == 0) item = SendMessageW(h, LB_GETITEMHEIGHT, 0, 0);
         if (lstrcmpiW(cls, L"ComboBox") == 0) item = SendMessageW(h, CB_GETITEMHEIGHT, 0, 0);
+        if (lstrcmpiW(cls, WC_TREEVIEWW) == 0) item = SendMessageW(h, TVM_GETITEMHEIGHT, 0, 0);
         if (lstrcmpiW(cls, WC_TABCONTROLW) == 0) {
           RECT tab{};
           SendMessageW(h, TCM_GETITEMRECT, 0, reinterpret_cast<LPARAM>(&tab));
