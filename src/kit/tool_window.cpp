@@ -96,6 +96,14 @@ bool ToolWindow::SetBounds(const RECT& bounds) {
   const Rc limited = LimitRectToBound(Rc{bounds.left, bounds.top, bounds.right, bounds.bottom},
                                       ScreenSize().Layout().Virtual());
   FitToWorkArea(Handle(), RECT{limited.left, limited.top, limited.right, limited.bottom});
+  // Made at the main window's DPI and placed on a monitor of another where
+  // the system had it already (no move across monitors told it): the
+  // contents follow that monitor, in the bounds as they were stored there.
+  if (const int actual = WindowDpi(Handle()); actual != dpi_) {
+    RECT now{};
+    GetWindowRect(Handle(), &now);
+    ChangeDpi(actual, &now);
+  }
   return true;
 }
 

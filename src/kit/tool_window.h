@@ -39,8 +39,9 @@ public:
   // The window rectangle on the screen; empty before creation.
   RECT Bounds() const;
   // Places the window, moved into the work area of the monitor nearest to
-  // `bounds`. Ignored (false) when the width or height is 0 or the window
-  // does not exist yet.
+  // `bounds`; its contents follow that monitor's DPI, the bounds kept.
+  // Ignored (false) when the width or height is 0 or the window does not
+  // exist yet.
   bool SetBounds(const RECT& bounds);
 
   int Dpi() const { return dpi_; }

@@ -6,6 +6,8 @@
 #include <memory>
 #include <thread>
 
+#include "kit/control_table.h"
+#include "kit/layout_math.h"
 #include "kit/page_host.h"
 #include "kit/splitter.h"
 #include "kit/tool_window.h"
@@ -63,6 +65,28 @@ TEST(ToolWindow, IsMadeOnFirstUseAndOnlyHiddenByCloseAndAltF4) {
   EXPECT_FALSE(w.Visible());
   EXPECT_TRUE(IsWindow(h));
   EXPECT_EQ(closes, 2);
+}
+
+// Made at the DPI of a main window on another monitor, then placed by its
+// stored bounds on this screen: the contents follow this screen's DPI and
+// the bounds stay as stored.
+TEST(ToolWindow, PlacedOnAMonitorOfAnotherDpiItsContentsFollowThatMonitor) {
+  Counting w;
+  const int here = WindowDpi(GetDesktopWindow());
+  const int other = here == 96 ? 144 : 96;
+  ASSERT_TRUE(w.Ensure(nullptr, other));
+  ASSERT_EQ(w.Dpi(), other);
+  const RECT placed{100, 80, 520, 400};
+  ASSERT_TRUE(w.SetBounds(placed));
+  EXPECT_EQ(w.Dpi(), WindowDpi(w.Handle()));
+  LOGFONTW lf{};
+  GetObjectW(w.Font(), sizeof lf, &lf);
+  EXPECT_EQ(lf.lfHeight, ScaledFontHeight(w.Dpi()));
+  const RECT b = w.Bounds();
+  EXPECT_EQ(b.left, placed.left);
+  EXPECT_EQ(b.top, placed.top);
+  EXPECT_EQ(b.right, placed.right);
+  EXPECT_EQ(b.bottom, placed.bottom);
 }
 
 TEST(ToolWindow, BoundsRoundTripAndStayOnTheScreen) {
