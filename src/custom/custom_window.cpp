@@ -94,12 +94,7 @@ void TApp_ZorvikCustom::OnResize(int width, int height) {
   if (!tabs_) return;
   const int bottom = height - (Hints() ? Hints()->Height() : 0);
   SetWindowPos(tabs_, nullptr, 0, 0, width, bottom > 0 ? bottom : 0, SWP_NOZORDER | SWP_NOACTIVATE);
-  // The hidden pages as well, so that each is in place when its tab is shown.
-  const RECT r = PageArea();
-  for (size_t i = 0; i < pages_.Count(); ++i)
-    if (kit::Page* page = pages_.Find(pages_.Name(i)); page && page->Created())
-      SetWindowPos(page->Handle(), nullptr, r.left, r.top, r.right - r.left, r.bottom - r.top,
-                   SWP_NOZORDER | SWP_NOACTIVATE);
+  pages_.Resize(PageArea());
 }
 
 // Every page made so far is laid out again at the new DPI now, the hidden
@@ -107,8 +102,7 @@ void TApp_ZorvikCustom::OnResize(int width, int height) {
 // are made at the window's DPI when first shown.
 void TApp_ZorvikCustom::OnDpiChanged(int) {
   if (tabs_) SendMessageW(tabs_, WM_SETFONT, reinterpret_cast<WPARAM>(Font()), TRUE);
-  for (size_t i = 0; i < pages_.Count(); ++i)
-    if (kit::Page* page = pages_.Find(pages_.Name(i)); page && page->Created()) page->OnDpiChanged(Dpi());
+  for (kit::Page* page : pages_.MadePages()) page->OnDpiChanged(Dpi());
 }
 
 int TApp_ZorvikCustom::ActiveTab() const {

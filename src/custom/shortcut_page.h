@@ -108,13 +108,13 @@ public:
 protected:
   void OnCreate() override;
   void OnResize(int width, int height) override;
-  void MakeFonts(int dpi);
-  void SetSplitterLimits(int dpi);
   void OnMenuOpening(kit::PopupMenu& menu, HWND control) override;
   bool OnKey(HWND control, UINT msg, WPARAM vk, LPARAM lp) override;
   LRESULT HandleMessage(UINT msg, WPARAM wp, LPARAM lp) override;
 
 private:
+  void MakeFonts(int dpi);
+  void SetSplitterLimits(int dpi);
   struct CommandRow {
     kit::Action* action;
     const CommandDef* def;

@@ -76,12 +76,12 @@ public:
 
 protected:
   void OnCreate() override;
-  void MakeFonts(int dpi);
-  void MakeIcons(int dpi);
   void OnResize(int width, int height) override;
   bool OnKey(HWND control, UINT msg, WPARAM vk, LPARAM lp) override;
 
 private:
+  void MakeFonts(int dpi);
+  void MakeIcons(int dpi);
   bool DrawLine(const DRAWITEMSTRUCT& d, int index) const;
   void Hover(bool on);
 

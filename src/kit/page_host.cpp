@@ -41,9 +41,16 @@ Page* PageHost::Show(std::string_view name, HWND parent, const RECT& area, int d
   return page;
 }
 
+std::vector<Page*> PageHost::MadePages() const {
+  std::vector<Page*> made;
+  for (const Slot& slot : slots_)
+    if (slot.page && slot.page->Created()) made.push_back(slot.page.get());
+  return made;
+}
+
 void PageHost::Resize(const RECT& area) const {
-  if (active_ && active_->Handle())
-    SetWindowPos(active_->Handle(), nullptr, area.left, area.top, area.right - area.left, area.bottom - area.top,
+  for (Page* page : MadePages())
+    SetWindowPos(page->Handle(), nullptr, area.left, area.top, area.right - area.left, area.bottom - area.top,
                  SWP_NOZORDER | SWP_NOACTIVATE);
 }
 

@@ -32,7 +32,10 @@ public:
   // page shown before, show this one and Sync it.
   Page* Show(std::string_view name, HWND parent, const RECT& area, int dpi = 0);
   Page* Active() const { return active_; }
-  // The active page follows its area.
+  // The pages whose windows were made, in table order.
+  std::vector<Page*> MadePages() const;
+  // Every page made so far follows the area, the hidden ones too, so that
+  // each is in place when it is shown.
   void Resize(const RECT& area) const;
 
 private:

@@ -128,6 +128,7 @@ void ToolWindow::ChangeDpi(int dpi, const RECT* suggested) {
   if (page_ && page_->Created()) page_->OnDpiChanged(dpi_);
   OnDpiChanged(old);
   if (oldFont) DeleteObject(oldFont);
+  const RECT before = client;
   if (suggested && suggested->right > suggested->left && suggested->bottom > suggested->top) {
     SetWindowPos(Handle(), nullptr, suggested->left, suggested->top, suggested->right - suggested->left,
                  suggested->bottom - suggested->top, SWP_NOZORDER | SWP_NOACTIVATE);
@@ -135,10 +136,13 @@ void ToolWindow::ChangeDpi(int dpi, const RECT* suggested) {
     // No rectangle from the system: the client area grows or shrinks in place.
     SetClientSize(Handle(), MulDiv(client.right, dpi, old), MulDiv(client.bottom, dpi, old));
   }
-  // Laid out also when the size happened to stay.
+  // A new size was laid out by WM_SIZE; one that stayed (the stored bounds
+  // of SetBounds) is laid out here.
   GetClientRect(Handle(), &client);
-  if (hints_) hints_->Layout();
-  OnResize(client.right, client.bottom);
+  if (client.right == before.right && client.bottom == before.bottom) {
+    if (hints_) hints_->Layout();
+    OnResize(client.right, client.bottom);
+  }
   // Every control drawn again: a label's old, smaller text would stay under the new.
   RedrawWindow(Handle(), nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_FRAME | RDW_ALLCHILDREN);
 }

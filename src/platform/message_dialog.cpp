@@ -200,6 +200,12 @@ void SnapCursor(const DialogState& st) {
   }
 }
 
+// The button that has the focus when the dialog shows: the default one, else the first.
+HWND FirstFocus(HWND dlg, const DialogState& st) {
+  if (st.defaultId != 0) return GetDlgItem(dlg, st.defaultId);
+  return st.buttonWindows.empty() ? nullptr : st.buttonWindows.front();
+}
+
 // Moved to a monitor of another DPI: the font at that DPI, the text and the
 // buttons made again and the dialog sized to them, the focus on the same
 // button. Before the dialog was first placed it is centred as at the start;
@@ -230,8 +236,7 @@ void ChangeDpi(HWND dlg, DialogState& st, int dpi, const RECT* suggested) {
                  SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
   }
   HWND again = focusId != 0 ? GetDlgItem(dlg, focusId) : nullptr;
-  if (!again) again = st.defaultId != 0 ? GetDlgItem(dlg, st.defaultId) : nullptr;
-  if (!again && !st.buttonWindows.empty()) again = st.buttonWindows.front();
+  if (!again) again = FirstFocus(dlg, st);
   if (again) SetFocus(again);
   InvalidateRect(dlg, nullptr, TRUE);
 }
@@ -251,9 +256,7 @@ INT_PTR CALLBACK DialogProc(HWND dlg, UINT msg, WPARAM wp, LPARAM lp) {
       BuildControls(dlg, *st);
       if (st->defaultId != 0) SendMessageW(dlg, DM_SETDEFID, static_cast<WPARAM>(st->defaultId), 0);
       CentreOnCursorMonitor(dlg);
-      HWND focus = st->defaultId != 0 ? GetDlgItem(dlg, st->defaultId)
-                                      : (st->buttonWindows.empty() ? nullptr : st->buttonWindows.front());
-      if (focus) SetFocus(focus);
+      if (HWND focus = FirstFocus(dlg, *st)) SetFocus(focus);
       st->placed = true;
       PostMessageW(dlg, kSnapMessage, 0, 0);  // once the dialog is on screen
       return FALSE;                           // focus set here

@@ -256,10 +256,8 @@ bool NonClientMetricsForDpi(NONCLIENTMETRICSW& metrics, int dpi) {
   metrics = NONCLIENTMETRICSW{};
   metrics.cbSize = sizeof metrics;
   if (!SystemParametersInfoW(SPI_GETNONCLIENTMETRICS, sizeof metrics, &metrics, 0)) return false;
-  HDC screen = GetDC(nullptr);
-  const int screenDpi = screen ? GetDeviceCaps(screen, LOGPIXELSY) : 96;
-  if (screen) ReleaseDC(nullptr, screen);
-  if (dpi > 0 && screenDpi > 0 && dpi != screenDpi)
+  const int screenDpi = DpiOf(nullptr);  // what the system's metrics are for
+  if (dpi > 0 && dpi != screenDpi)
     for (LOGFONTW* f : {&metrics.lfCaptionFont, &metrics.lfSmCaptionFont, &metrics.lfMenuFont, &metrics.lfStatusFont,
                         &metrics.lfMessageFont})
       f->lfHeight = MulDiv(f->lfHeight, dpi, screenDpi);
