@@ -72,11 +72,17 @@ HWND FocusOf(HWND w) {
 }
 
 // Selects a data row of a grid by its own keys, after a click has given it
-// the focus. Each key is sent and waited for, after the click: posted keys
-// would overtake the click and outrun a screenshot.
+// the focus. The click and each key are sent and waited for: a click put in
+// the input queue can wait there behind the keys (the window's activation
+// may give the grid the focus first, and sent messages go before queued
+// input), and then it selects the middle row after them.
 void SelectRow(HWND grid, int row) {
   if (FocusOf(grid) != grid) {
-    ClickAt(Middle(grid));
+    RECT r{};
+    GetClientRect(grid, &r);
+    const LPARAM middle = MAKELPARAM(r.right / 2, r.bottom / 2);
+    Ask(grid, WM_LBUTTONDOWN, MK_LBUTTON, middle);
+    Ask(grid, WM_LBUTTONUP, 0, middle);
     for (int i = 0; i < 40 && FocusOf(grid) != grid; ++i) Pump(50);
     Pump(200);
   }
