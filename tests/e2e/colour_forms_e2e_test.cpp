@@ -47,13 +47,7 @@ protected:
     MagnifierTest::TearDown();
     Zorvik::RemoveDir(dir_);
   }
-  void Restart() {
-    app_.reset();
-    app_ = std::make_unique<Zorvik>(dir_);
-    ASSERT_TRUE(app_->hwnd());
-    SetForegroundWindow(app_->hwnd());
-    Pump(300);
-  }
+  void Restart() { RestartIn(dir_); }
   std::wstring CopyBy(const char* command) {
     ClearClipboard();
     EXPECT_TRUE(app_->Command(command));
@@ -170,10 +164,8 @@ TEST_F(ColourFormsTest, PanelsEditTheFormatsAndARestartKeepsThemWithTheLines) {
   Ask(GetParent(chooser), WM_COMMAND, MAKEWPARAM(GetDlgCtrlID(chooser), CBN_SELCHANGE),
       reinterpret_cast<LPARAM>(chooser));
   Pump(200);
-  RECT area{}, panel{};
-  HWND scroll = CopyPageControl(custom, "ScrollBox_Copy");
-  GetClientRect(scroll, &area);
-  MapWindowPoints(scroll, nullptr, reinterpret_cast<POINT*>(&area), 2);
+  const RECT area = ClientRectOnScreen(CopyPageControl(custom, "ScrollBox_Copy"));
+  RECT panel{};
   GetWindowRect(CopyPageControl(custom, "pnlCopy_ColorOKLCH"), &panel);
   EXPECT_EQ(panel.top, area.top);
   SaveBmp(ReadScreen(RECT{0, 0, 1280, 800}), ExeDir() + L"shot-colour-forms-page.bmp");

@@ -59,10 +59,8 @@ TEST(CopyPageE2E, TypedPieceSurvivesARestartAndShiftCopyOpensThePageOnIt) {
   EXPECT_EQ(TextOf(CopyPageControl(custom, "edtCopy_ColorHSV4")), L" 50%");
   EXPECT_EQ(ClipboardUnicode(), L"");
   // The item's panel is at the top of the scrolling area.
-  RECT area{}, panel{};
-  HWND box = CopyPageControl(custom, "ScrollBox_Copy");
-  GetClientRect(box, &area);
-  MapWindowPoints(box, nullptr, reinterpret_cast<POINT*>(&area), 2);
+  const RECT area = ClientRectOnScreen(CopyPageControl(custom, "ScrollBox_Copy"));
+  RECT panel{};
   GetWindowRect(CopyPageControl(custom, "pnlCopy_ColorHSV"), &panel);
   EXPECT_EQ(panel.top, area.top);
   // Without Shift the command copies, ending in the typed text.

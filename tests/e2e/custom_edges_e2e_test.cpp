@@ -94,9 +94,7 @@ void SelectRow(HWND grid, int row) {
 // The screen y of the middle of the selected row of a focused grid (drawn in
 // the highlight colour), or -1.
 int SelectedRowY(HWND grid) {
-  RECT r{};
-  GetClientRect(grid, &r);
-  MapWindowPoints(grid, nullptr, reinterpret_cast<POINT*>(&r), 2);
+  const RECT r = ClientRectOnScreen(grid);
   const Shot shot = ReadScreen(r);
   const COLORREF highlight = GetSysColor(COLOR_HIGHLIGHT);
   // The longest run of lines mostly in the highlight colour.

@@ -664,6 +664,13 @@ POINT Middle(HWND w) {
   return p;
 }
 
+RECT ClientRectOnScreen(HWND w) {
+  RECT r{};
+  GetClientRect(w, &r);
+  MapWindowPoints(w, nullptr, reinterpret_cast<POINT*>(&r), 2);
+  return r;
+}
+
 void ClickAt(POINT p) {
   SetCursorPos(p.x, p.y);
   Pump(80);

@@ -143,6 +143,8 @@ std::vector<std::wstring> ListRows(HWND list);
 std::vector<std::wstring> ComboItems(HWND combo);
 // The middle of a window's client area, in screen coordinates.
 POINT Middle(HWND w);
+// A window's client area, in screen coordinates.
+RECT ClientRectOnScreen(HWND w);
 // A left click at a screen point with SendInput (cursor moved there first).
 void ClickAt(POINT p);
 

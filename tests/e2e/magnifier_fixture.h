@@ -5,6 +5,7 @@
 
 #include <cstdlib>
 #include <memory>
+#include <string>
 
 #include "driver.h"
 #include "magnifier/view_geometry.h"
@@ -35,6 +36,15 @@ protected:
     }
     app_.reset();
     pattern_.reset();
+  }
+  // Ends the program and starts it again with its settings in `dir` (a
+  // folder of the test's own, so that a restart finds them), in front.
+  void RestartIn(const std::wstring& dir) {
+    app_.reset();
+    app_ = std::make_unique<Zorvik>(dir);
+    ASSERT_TRUE(app_->hwnd());
+    SetForegroundWindow(app_->hwnd());
+    Pump(300);
   }
 
   zorvik::ViewGeometry Geometry(int zoom, bool grid = true) const {

@@ -35,13 +35,7 @@ protected:
       DeleteFileW((dir_ + f).c_str());
     RemoveDirectoryW(dir_.c_str());
   }
-  void Restart() {
-    app_.reset();
-    app_ = std::make_unique<Zorvik>(dir_);
-    ASSERT_TRUE(app_->hwnd());
-    SetForegroundWindow(app_->hwnd());
-    Pump(300);
-  }
+  void Restart() { RestartIn(dir_); }
   // Restarts and returns the milliseconds from starting the process to its
   // window showing (the driver's copying of the program included).
   double TimedRestart() {

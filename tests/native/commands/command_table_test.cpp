@@ -115,6 +115,13 @@ TEST(CommandTable, SelectedRows) {
       {"Action_Test_Brush_Solid", 0, "テスト", "ソリッド(&S)", kChecked, 7, 0},
       {"Action_Test_Brush_SelColor", 0, "テスト", "ブラシの色を選択(&F)...", 0, 0, 0xFFFFFF},
       {"Action_Move_OptMoveBitmap", 0, "移動", "カーソルキーと画像の移動方向を同じにする", kToggle | kChecked, 0, 0},
+      // The colour forms: the line commands toggle and start unchecked.
+      {"Action_Color_OKLCH", 3010, "カラー情報", "OKLCH(&K)", kToggle, 0, 0},
+      {"Action_Color_Lab", 3011, "カラー情報", "Lab(&A)", kToggle, 0, 0},
+      {"Action_Color_Contrast", 3012, "カラー情報", "コントラスト比(&T)", kToggle, 0, 0},
+      {"Action_Copy_ColorOKLCH", 6060, "コピー", "カラー情報/OKLCH", 0, 0, 0},
+      {"Action_Copy_ColorLab", 6061, "コピー", "カラー情報/Lab", 0, 0, 0},
+      {"Action_Copy_ColorContrast", 6062, "コピー", "カラー情報/コントラスト比", 0, 0, 0},
   };
   for (const Case& k : cases) {
     SCOPED_TRACE(k.name);
@@ -191,38 +198,16 @@ TEST(CommandTable, DefaultKeysMatchTheDefaultBindingList) {
   EXPECT_EQ(CommandByName("Action_Custom_Setting")->defaultKey, nullptr);
 }
 
-// The colour forms: identifiers, categories, captions and flags as stored
-// and shown; the line commands toggle and start unchecked.
+// The colour forms (their rows are in the table above) have no default key,
+// and their line commands stand after HLS Windows, before the all on/off
+// command.
 TEST(CommandTable, ColourFormCommands) {
-  const struct {
-    uint16_t id;
-    const char* name;
-    const char* category;
-    const char* caption;
-    bool toggles;
-  } kRows[] = {
-      {3010, "Action_Color_OKLCH", "カラー情報", "OKLCH(&K)", true},
-      {3011, "Action_Color_Lab", "カラー情報", "Lab(&A)", true},
-      {3012, "Action_Color_Contrast", "カラー情報", "コントラスト比(&T)", true},
-      {6060, "Action_Copy_ColorOKLCH", "コピー", "カラー情報/OKLCH", false},
-      {6061, "Action_Copy_ColorLab", "コピー", "カラー情報/Lab", false},
-      {6062, "Action_Copy_ColorContrast", "コピー", "カラー情報/コントラスト比", false},
-  };
-  for (const auto& r : kRows) {
-    SCOPED_TRACE(r.name);
-    const CommandDef* c = CommandById(r.id);
+  for (const uint16_t id : {3010, 3011, 3012, 6060, 6061, 6062}) {
+    SCOPED_TRACE(id);
+    const CommandDef* c = CommandById(id);
     ASSERT_NE(c, nullptr);
-    EXPECT_STREQ(c->name, r.name);
-    EXPECT_STREQ(c->category, r.category);
-    EXPECT_STREQ(c->caption, r.caption);
-    EXPECT_EQ(c->Toggles(), r.toggles);
-    EXPECT_FALSE(c->CheckedAtStart());
-    EXPECT_FALSE(c->DisabledAtStart());
-    EXPECT_FALSE(c->HiddenAtStart());
-    EXPECT_EQ(c->group, 0);
     EXPECT_EQ(c->defaultKey, nullptr);
   }
-  // The line commands stand after HLS Windows, before the all on/off command.
   const int hlsWin = CommandIndexOf(CommandByName("Action_Color_HLSWin"));
   EXPECT_EQ(CommandIndexOf(CommandById(3010)), hlsWin + 1);
   EXPECT_EQ(CommandIndexOf(CommandById(3012)) + 1, CommandIndexOf(CommandByName("Action_Color_InfoOnOff")));
