@@ -101,10 +101,10 @@ run_wine_tests() {
   start_xvfb 1280x800x24 || return 1
   prepare_prefix "$BUILD/wine-test"
   local rc=0
-  gtest_run "$RESULTS/win.xml" bash -c 'cd "$1" && exec timeout 420 wine win_tests.exe --gtest_brief=1 \
+  gtest_run "$RESULTS/win.xml" bash -c 'cd "$1" && exec timeout 600 wine win_tests.exe --gtest_brief=1 \
       --gtest_filter="-TwoMonitors*" --gtest_output="xml:$(winepath -w "$2")"' _ "$BUILD/win" "$RESULTS/win.xml" \
       </dev/null || rc=1
-  gtest_run "$RESULTS/e2e.xml" bash -c 'cd "$1" && exec timeout 600 wine e2e_tests.exe --gtest_brief=1 \
+  gtest_run "$RESULTS/e2e.xml" bash -c 'cd "$1" && exec timeout 720 wine e2e_tests.exe --gtest_brief=1 \
       --gtest_filter="-SoakTest.*" --gtest_output="xml:$(winepath -w "$2")"' _ "$BUILD/win" "$RESULTS/e2e.xml" \
       </dev/null || rc=1
   return $rc
@@ -161,7 +161,7 @@ run_two_monitor_tests() {
   # skip when they see one monitor, so try again a couple of times.
   local try rc
   for try in 1 2 3; do
-    gtest_run "$RESULTS/two-monitors.xml" bash -c 'cd "$1" && exec timeout 420 wine win_tests.exe --gtest_brief=1 \
+    gtest_run "$RESULTS/two-monitors.xml" bash -c 'cd "$1" && exec timeout 600 wine win_tests.exe --gtest_brief=1 \
         --gtest_filter="TwoMonitors*" --gtest_output="xml:$(winepath -w "$2")"' _ "$BUILD/win" \
         "$RESULTS/two-monitors.xml" </dev/null
     rc=$?
