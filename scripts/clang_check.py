@@ -38,6 +38,11 @@ def main(build, jobs):
     root = os.path.normpath(os.path.join(os.path.dirname(os.path.abspath(__file__)), ".."))
     src = os.path.join(root, "src") + os.sep
     entries = [e for e in entries if os.path.normpath(e["file"]).startswith(src) and e["file"].endswith(".cpp")]
+    # A source compiled into more than one target (the tests take one or two
+    # of the program's files) is checked once, as the program's.
+    seen = set()
+    entries.sort(key=lambda e: "_tests.dir" in e["command"])
+    entries = [e for e in entries if not (e["file"] in seen or seen.add(e["file"]))]
     if not entries:
         print("clang check: no sources of src/ in", build)
         return 1
@@ -52,11 +57,13 @@ def main(build, jobs):
                     args += shlex.split(rsp.read())
             else:
                 args.append(a)
-        keep = [a for a in args[1:] if re.match(r"-(D|I|isystem)", a)]
-        # -isystem takes its folder as the next word.
-        for i, a in enumerate(args[1:-1], start=1):
-            if a == "-isystem":
-                keep.append(args[i + 1])
+        keep = []
+        words = iter(args[1:])
+        for a in words:
+            if a in ("-D", "-I", "-isystem"):  # the value as the next word
+                keep += [a, next(words, "")]
+            elif re.match(r"-(D|I|isystem)", a):
+                keep.append(a)
         cmd = ["clang++"] + CLANG_FLAGS + system + keep + [entry["file"]]
         r = subprocess.run(cmd, cwd=entry["directory"], capture_output=True, text=True)
         return entry["file"], r.returncode, r.stdout + r.stderr

@@ -1,31 +1,56 @@
 #!/usr/bin/env bash
 # Builds everything and runs every test: native unit tests (with sanitizers),
-# Win32 unit tests and end-to-end tests under Wine on a private Xvfb, and the
-# two-monitor tests on Xorg's dummy driver. Ends with "N passed, N failed".
+# bounded fuzzing, a clang check, the release package, Win32 unit tests and
+# end-to-end tests under Wine, the soak, the 144-dpi tests and the two-monitor
+# tests on Xorg's dummy driver. Ends with "N passed, N failed".
+#
+# Order: the native help-page tool and the cross build first, at full speed;
+# then the Wine lanes start side by side in the background, each on an X
+# server, Wine prefix, wineserver and copy of the binaries of its own: the
+# Win32 and end-to-end tests in ZORVIK_SHARDS shards balanced by the per-test
+# times in scripts/test-times.tsv, the soak, 144 dpi and two monitors. While
+# they run, the clang check, the fuzzing, the native tests and the package
+# run at the lowest priority. Every step and lane prints its time.
 set -uo pipefail
 . "$(dirname "$0")/lib.sh"
 
 RESULTS="$BUILD/results"
-rm -rf "$RESULTS"; mkdir -p "$RESULTS"
+LANES="$BUILD/lanes"
+TIMES="$ROOT/scripts/test-times.tsv"
+# Eight shards, measured on a 2-core machine: with little other load the
+# Wine lanes took 140 s with 4 shards, 104 s with 6 and 80 s with 8, where
+# the soak lane (60 s of soak) bounds them; with other builds and tests
+# loading the machine, 249 s with 2, 216-232 s with 4, 202 s with 6, 182 s
+# with 8 and 158 s with 12, where more of the tests that still wait by the
+# clock failed. The tests spend much of their time in the X server and
+# wineserver, so more shards than cores pay.
+SHARDS=${ZORVIK_SHARDS:-8}
+rm -rf "$RESULTS" "$LANES"; mkdir -p "$RESULTS" "$LANES"
+STARTED=$SECONDS
 FAILED_STEPS=()
-NO_REPORT=()  # test runs that failed without writing their report (a crash, a time-out)
+# Test runs that failed without writing their report (a crash, a time-out),
+# one line each; lanes in the background append to it too.
+NO_REPORT="$RESULTS/no-report.txt"
+: >"$NO_REPORT"
 
-reports() { find "$RESULTS" -name '*.xml' 2>/dev/null | wc -l; }
+reports() { find "$RESULTS" -maxdepth 1 -name '*.xml' 2>/dev/null | wc -l; }
+no_reports() { wc -l <"$NO_REPORT"; }
 
 step() {  # name, command...
   local name=$1; shift
   log "$name"
-  local before missing=${#NO_REPORT[@]} fuzzFailed=${FUZZ_FAILED:-0}
-  before=$(reports)
+  local before missing fuzzFailed=${FUZZ_FAILED:-0}
+  before=$(reports); missing=$(no_reports)
   local started=$SECONDS rc=0
   "$@" || rc=$?
   echo "($name: $((SECONDS - started)) s)"
   if [ $rc -ne 0 ]; then
     FAILED_STEPS+=("$name")
     # A step that failed before any of its tests could report counts as a failure itself.
-    if [ "$(reports)" -eq "$before" ] && [ ${#NO_REPORT[@]} -eq "$missing" ] &&
-       [ "${FUZZ_FAILED:-0}" -eq "$fuzzFailed" ]; then NO_REPORT+=("$name"); fi
+    if [ "$(reports)" -eq "$before" ] && [ "$(no_reports)" -eq "$missing" ] &&
+       [ "${FUZZ_FAILED:-0}" -eq "$fuzzFailed" ]; then echo "$name" >>"$NO_REPORT"; fi
   fi
+  return $rc
 }
 
 # Runs one test binary that writes a GoogleTest report to $1; a failed run
@@ -37,40 +62,256 @@ gtest_run() {  # report file, command...
   local rc=$?
   if [ $rc -ne 0 ] && [ ! -s "$xml" ]; then
     echo "no report from: $* (exit code $rc)"
-    NO_REPORT+=("$(basename "$xml" .xml) (exit code $rc)")
+    echo "${LANE_NAME:+$LANE_NAME: }$(basename "$xml" .xml) (exit code $rc)" >>"$NO_REPORT"
   fi
   return $rc
 }
 
+# Runs a Windows test binary under Wine in the lane's folder of binaries:
+# report file, hang guard in seconds, arguments...
+wine_gtest() {
+  local xml=$1 guard=$2; shift 2
+  gtest_run "$xml" bash -c 'cd "$1" && xml=$(winepath -w "$2") && shift 2 &&
+      exec timeout "$0" wine "$@" --gtest_brief=1 --gtest_output="xml:$xml"' \
+    "$guard" "$LANE_BIN" "$xml" "$@" </dev/null
+}
+
 install_deps || { echo "could not install the packages"; exit 1; }
 
-native() {
-  cmake -S "$ROOT" -B "$BUILD/native" -DCMAKE_BUILD_TYPE=Debug -DZORVIK_SANITIZE=ON >/dev/null &&
-  cmake --build "$BUILD/native" -j "$JOBS" &&
-  ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=halt_on_error=1 \
-    gtest_run "$RESULTS/native.xml" "$BUILD/native/native_tests" --gtest_brief=1 --gtest_output="xml:$RESULTS/native.xml"
+# ---------------------------------------------------------------------------
+# What the Wine lanes need, at full speed.
+# ---------------------------------------------------------------------------
+step "help-page tool (native build of the core)" build_native zorvik_make_help
+export ZORVIK_MAKE_HELP="$NATIVE_BUILD/zorvik_make_help"
+step "cross build (MinGW-w64)" build_windows wine_test_binaries
+CROSS_BUILT=$?
+
+# ---------------------------------------------------------------------------
+# Wine lanes: each a background job with a log of its own.
+# ---------------------------------------------------------------------------
+LANE_NAMES=(); LANE_PIDS=()
+# Stopped by hand (Ctrl-C): the lanes in the background stop too, each
+# ending its Wine processes and X server.
+interrupted() {
+  trap - INT TERM
+  echo; echo "interrupted: stopping the Wine lanes"
+  [ ${#LANE_PIDS[@]} -gt 0 ] && kill -TERM "${LANE_PIDS[@]}" 2>/dev/null
+  [ -n "${PRIORITY_PID:-}" ] && kill "$PRIORITY_PID" 2>/dev/null
+  wait
+  # (a Wine process the lane was starting when it stopped may have started
+  # its prefix's wineserver again)
+  local name
+  for name in "${LANE_NAMES[@]}"; do
+    [ -d "$LANES/$name/prefix" ] && WINEPREFIX="$LANES/$name/prefix" wineserver -k 2>/dev/null
+  done
+  exit 130
 }
-step "native unit tests (AddressSanitizer, UBSan)" native
+trap interrupted INT TERM
+
+# Sets up the lane's folder: LANE_DIR, LANE_BIN (a copy of the binaries: the
+# tests write pictures beside themselves and start the zorvik.exe beside
+# them), LANE_RESULTS (its reports).
+lane_setup() {  # name
+  LANE_NAME=$1 LANE_DIR="$LANES/$1" LANE_BIN="$LANES/$1/bin" LANE_RESULTS="$RESULTS/lanes/$1"
+  mkdir -p "$LANE_BIN" "$LANE_RESULTS"
+  cp "$BUILD/win"/{zorvik.exe,win_tests.exe,e2e_tests.exe,version_window.exe,zorvik_planted.dll} "$LANE_BIN/" &&
+    cp -r "$BUILD/win/help" "$LANE_BIN/"
+}
+
+# Starts a lane in the background, with its log in $LANES/NAME.log and its
+# time in $LANES/NAME.seconds.
+lane_start() {  # name, function...
+  local name=$1; shift
+  mkdir -p "$LANES/$name"
+  (
+    started=$SECONDS rc=0
+    trap 'stop_wine; stop_xvfb; echo $((SECONDS - started)) $SECONDS >"$LANES/$LANE_NAME.seconds"' EXIT
+    lane_setup "$name" || exit 1
+    "$@" || rc=$?
+    exit $rc
+  ) >"$LANES/$name.log" 2>&1 </dev/null &
+  LANE_NAMES+=("$name"); LANE_PIDS+=($!)
+}
+
+# A lane on an Xvfb and in a Wine prefix of its own.
+on_xvfb() {  # function...
+  start_xvfb 1280x800x24 "$LANE_DIR/xvfb.log" && prepare_prefix "$LANE_DIR/prefix" && "$@"
+}
+
+# The soak: the real program under random use for ZORVIK_SOAK_SECONDS (60 s
+# here; scripts/soak.sh runs it longer).
+export ZORVIK_SOAK_SECONDS=${ZORVIK_SOAK_SECONDS:-60}
+run_soak() {
+  wine_gtest "$LANE_RESULTS/soak.xml" $((ZORVIK_SOAK_SECONDS + 120)) e2e_tests.exe --gtest_filter="SoakTest.*"
+}
+
+# The main window at 144 dpi: the same program in a prefix whose screen
+# reports 144 dots per inch.
+run_dpi_tests() {
+  wine reg add 'HKCU\Control Panel\Desktop' /v LogPixels /t REG_DWORD /d 144 /f </dev/null >/dev/null 2>&1
+  wineserver -k; timeout 30 wineserver -w
+  wineserver -p 600 </dev/null >/dev/null 2>&1
+  wine cmd /c exit </dev/null >/dev/null 2>&1 || true
+  wine_gtest "$LANE_RESULTS/dpi144.xml" 180 e2e_tests.exe --gtest_filter="DpiTest.*"
+}
+
+# Two monitors on Xorg's dummy driver, which picks its display number itself.
+XORG_PID=""
+stop_xorg() { [ -n "$XORG_PID" ] && kill "$XORG_PID" 2>/dev/null && wait "$XORG_PID" 2>/dev/null; XORG_PID=""; }
+run_two_monitor_tests() {
+  start_x_server XORG_PID "$LANE_DIR/xorg.out" Xorg -config "$ROOT/scripts/xorg-dummy-two-monitors.conf" \
+    -logfile "$LANE_DIR/Xorg.log" -nolisten tcp -noreset -novtswitch -sharevts || return 1
+  # A second monitor left of the primary: negative coordinates.
+  # (Wine sees the left monitor only when it is first placed right and then moved.)
+  xrandr --output DUMMY0 --mode 800x600 --pos 0x0 --primary &&
+  xrandr --addmode DUMMY1 640x480 && xrandr --output DUMMY1 --mode 640x480 --pos 800x0 &&
+  xrandr --output DUMMY1 --pos 0x0 --output DUMMY0 --pos 640x0 --primary || return 1
+  xrandr | grep ' connected'
+  prepare_prefix "$LANE_DIR/prefix"
+  # Wine sometimes reads the monitor layout before it settles; the tests
+  # skip when they see one monitor, so try again a couple of times.
+  local try rc xml="$LANE_RESULTS/two-monitors.xml"
+  for try in 1 2 3; do
+    wine_gtest "$xml" 300 win_tests.exe --gtest_filter="TwoMonitors*"
+    rc=$?
+    grep -q '<skipped' "$xml" 2>/dev/null || return $rc
+    echo "(Wine saw one monitor; trying again)"; sleep 1
+  done
+  echo "Wine never saw two monitors"; return 1
+}
+two_monitor_lane() { run_two_monitor_tests; local rc=$?; stop_wine; stop_xorg; return $rc; }
+
+# One shard: the Win32 tests of its list, then the end-to-end tests of its
+# list. Each run's hang guard is well beyond the time the list should take.
+# Shard 1 lists the tests and deals them out first; the other shards get
+# their X servers and prefixes ready meanwhile, and wait for the lists.
+PLAN="$LANES/plan"
+run_shard() {  # number
+  local k=$1 rc=0 binary seconds
+  if [ "$k" -eq 1 ]; then
+    if plan_shards >"$PLAN/plan.log" 2>&1; then touch "$PLAN/ready"; else touch "$PLAN/failed"; fi
+  fi
+  # (shard 1 ending early, its set-up failed, is the end of the wait too)
+  while [ ! -f "$PLAN/ready" ] && [ ! -f "$PLAN/failed" ] && [ ! -f "$LANES/shard1.seconds" ]; do sleep 0.2; done
+  if [ ! -f "$PLAN/ready" ]; then
+    echo "no shard lists: the tests could not be listed (see $PLAN/plan.log)"
+    [ "$k" -eq 1 ] && { cat "$PLAN/plan.log"; return 1; }
+    return 0
+  fi
+  for binary in win_tests e2e_tests; do
+    [ -f "$PLAN/$k/$binary.flags" ] || continue
+    cp "$PLAN/$k/$binary.flags" "$LANE_BIN/"
+    seconds=$(cat "$PLAN/$k/$binary.seconds")
+    wine_gtest "$LANE_RESULTS/${binary%_tests}-shard$k.xml" $((240 + 3 * seconds)) "$binary.exe" \
+      --gtest_flagfile="$binary.flags" || rc=1
+  done
+  return $rc
+}
+
+# The test names, from the binaries themselves; then the shards' lists.
+plan_shards() {
+  local rc=0 binary filter
+  for binary in win_tests e2e_tests; do
+    case $binary in win_tests) filter='-TwoMonitors*' ;; *) filter='-SoakTest.*' ;; esac
+    (cd "$LANE_BIN" && timeout 120 wine "$binary.exe" --gtest_list_tests --gtest_filter="$filter" </dev/null) \
+      >"$PLAN/$binary.list" || rc=1
+    python3 "$ROOT/scripts/shards.py" names "$PLAN/$binary.list" >"$PLAN/$binary.names" || rc=1
+    [ -s "$PLAN/$binary.names" ] || { echo "no tests listed by $binary.exe"; rc=1; }
+  done
+  [ $rc -eq 0 ] && python3 "$ROOT/scripts/shards.py" plan "$TIMES" "$SHARDS" "$PLAN" \
+    win_tests="$PLAN/win_tests.names" e2e_tests="$PLAN/e2e_tests.names"
+}
+
+# Waits for every lane; prints each one's time, and the log of one that failed.
+wait_lanes() {
+  local i name rc seconds
+  for i in "${!LANE_NAMES[@]}"; do
+    name=${LANE_NAMES[$i]}
+    rc=0; wait "${LANE_PIDS[$i]}" || rc=$?
+    seconds=$(cut -d' ' -f1 "$LANES/$name.seconds" 2>/dev/null || echo "?")
+    if [ $rc -eq 0 ]; then
+      echo "($name: passed, $seconds s)"
+      continue
+    fi
+    FAILED_STEPS+=("$name")
+    log "$name failed (exit code $rc); its log ($LANES/$name.log):"
+    tail -n 400 "$LANES/$name.log"
+    echo "($name: failed, $seconds s)"
+    # A lane that ended without any report counts as a failure itself.
+    if [ -z "$(find "$RESULTS/lanes/$name" -name '*.xml' 2>/dev/null)" ] && ! grep -q "^$name: " "$NO_REPORT"; then
+      echo "$name (exit code $rc)" >>"$NO_REPORT"
+    fi
+  done
+}
+
+if [ "$CROSS_BUILT" -eq 0 ]; then
+  log "Wine lanes in the background: $SHARDS shards of the Win32 and end-to-end tests, soak, 144 dpi, two monitors"
+  WINE_STARTED=$SECONDS
+  mkdir -p "$PLAN"
+  for k in $(seq "$SHARDS"); do lane_start "shard$k" on_xvfb run_shard "$k"; done
+  lane_start soak on_xvfb run_soak
+  lane_start dpi144 on_xvfb run_dpi_tests
+  if command -v Xorg >/dev/null && [ -f /usr/lib/xorg/modules/drivers/dummy_drv.so ]; then
+    lane_start two-monitors two_monitor_lane
+  fi
+fi
+
+# ---------------------------------------------------------------------------
+# Meanwhile, at the lowest priority: the Wine lanes spend much time waiting.
+# ---------------------------------------------------------------------------
+renice -n 19 -p $$ >/dev/null
+# Once the lanes are done, what is left here runs at normal priority again:
+# on a machine that other work keeps busy, the lowest priority would starve
+# it. (Raising a priority needs root, which the test command has for
+# apt-get; without it the steps just stay low.)
+descendants() { local p; for p in $(pgrep -P "$1"); do echo "$p"; descendants "$p"; done; }
+restore_priority() {
+  local pid pass
+  for pid in "$@"; do tail --pid="$pid" -f /dev/null; done
+  # The shell first, so that what it starts from now on runs normally; then
+  # what it started before, twice, for a child it started meanwhile.
+  renice -n 0 -p "$MAIN_PID" >/dev/null 2>&1 || return 0
+  for pass in 1 2; do
+    # shellcheck disable=SC2046
+    renice -n 0 -p $(descendants "$MAIN_PID") >/dev/null 2>&1
+  done
+  return 0
+}
+MAIN_PID=$$
+PRIORITY_PID=""
+if [ ${#LANE_PIDS[@]} -gt 0 ]; then
+  restore_priority "${LANE_PIDS[@]}" &
+  PRIORITY_PID=$!
+fi
 
 # Fuzzing: each target for a bounded time; no input may crash, hang or read
-# out of bounds. A finding is kept under build/fuzz/ and fails the run.
+# out of bounds. A finding is kept under build/fuzz/ and fails the run. The
+# targets run in the background (one per core) while the steps below do.
 FUZZ_SECONDS=${FUZZ_SECONDS:-30}
 FUZZ_PASSED=0; FUZZ_FAILED=0
-fuzz() {
+declare -A FUZZ_PIDS
+fuzz_build() {
+  local launcher
+  launcher=$(use_ccache); use_ccache >/dev/null
+  # shellcheck disable=SC2086
   CC=clang CXX=clang++ cmake -S "$ROOT" -B "$BUILD/fuzz" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DZORVIK_FUZZ=ON \
-    -DZORVIK_TESTS=OFF >/dev/null &&
-  cmake --build "$BUILD/fuzz" -j "$JOBS" --target format_fuzz settings_fuzz || return 1
-  local t rc=0
-  declare -A pids
-  # One target per core, side by side.
+    -DZORVIK_TESTS=OFF $launcher -DCMAKE_C_FLAGS="$DEBUG_PREFIX_MAP" -DCMAKE_CXX_FLAGS="$DEBUG_PREFIX_MAP" >/dev/null &&
+  cmake --build "$BUILD/fuzz" -j "$JOBS" --target format_fuzz settings_fuzz
+}
+fuzz_start() {
+  with_build_lock fuzz_build || return 1
+  local t
   for t in format_fuzz settings_fuzz; do
     mkdir -p "$BUILD/fuzz/$t-findings"
     "$BUILD/fuzz/$t" -max_total_time="$FUZZ_SECONDS" -rss_limit_mb=1024 -timeout=10 \
       -artifact_prefix="$BUILD/fuzz/$t-findings/" -print_final_stats=1 2>"$BUILD/fuzz/$t.log" </dev/null &
-    pids[$t]=$!
+    FUZZ_PIDS[$t]=$!
   done
+}
+fuzz_finish() {
+  local t rc=0
   for t in format_fuzz settings_fuzz; do
-    if wait "${pids[$t]}"; then
+    if wait "${FUZZ_PIDS[$t]}"; then
       FUZZ_PASSED=$((FUZZ_PASSED + 1)); grep -E '^stat::number_of_executed_units' "$BUILD/fuzz/$t.log" | sed "s/^/$t: /"
     else
       FUZZ_FAILED=$((FUZZ_FAILED + 1)); rc=1; tail -40 "$BUILD/fuzz/$t.log"
@@ -78,117 +319,70 @@ fuzz() {
   done
   return $rc
 }
-step "fuzzing (libFuzzer, ${FUZZ_SECONDS} s per target)" fuzz
-
-step "cross build (MinGW-w64)" build_windows zorvik win_tests e2e_tests zorvik_bench
+step "fuzz targets' build (libFuzzer; they run ${FUZZ_SECONDS} s each from here on)" fuzz_start
+FUZZ_STARTED=$?
 
 # The program's sources once more with clang for the same target, warnings
 # as errors, so that code only GCC accepts is caught early.
-step "clang check of the program's sources (MinGW target)" python3 "$ROOT/scripts/clang_check.py" "$BUILD/win" "$JOBS"
+[ "$CROSS_BUILT" -eq 0 ] &&
+  step "clang check of the program's sources (MinGW target)" python3 "$ROOT/scripts/clang_check.py" "$BUILD/win" "$JOBS"
+
+native() {
+  build_native native_tests &&
+  ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=halt_on_error=1 \
+    gtest_run "$RESULTS/native.xml" "$NATIVE_BUILD/native_tests" --gtest_brief=1 --gtest_output="xml:$RESULTS/native.xml"
+}
+step "native unit tests (AddressSanitizer, UBSan)" native
 
 # The release package: what it holds, and a program without debug sections.
+# (The benchmark is built here as well, with the rest of the build's targets.)
 package() {
   local version
   version=$(sed -nE 's/^project\(Zorvik VERSION ([0-9.]+).*/\1/p' "$ROOT/CMakeLists.txt")
   rm -f "$BUILD/win"/zorvik-*-win64.zip
-  cmake --build "$BUILD/win" --target package >/dev/null &&
+  build_windows zorvik_bench package >/dev/null &&
   python3 "$ROOT/scripts/check_package.py" "$BUILD/win/zorvik-$version-win64.zip" "$version"
 }
-step "release package (CPack)" package
+[ "$CROSS_BUILT" -eq 0 ] && step "release package (CPack) and the benchmark's build" package
 
-run_wine_tests() {
-  trap 'stop_wine; stop_xvfb' RETURN
-  start_xvfb 1280x800x24 || return 1
-  prepare_prefix "$BUILD/wine-test"
-  local rc=0
-  gtest_run "$RESULTS/win.xml" bash -c 'cd "$1" && exec timeout 600 wine win_tests.exe --gtest_brief=1 \
-      --gtest_filter="-TwoMonitors*" --gtest_output="xml:$(winepath -w "$2")"' _ "$BUILD/win" "$RESULTS/win.xml" \
-      </dev/null || rc=1
-  gtest_run "$RESULTS/e2e.xml" bash -c 'cd "$1" && exec timeout 720 wine e2e_tests.exe --gtest_brief=1 \
-      --gtest_filter="-SoakTest.*" --gtest_output="xml:$(winepath -w "$2")"' _ "$BUILD/win" "$RESULTS/e2e.xml" \
-      </dev/null || rc=1
-  return $rc
-}
-step "Win32 and end-to-end tests under Wine" run_wine_tests
+[ "$FUZZ_STARTED" -eq 0 ] && step "fuzzing (libFuzzer, ${FUZZ_SECONDS} s per target)" fuzz_finish
 
-# The soak: the real program under random use for ZORVIK_SOAK_SECONDS (60 s
-# here; scripts/soak.sh runs it longer), in a prefix of its own.
-export ZORVIK_SOAK_SECONDS=${ZORVIK_SOAK_SECONDS:-60}
-run_soak() {
-  trap 'stop_wine; stop_xvfb' RETURN
-  start_xvfb 1280x800x24 || return 1
-  prepare_prefix "$BUILD/wine-soak"
-  gtest_run "$RESULTS/soak.xml" bash -c 'cd "$1" && exec timeout "$3" wine e2e_tests.exe --gtest_brief=1 \
-      --gtest_filter="SoakTest.*" --gtest_output="xml:$(winepath -w "$2")"' _ "$BUILD/win" "$RESULTS/soak.xml" \
-      $((ZORVIK_SOAK_SECONDS + 120)) </dev/null
-}
-step "soak of the program under Wine (${ZORVIK_SOAK_SECONDS} s)" run_soak
-
-# The main window at 144 dpi: the same program in a prefix whose screen
-# reports 144 dots per inch.
-run_dpi_tests() {
-  trap 'stop_wine; stop_xvfb' RETURN
-  start_xvfb 1280x800x24 || return 1
-  prepare_prefix "$BUILD/wine-dpi144"
-  wine reg add 'HKCU\Control Panel\Desktop' /v LogPixels /t REG_DWORD /d 144 /f </dev/null >/dev/null 2>&1
-  wineserver -k; timeout 30 wineserver -w
-  wineserver -p 600 </dev/null >/dev/null 2>&1
-  wine cmd /c exit </dev/null >/dev/null 2>&1 || true
-  gtest_run "$RESULTS/dpi144.xml" bash -c 'cd "$1" && exec timeout 120 wine e2e_tests.exe --gtest_brief=1 \
-      --gtest_filter="DpiTest.*" --gtest_output="xml:$(winepath -w "$2")"' _ "$BUILD/win" "$RESULTS/dpi144.xml" \
-      </dev/null
-}
-step "main window at 144 dpi under Wine" run_dpi_tests
-
-run_two_monitor_tests() {
-  trap 'stop_wine; [ -n "${XORG_PID:-}" ] && kill "$XORG_PID" 2>/dev/null; wait "${XORG_PID:-}" 2>/dev/null' RETURN
-  local n; n=$(free_display)
-  local conf="$ROOT/scripts/xorg-dummy-two-monitors.conf"
-  Xorg ":$n" -config "$conf" -logfile "$BUILD/Xorg.$n.log" -nolisten tcp -noreset -novtswitch -sharevts \
-    >/dev/null 2>&1 &
-  XORG_PID=$!
-  export DISPLAY=":$n"
-  for _ in $(seq 100); do xdpyinfo >/dev/null 2>&1 && break; sleep 0.1; done
-  xdpyinfo >/dev/null 2>&1 || { echo "Xorg dummy did not start"; return 1; }
-  # A second monitor left of the primary: negative coordinates.
-  # (Wine sees the left monitor only when it is first placed right and then moved.)
-  xrandr --output DUMMY0 --mode 800x600 --pos 0x0 --primary &&
-  xrandr --addmode DUMMY1 640x480 && xrandr --output DUMMY1 --mode 640x480 --pos 800x0 &&
-  xrandr --output DUMMY1 --pos 0x0 --output DUMMY0 --pos 640x0 --primary || return 1
-  xrandr | grep ' connected' 
-  prepare_prefix "$BUILD/wine-test2"
-  # Wine sometimes reads the monitor layout before it settles; the tests
-  # skip when they see one monitor, so try again a couple of times.
-  local try rc
-  for try in 1 2 3; do
-    gtest_run "$RESULTS/two-monitors.xml" bash -c 'cd "$1" && exec timeout 600 wine win_tests.exe --gtest_brief=1 \
-        --gtest_filter="TwoMonitors*" --gtest_output="xml:$(winepath -w "$2")"' _ "$BUILD/win" \
-        "$RESULTS/two-monitors.xml" </dev/null
-    rc=$?
-    grep -q '<skipped' "$RESULTS/two-monitors.xml" 2>/dev/null || return $rc
-    echo "(Wine saw one monitor; trying again)"; sleep 1
+# ---------------------------------------------------------------------------
+# The lanes' results.
+# ---------------------------------------------------------------------------
+if [ ${#LANE_NAMES[@]} -gt 0 ]; then
+  log "waiting for the Wine lanes"
+  grep -h '^shard' "$PLAN/plan.log" 2>/dev/null
+  wait_lanes
+  echo "(Wine lanes: $(( $(cut -d' ' -f2 "$LANES"/*.seconds | sort -n | tail -1) - WINE_STARTED )) s from the first lane's start to the last one's end)"
+  # The shards' times balance the next run's shards.
+  reports_of() { find "$RESULTS/lanes" -name "$1-shard*.xml" -printf "$2=%p "; }
+  # shellcheck disable=SC2046
+  [ -f "$PLAN/ready" ] && python3 "$ROOT/scripts/shards.py" times "$TIMES" win_tests="$PLAN/win_tests.names" \
+    e2e_tests="$PLAN/e2e_tests.names" -- $(reports_of win win_tests) $(reports_of e2e e2e_tests)
+  # Prefixes of lanes that passed are not kept (about 700 MB each).
+  for name in "${LANE_NAMES[@]}"; do
+    [[ " ${FAILED_STEPS[*]} " == *" $name "* ]] || rm -rf "$LANES/$name/prefix"
   done
-  echo "Wine never saw two monitors"; return 1
-}
-if command -v Xorg >/dev/null && [ -f /usr/lib/xorg/modules/drivers/dummy_drv.so ]; then
-  step "two-monitor tests (Xorg dummy driver)" run_two_monitor_tests
 fi
 
 # Totals from the GoogleTest reports.
 passed=0; failed=0; skipped=0
-for x in "$RESULTS"/*.xml; do
-  [ -f "$x" ] || continue
+while IFS= read -r x; do
   t=$(grep -o '<testsuites tests="[0-9]*" failures="[0-9]*" disabled="[0-9]*" errors="[0-9]*"' "$x" | head -1)
+  [ -n "$t" ] || continue
   n=$(sed -E 's/.*tests="([0-9]+)".*/\1/' <<<"$t"); f=$(sed -E 's/.*failures="([0-9]+)".*/\1/' <<<"$t")
   e=$(sed -E 's/.*errors="([0-9]+)".*/\1/' <<<"$t"); d=$(sed -E 's/.*disabled="([0-9]+)".*/\1/' <<<"$t")
   k=$(grep -c '<skipped' "$x")
   passed=$((passed + n - f - e - d - k)); failed=$((failed + f + e)); skipped=$((skipped + k))
-done
-passed=$((passed + FUZZ_PASSED)); failed=$((failed + FUZZ_FAILED + ${#NO_REPORT[@]}))
+done < <(find "$RESULTS" -name '*.xml' | sort)
+missing=$(no_reports)
+passed=$((passed + FUZZ_PASSED)); failed=$((failed + FUZZ_FAILED + missing))
 [ "$passed" -eq 0 ] && FAILED_STEPS+=("no tests ran")
 [ ${#FAILED_STEPS[@]} -gt 0 ] && printf '\nfailed steps: %s\n' "$(IFS=';'; echo "${FAILED_STEPS[*]}")"
-[ ${#NO_REPORT[@]} -gt 0 ] && printf 'failed without a report (each counted as one failure): %s\n' \
-  "$(IFS=';'; echo "${NO_REPORT[*]}")"
+[ "$missing" -gt 0 ] && printf 'failed without a report (each counted as one failure): %s\n' \
+  "$(paste -sd';' "$NO_REPORT")"
 echo
+echo "(all: $((SECONDS - STARTED)) s)"
 echo "${passed} passed, ${failed} failed, ${skipped} skipped"
 [ "$failed" -eq 0 ] && [ ${#FAILED_STEPS[@]} -eq 0 ]

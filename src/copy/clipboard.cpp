@@ -9,6 +9,7 @@
 #include <thread>
 
 #include "inspection/window_info.h"
+#include "platform/activity.h"
 
 namespace zorvik {
 
@@ -76,6 +77,7 @@ bool PutClipboardText(HWND owner, const std::wstring& text) {
     }
   }
   CloseClipboard();
+  activity::Count(activity::kClipboardWrites);
   return true;
 }
 
@@ -86,6 +88,7 @@ bool PutClipboardBitmap(HWND owner, HBITMAP bitmap) {
   const bool ok = copy && SetClipboardData(CF_BITMAP, copy);
   if (!ok && copy) DeleteObject(copy);
   CloseClipboard();
+  activity::Count(activity::kClipboardWrites);
   return ok;
 }
 

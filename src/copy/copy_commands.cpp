@@ -51,7 +51,7 @@ void CopyCommands::Bind() {
 }
 
 bool CopyCommands::OpenFormatsInstead(kit::Action& command) {
-  if (!IsKeyDown(VK_SHIFT)) return false;
+  if (!KeyHeld(VK_SHIFT)) return false;
   if (formatsPage_) {
     requester_ = &command;
     struct Done {

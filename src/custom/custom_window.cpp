@@ -7,6 +7,7 @@
 #include "kit/control_table.h"
 #include "kit/page.h"
 #include "kit/subclass.h"
+#include "platform/optional_functions.h"
 #include "platform/screen_size.h"
 #include "platform/win_text.h"
 
@@ -17,8 +18,6 @@ namespace {
 constexpr UINT kTabId = 100;
 // The row of tab buttons at 96 dpi, until the tab control tells its own.
 constexpr int kDesignTabStrip = 26;
-
-bool KeyHeld(int vk) { return GetKeyState(vk) < 0; }
 
 }  // namespace
 

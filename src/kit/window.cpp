@@ -1,5 +1,8 @@
 #include "kit/window.h"
 
+#include "platform/activity.h"
+#include "platform/modal_loops.h"
+
 #include <set>
 #include <stdexcept>
 
@@ -42,8 +45,12 @@ bool Terminating() { return g_terminating; }
 void SetTerminating() { g_terminating = true; }
 
 bool ProcessMessages() {
+  // Inside a menu or a dialog the input in the queue is that loop's to take
+  // in its turn: a tick that took it would hand the menu's Down or the
+  // dialog's Esc to the main window.
+  const UINT take = InModalLoop() ? PM_REMOVE | PM_QS_POSTMESSAGE | PM_QS_PAINT | PM_QS_SENDMESSAGE : PM_REMOVE;
   MSG msg;
-  while (PeekMessageW(&msg, nullptr, 0, 0, PM_REMOVE)) {
+  while (PeekMessageW(&msg, nullptr, 0, 0, take)) {
     if (msg.message == WM_QUIT) {
       g_terminating = true;
       PostQuitMessage(static_cast<int>(msg.wParam));
@@ -57,12 +64,20 @@ bool ProcessMessages() {
 
 int RunMessageLoop() {
   MSG msg;
-  while (GetMessageW(&msg, nullptr, 0, 0) > 0) {
-    TranslateMessage(&msg);
-    DispatchMessageW(&msg);
+  for (;;) {
+    while (PeekMessageW(&msg, nullptr, 0, 0, PM_REMOVE)) {
+      if (msg.message == WM_QUIT) {
+        g_terminating = true;
+        return static_cast<int>(msg.wParam);
+      }
+      TranslateMessage(&msg);
+      DispatchMessageW(&msg);
+    }
+    // Everything queued is handled: the thread goes to wait, which a watcher
+    // outside can see (GetMessage would wait without telling).
+    activity::Count(activity::kIdlePasses);
+    MsgWaitForMultipleObjectsEx(0, nullptr, INFINITE, QS_ALLINPUT, MWMO_INPUTAVAILABLE);
   }
-  g_terminating = true;
-  return static_cast<int>(msg.wParam);
 }
 
 Window::~Window() {

@@ -120,11 +120,11 @@ void TApp_Zorvik::PauseExecute(bool update) {
   // would start another build inside this one.
   if (!pause || pauseNotReady_) return;
   if (!update) {
-    if (IsKeyDown(VK_CONTROL)) {
+    if (KeyHeld(VK_CONTROL)) {
       AnimateCursorTo(false);
       return;
     }
-    if (IsKeyDown(VK_SHIFT)) {
+    if (KeyHeld(VK_SHIFT)) {
       CapturePointFromCursor();
       return;
     }
@@ -189,11 +189,11 @@ void TApp_Zorvik::PauseExecute(bool update) {
 void TApp_Zorvik::FixedExecute() {
   kit::Action* fixed = actions_.Find("Action_Capture_Fixed");
   if (!fixed) return;
-  if (IsKeyDown(VK_CONTROL)) {
+  if (KeyHeld(VK_CONTROL)) {
     AnimateCursorTo(false);
     return;
   }
-  if (IsKeyDown(VK_SHIFT)) {
+  if (KeyHeld(VK_SHIFT)) {
     CapturePointFromCursor();
     return;
   }
@@ -248,7 +248,7 @@ void TApp_Zorvik::ExcludeFromCapture(bool exclude) {
 void TApp_Zorvik::MoveExecute(const std::string& name) {
   Direction d = Direction::Down;
   if (!MoveDirectionOf(name, d)) return;
-  const int s = IsKeyDown(VK_SHIFT) ? 10 : 1;
+  const int s = KeyHeld(VK_SHIFT) ? 10 : 1;
   if (LoupeActive()) {
     RECT r;
     GetWindowRect(Handle(), &r);
@@ -313,7 +313,7 @@ void TApp_Zorvik::CapturePointFromCursor() {
 }
 
 void TApp_Zorvik::LengthPosSet() {
-  const bool shift = IsKeyDown(VK_SHIFT), ctrl = IsKeyDown(VK_CONTROL);
+  const bool shift = KeyHeld(VK_SHIFT), ctrl = KeyHeld(VK_CONTROL);
   if (shift && ctrl) {
     info_.LengthOriginX = info_.LengthOriginY = 0;
   } else if (ctrl) {

@@ -8,6 +8,7 @@
 #include "magnifier/main_window.h"
 #include "platform/screen_size.h"
 #include "platform/optional_functions.h"
+#include "platform/activity.h"
 
 int WINAPI wWinMain(HINSTANCE, HINSTANCE, PWSTR, int) {
   // Before anything can load a DLL by name.
@@ -27,6 +28,8 @@ int WINAPI wWinMain(HINSTANCE, HINSTANCE, PWSTR, int) {
   zorvik::StartCom();  // the shell needs it to open the help page
   zorvik::InstallSystemKeyNames();
   zorvik::ScreenSize();
+  // Input and idle passes of every loop of this thread are counted for watchers.
+  zorvik::activity::WatchThread();
   INITCOMMONCONTROLSEX icc{sizeof icc, ICC_BAR_CLASSES | ICC_STANDARD_CLASSES | ICC_WIN95_CLASSES};
   InitCommonControlsEx(&icc);
   int rc = 1;

@@ -21,10 +21,12 @@
 #include "platform/general.h"
 #include "platform/screen_size.h"
 #include "platform/message_dialog.h"
+#include "platform/modal_loops.h"
 #include "platform/optional_functions.h"
 #include "platform/text.h"
 #include "platform/win_text.h"
 #include "platform/private_messages.h"
+#include "platform/activity.h"
 #include "settings/my_settingfile.h"
 #include "custom/copy_page.h"
 #include "custom/custom_tabs.h"
@@ -298,7 +300,7 @@ void TApp_Zorvik::BuildActions() {
     ofn.lpstrFile = file.data();
     ofn.nMaxFile = static_cast<DWORD>(file.size());
     ofn.Flags = OFN_FILEMUSTEXIST | OFN_NOCHANGEDIR;
-    if (!GetOpenFileNameW(&ofn)) return;
+    if (const DialogLoopScope modal; !GetOpenFileNameW(&ofn)) return;
     HBITMAP bmp = static_cast<HBITMAP>(LoadImageW(nullptr, file.c_str(), IMAGE_BITMAP, 0, 0,
                                                   LR_LOADFROMFILE | LR_CREATEDIBSECTION));
     if (!bmp) throw std::runtime_error("ビットマップとして読み込めません");
@@ -336,7 +338,7 @@ void TApp_Zorvik::BuildActions() {
     cf.hwndOwner = Handle();
     cf.lpLogFont = &lf;
     cf.Flags = CF_INITTOLOGFONTSTRUCT | CF_SCREENFONTS;
-    if (!ChooseFontW(&cf)) return;
+    if (const DialogLoopScope modal; !ChooseFontW(&cf)) return;
     HFONT f = CreateFontIndirectW(&lf);
     if (!f) return;
     if (font_) {
@@ -677,7 +679,7 @@ void TApp_Zorvik::ApplyFont() {
 
 void TApp_Zorvik::MoveToMonitor() {
   ScreenSize().Refresh();
-  const bool shift = IsKeyDown(VK_SHIFT);
+  const bool shift = KeyHeld(VK_SHIFT);
   const int n = ScreenSize().MonitorNumberOfWindow(Handle());
   const Pt target = ScreenSize().Layout().MonitorMoveTarget(n, shift);
   SetWindowPos(Handle(), nullptr, target.x, target.y, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
@@ -714,7 +716,7 @@ bool TApp_Zorvik::ChooseColour(int64_t& colour) {
   cc.rgbResult = static_cast<COLORREF>(colour) & 0xFFFFFF;
   cc.lpCustColors = customColours_;
   cc.Flags = CC_FULLOPEN | CC_ANYCOLOR | CC_RGBINIT;
-  if (!ChooseColorW(&cc)) return false;
+  if (const DialogLoopScope modal; !ChooseColorW(&cc)) return false;
   colour = cc.rgbResult;
   return true;
 }
@@ -722,7 +724,7 @@ bool TApp_Zorvik::ChooseColour(int64_t& colour) {
 void TApp_Zorvik::SelectGridColour(kit::Action& a) {
   const kit::Action* setting = actions_.Find("Action_Custom_Setting");
   if (setting && !setting->Enabled()) return;
-  const bool shift = IsKeyDown(VK_SHIFT), ctrl = IsKeyDown(VK_CONTROL);
+  const bool shift = KeyHeld(VK_SHIFT), ctrl = KeyHeld(VK_CONTROL);
   const bool isSecond = a.name == "Action_Grid_SelSubElseColor";
   bool set = false;
   if (shift || ctrl) {
@@ -860,6 +862,7 @@ void TApp_Zorvik::FormPaint(HDC dc) {
   GetClientRect(Handle(), &cr);
   const int tb = ToolBarHeight();
   BitBlt(dc, 0, tb, cr.right, cr.bottom - tb, back_.dc, 0, 0, SRCCOPY);
+  activity::Count(activity::kPresents);
 }
 
 // ---------------------------------------------------------------------------
@@ -925,6 +928,7 @@ void TApp_Zorvik::CaptureAndPaint(POINT p) {
     return;
   }
   ++captureCount_;
+  activity::Count(activity::kCaptures);
   LARGE_INTEGER freq, t0, t1;
   QueryPerformanceFrequency(&freq);
   QueryPerformanceCounter(&t0);
@@ -1290,6 +1294,13 @@ LRESULT TApp_Zorvik::HandleMessage(UINT msg, WPARAM wp, LPARAM lp) {
       return 0;
     case msg::kCountGdiObjects:  // read-only, for leak checks from outside
       return static_cast<LRESULT>(CountGdiObjects());
+    case msg::kActivity:  // read-only, for watchers that wait for the program
+      if (wp == activity::kStateBits)
+        return static_cast<LRESULT>((Paused() ? activity::kStatePaused : 0) | (Fixed() ? activity::kStateFixed : 0) |
+                                    (LoupeActive() ? activity::kStateLoupe : 0));
+      if (wp == activity::kCapturePoint) return static_cast<LRESULT>(activity::PackPoint(info_.InspectedX, info_.InspectedY));
+      if (wp == activity::kLastMouseMove) return static_cast<LRESULT>(activity::LastMouseMove());
+      return wp <= UINT_MAX ? static_cast<LRESULT>(activity::Read(static_cast<unsigned>(wp))) : 0;
     case WM_LBUTTONDOWN:
       OnLeftDown(POINT{GET_X_LPARAM(lp), GET_Y_LPARAM(lp)}, wp);
       return 0;

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "platform/general.h"
+#include "platform/modal_loops.h"
 #include "platform/optional_functions.h"
 #include "platform/private_messages.h"
 #include "platform/win_dpi.h"
@@ -352,6 +353,7 @@ int ShowMessageDialog(const std::wstring& message, const std::wstring* title, un
 
   const std::vector<WORD> tmpl = DialogTemplate(title ? *title : ProductNameOf());
   MessageBeep(0);
+  const DialogLoopScope modal;
   const INT_PTR r = DialogBoxIndirectParamW(GetModuleHandleW(nullptr), reinterpret_cast<LPCDLGTEMPLATEW>(tmpl.data()),
                                             GetActiveWindow(), DialogProc, reinterpret_cast<LPARAM>(&st));
   if (st.font) DeleteObject(st.font);

@@ -230,13 +230,20 @@ HMONITOR MonitorAt(POINT point) {
   return c.handles[static_cast<size_t>(i)];
 }
 
-bool IsKeyDown(int vk) {
+namespace {
+// The key states name the physical buttons; the program means the logical ones.
+int PhysicalKey(int vk) {
   if (GetSystemMetrics(SM_SWAPBUTTON) != 0) {
-    if (vk == VK_LBUTTON) vk = VK_RBUTTON;
-    else if (vk == VK_RBUTTON) vk = VK_LBUTTON;
+    if (vk == VK_LBUTTON) return VK_RBUTTON;
+    if (vk == VK_RBUTTON) return VK_LBUTTON;
   }
-  return static_cast<unsigned short>(GetAsyncKeyState(vk)) >= 256;
+  return vk;
 }
+}  // namespace
+
+bool IsKeyDown(int vk) { return static_cast<unsigned short>(GetAsyncKeyState(PhysicalKey(vk))) >= 256; }
+
+bool KeyHeld(int vk) { return GetKeyState(PhysicalKey(vk)) < 0; }
 
 int DpiOf(HWND window) {
   if (window && Optional().GetDpiForWindow)

@@ -116,7 +116,14 @@ void CaptureCursorPos(POINT& point);
 void CursorPosInClient(HWND window, POINT& point);
 int MonitorIndexAt(POINT point);
 HMONITOR MonitorAt(POINT point);
+// Whether a key or mouse button is down at this moment (the keyboard as it
+// is now): for the start, before any message was taken, and for timers.
 bool IsKeyDown(int virtualKey);
+// Whether a key or mouse button was down when the message being handled was
+// made (the thread's key state, which follows the messages it takes): what a
+// key, mouse or menu command asks of the modifiers. A Shift pressed with a
+// key and let go before a busy program got to the key still counts.
+bool KeyHeld(int virtualKey);
 bool AreKeysDown(std::initializer_list<int> keys);
 
 }  // namespace zorvik

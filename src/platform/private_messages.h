@@ -25,6 +25,15 @@ constexpr UINT kDialogSnap = WM_APP + 20;
 // (CountGdiObjects). Read-only; for watching for leaks from outside.
 constexpr UINT kCountGdiObjects = WM_APP + 30;
 
+// Anyone -> main window: returns the activity counter wParam names
+// (activity::Counter, or activity::kStateBits for the capture-mode bits); 0
+// for any other wParam. Read-only; for watchers that wait for the program.
+constexpr UINT kActivity = WM_APP + 31;
+// Anyone -> any window of the program, posted: does nothing. A menu or dialog
+// loop that takes it counts an idle pass (activity::kIdlePasses), so a
+// watcher can tell that the loop has handled everything queued before it.
+constexpr UINT kIdleProbe = WM_APP + 32;
+
 }  // namespace zorvik::msg
 
 namespace zorvik::syscmd {

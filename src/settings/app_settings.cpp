@@ -16,6 +16,7 @@
 #include "commands/toolbar.h"
 #include "format/format_engine.h"
 #include "inspection/disp_info.h"
+#include "platform/activity.h"
 #include "platform/screen_size.h"
 #include "platform/optional_functions.h"
 #include "platform/text.h"
@@ -476,6 +477,7 @@ SettingsData AppSettings::Collect() const {
 void AppSettings::Save() {
   if (file_.empty()) return;
   WriteFileAtomically(file_, WriteSettings(Collect()));
+  activity::Count(activity::kSettingsWrites);
 }
 
 }  // namespace zorvik

@@ -48,21 +48,20 @@ protected:
   HWND Start() {
     app_ = std::make_unique<Zorvik>(dir_);
     if (!app_->hwnd()) return nullptr;
-    for (int i = 0; i < 60; ++i) {
-      if (HWND w = ApiWindowOf(app_->pid())) return w;
-      Pump(50);
-    }
-    return nullptr;
+    return WaitForTopWindow(app_->pid(), L"TApp_ZorvikAPITest");
   }
   // Waits until the result grid shows `text`; returns what it shows last.
   static std::wstring WaitFor(HWND grid, const std::wstring& text) {
     std::wstring shown;
-    for (int i = 0; i < 60; ++i) {
-      shown = TextOf(grid);
-      if (shown.find(text) != std::wstring::npos) break;
-      Pump(50);
-    }
+    WaitUntil([&] { return (shown = TextOf(grid)).find(text) != std::wstring::npos; }, kHangLimitMs,
+              "the result grid to show the text");
     return shown;
+  }
+  // Puts the cursor on p and waits until the program has captured there,
+  // which runs the chosen entry on the window under p, and gone idle.
+  void PointAt(POINT p) {
+    SetCursorPos(p.x, p.y);
+    app_->WaitCaptureAt(p);
   }
 
   HWND a_ = nullptr, b_ = nullptr;
@@ -192,7 +191,10 @@ TEST_F(ApiWindowE2eTest, ATrackbarEntryAsksOnlyTrackbarsOfAnotherProcess) {
   const std::wstring note = L"戻り値\tトラックバーではないため送信しません\t";
   shown = WaitFor(grid, note);
   EXPECT_NE(shown.find(note), std::wstring::npos);
-  Pump(500);  // a few more runs on it
+  // A few more runs on it: each move of a pixel is a capture, and each
+  // capture runs the entry again.
+  for (const POINT p : {POINT{1001, 685}, POINT{1001, 686}, POINT{1000, 685}}) PointAt(p);
+  EXPECT_NE(TextOf(grid).find(note), std::wstring::npos);
   EXPECT_EQ(SendMessageW(progress, PBM_GETPOS, 0, 0), 40);
   EXPECT_EQ(SendMessageW(progress, PBM_GETRANGE, TRUE, 0), 0);
   EXPECT_EQ(SendMessageW(progress, PBM_GETRANGE, FALSE, 0), 100);
@@ -243,8 +245,7 @@ TEST_F(ApiWindowE2eTest, EveryEntryLeavesTheProgramRunningAndTheInspectedWindows
     Ask(list, CB_SETCURSEL, static_cast<WPARAM>(entry));
     Ask(page, WM_COMMAND, MAKEWPARAM(GetDlgCtrlID(list), CBN_SELCHANGE), reinterpret_cast<LPARAM>(list));
     for (const POINT& p : targets) {
-      SetCursorPos(p.x, p.y);
-      Pump(130);  // two ticks on it
+      PointAt(p);  // the entry has run on the window there
       ASSERT_TRUE(app_->Running()) << "entry " << entry;
       DWORD_PTR answer = 0;
       ASSERT_NE(SendMessageTimeoutW(app_->hwnd(), WM_NULL, 0, 0, SMTO_ABORTIFHUNG, 2000, &answer), 0)

@@ -1,5 +1,6 @@
 // End-to-end: pause, update, fixed point and moving the capture point.
 #include "magnifier_fixture.h"
+#include "platform/activity.h"
 
 using namespace e2e;
 
@@ -7,50 +8,66 @@ namespace {
 
 class CaptureModesTest : public FocusedMagnifierTest {
 protected:
-  // The centre cell shows the screen pixel at offset (dx, dy) from point p,
-  // in the pattern variant v.
+  // What the centre cell shows of the screen pixel at point p, in the
+  // pattern variant v.
+  COLORREF CentreWant(POINT p, int v) const {
+    return PatternWindow::ColourAt(p.x - pattern_->x(), p.y - pattern_->y(), v);
+  }
+  static int CentreX(const zorvik::ViewGeometry& g) { return g.CursorCellX + 1; }
+  static int CentreY(const zorvik::ViewGeometry& g) { return g.CursorCellY + 1; }
+  // The centre cell comes to show the screen pixel at point p, in the
+  // pattern variant v.
   void ExpectCentreShows(POINT p, int v) {
     const auto g = Geometry(6);
-    const Shot s = View();
-    const int x = g.CursorCellX + 1, y = g.CursorCellY + 1;
-    EXPECT_EQ(Hex(s.At(x, y)), Hex(PatternWindow::ColourAt(p.x - pattern_->x(), p.y - pattern_->y(), v)));
+    const COLORREF want = CentreWant(p, v);
+    const Shot s = ViewWhere([&](const Shot& s) { return s.At(CentreX(g), CentreY(g)) == want; });
+    EXPECT_EQ(Hex(s.At(CentreX(g), CentreY(g))), Hex(want));
+  }
+  // The centre cell still shows it once the program has had its ticks and
+  // put a new picture on screen.
+  void ExpectCentreStillShows(POINT p, int v) {
+    ASSERT_TRUE(app_->Settle());
+    const auto g = Geometry(6);
+    EXPECT_EQ(Hex(View().At(CentreX(g), CentreY(g))), Hex(CentreWant(p, v)));
   }
   // Loupe mode on with the window at (x, y): the middle of the view, in
-  // screen coordinates, is what it captures.
+  // screen coordinates, is what it captures. Returns once it has captured
+  // there (a wrong point shows in the caller's check after the wait gave up).
   POINT LoupeAt(int x, int y) {
     SetWindowPos(app_->hwnd(), nullptr, x, y, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
-    Pump(500);
     const RECT c = app_->ClientOnScreen();
     const SIZE cs = app_->ClientSize();
     const int infoHeight = cs.cy - 224;
-    return POINT{c.left - 1 + kRuler + (cs.cx - kRuler + 1) / 2,
-                 c.top - 1 + kToolBar + kRuler + (cs.cy - kToolBar - kRuler - infoHeight + 1) / 2};
+    const POINT p{c.left - 1 + kRuler + (cs.cx - kRuler + 1) / 2,
+                  c.top - 1 + kToolBar + kRuler + (cs.cy - kToolBar - kRuler - infoHeight + 1) / 2};
+    app_->WaitCaptureAt(p);
+    return p;
   }
 };
 
 TEST_F(CaptureModesTest, PauseFreezesTheViewUntilUpdate) {
   Tap(VK_ESCAPE);  // pause
+  ASSERT_TRUE(app_->Paused());
   pattern_->SetVariant(1);
   SetCursorPos(cursor_.x + 20, cursor_.y + 10);  // the frozen view does not follow the cursor
-  Pump(400);
-  ExpectCentreShows(cursor_, 0);
+  ExpectCentreStillShows(cursor_, 0);
   ASSERT_TRUE(app_->Command("Action_Capture_Update"));  // update: the picture is taken again
   ExpectCentreShows(cursor_, 1);
   Tap(VK_ESCAPE);  // live again: follows the cursor
-  Pump(300);
+  EXPECT_TRUE(app_->WaitCaptureAt(POINT{cursor_.x + 20, cursor_.y + 10}));
   ExpectCentreShows(POINT{cursor_.x + 20, cursor_.y + 10}, 1);
 }
 
 TEST_F(CaptureModesTest, FixedPointStaysAndArrowKeysMoveIt) {
   Tap('F');
+  ASSERT_TRUE(app_->Fixed());
   SetCursorPos(cursor_.x + 40, cursor_.y - 30);
-  Pump(400);
-  ExpectCentreShows(cursor_, 0);
+  ExpectCentreStillShows(cursor_, 0);
   Tap(VK_RIGHT, {VK_SHIFT});  // 10 pixels
   Tap(VK_DOWN);               // 1 pixel
   ExpectCentreShows(POINT{cursor_.x + 10, cursor_.y + 1}, 0);
   Tap('F');  // back to following the cursor
-  Pump(300);
+  EXPECT_TRUE(app_->WaitCaptureAt(POINT{cursor_.x + 40, cursor_.y - 30}));
   ExpectCentreShows(POINT{cursor_.x + 40, cursor_.y - 30}, 0);
 }
 
@@ -60,14 +77,19 @@ TEST_F(CaptureModesTest, WithMirroringTheLeftKeyMovesTheCapturePointRight) {
   Tap(VK_LEFT);
   // The picture is mirrored: the centre still shows the capture point itself.
   const auto g = Geometry(6);
-  const Shot s = View();
-  EXPECT_EQ(Hex(s.At(g.CursorCellX + 1, g.CursorCellY + 1)), Hex(pattern_->ScreenColour(cursor_.x + 1, cursor_.y)));
+  const COLORREF want = pattern_->ScreenColour(cursor_.x + 1, cursor_.y);
+  const Shot s = ViewWhere([&](const Shot& s) { return s.At(g.CursorCellX + 1, g.CursorCellY + 1) == want; });
+  EXPECT_EQ(Hex(s.At(g.CursorCellX + 1, g.CursorCellY + 1)), Hex(want));
 }
 
 TEST_F(CaptureModesTest, ArrowKeysMoveTheCursorWhenLive) {
   Tap(VK_LEFT);
-  Tap(VK_DOWN, {VK_SHIFT});
+  // A key moves the cursor from the point of the last capture: the next key
+  // comes once the view has followed the cursor, as a person's would.
   POINT c;
+  GetCursorPos(&c);
+  ASSERT_TRUE(app_->WaitCaptureAt(c));
+  Tap(VK_DOWN, {VK_SHIFT});
   GetCursorPos(&c);
   EXPECT_LE(c.x, cursor_.x - 1);  // left also nudges with a relative move, which may accelerate
   EXPECT_EQ(c.y, cursor_.y + 10);
@@ -79,17 +101,11 @@ TEST_F(CaptureModesTest, CtrlClickInFixedModeMovesTheCapturePointToTheCell) {
   const RECT c = app_->ClientOnScreen();
   // Three cells right of the centre: close enough to move at once.
   const POINT target{c.left + g.ViewLeft + (g.CenterCol + 3) * 6 + 3, c.top + kToolBar + g.ViewTop + g.CenterRow * 6 + 3};
-  SetCursorPos(target.x, target.y);
-  Pump(100);
+  MoveCursor(target);
   KeyDown(VK_CONTROL);
-  INPUT in[2]{};
-  in[0].type = in[1].type = INPUT_MOUSE;
-  in[0].mi.dwFlags = MOUSEEVENTF_LEFTDOWN;
-  in[1].mi.dwFlags = MOUSEEVENTF_LEFTUP;
-  SendInput(2, in, sizeof(INPUT));
-  Pump(300);
+  Button(MOUSEEVENTF_LEFTDOWN);
+  Button(MOUSEEVENTF_LEFTUP);
   KeyUp(VK_CONTROL);
-  Pump(300);
   ExpectCentreShows(POINT{cursor_.x + 3, cursor_.y}, 0);
 }
 
@@ -121,18 +137,25 @@ TEST_F(CaptureModesTest, LoupeModeShowsWhatLiesUnderTheWindow) {
 
 namespace {
 
-void LeftButton(bool down) {
-  INPUT in{};
-  in.type = INPUT_MOUSE;
-  in.mi.dwFlags = down ? MOUSEEVENTF_LEFTDOWN : MOUSEEVENTF_LEFTUP;
-  SendInput(1, &in, sizeof in);
-  Pump(80);
+// Presses and releases the left button where the cursor is in one go (a
+// click shorter than any repeat delay, however busy the machine), and waits
+// until the program has taken and handled both.
+void QuickClick(Zorvik& app) {
+  INPUT in[2]{};
+  in[0].type = in[1].type = INPUT_MOUSE;
+  in[0].mi.dwFlags = MOUSEEVENTF_LEFTDOWN;
+  in[1].mi.dwFlags = MOUSEEVENTF_LEFTUP;
+  const uint64_t want = app.Counter(zorvik::activity::kInputs) + 2;
+  SendInput(2, in, sizeof(INPUT));
+  EXPECT_TRUE(WaitUntil([&] { return app.Counter(zorvik::activity::kInputs) >= want; }, kHangLimitMs,
+                        "the program to take the click"));
+  app.WaitIdle();
 }
 
 TEST_F(CaptureModesTest, SpaceSetsTheLengthOriginAndShowsTheLengthLine) {
   Tap(VK_SPACE);
   SetCursorPos(cursor_.x + 10, cursor_.y - 5);
-  Pump(300);
+  ASSERT_TRUE(app_->WaitCaptureAt(POINT{cursor_.x + 10, cursor_.y - 5}));
   ClearClipboard();
   ASSERT_TRUE(app_->Command("Action_Copy_PosLength"));  // copy the length: inclusive pixel counts
   EXPECT_EQ(ClipboardUnicode(), L"11,6");
@@ -145,15 +168,11 @@ TEST_F(CaptureModesTest, DraggingTheViewPansAFixedPicture) {
   Tap('F');
   const RECT c = app_->ClientOnScreen();
   const POINT from{c.left + 100, c.top + 100};
-  SetCursorPos(from.x, from.y);
-  Pump(100);
-  LeftButton(true);
-  SetCursorPos(from.x + 6, from.y);
-  Pump(100);
-  SetCursorPos(from.x + 12, from.y + 18);  // two cells right, three down
-  Pump(200);
-  LeftButton(false);
-  Pump(300);
+  MoveCursor(from);
+  Button(MOUSEEVENTF_LEFTDOWN);
+  MoveCursor(POINT{from.x + 6, from.y});
+  MoveCursor(POINT{from.x + 12, from.y + 18});  // two cells right, three down
+  Button(MOUSEEVENTF_LEFTUP);
   ExpectCentreShows(POINT{cursor_.x - 2, cursor_.y - 3}, 0);  // the picture follows the pointer
 }
 
@@ -163,11 +182,8 @@ TEST_F(CaptureModesTest, CaptureMoveButtonsStepTheFixedPoint) {
   const SIZE s = app_->ClientSize();
   const int infoTop = 224 - kToolBar;  // the view keeps the design height
   const POINT right{c.left + s.cx - 56 + 3 * 14 + 7, c.top + kToolBar + infoTop + 1 + 7};
-  SetCursorPos(right.x, right.y);
-  Pump(100);
-  LeftButton(true);
-  LeftButton(false);  // released at once: one step
-  Pump(300);
+  MoveCursor(right);
+  QuickClick(*app_);  // released at once: one step
   ExpectCentreShows(POINT{cursor_.x + 1, cursor_.y}, 0);
 }
 

@@ -63,9 +63,9 @@ protected:
   // back, and the view samples the pattern again.
   void Recapture() {
     SetCursorPos(cursor_.x + 1, cursor_.y);
-    Pump(200);
+    EXPECT_TRUE(app_->WaitCaptureAt(POINT{cursor_.x + 1, cursor_.y}));
     SetCursorPos(cursor_.x, cursor_.y);
-    Pump(200);
+    EXPECT_TRUE(app_->WaitCaptureAt(cursor_));
   }
   std::wstring dir_;
 };
@@ -83,7 +83,7 @@ TEST_F(ColourFormsTest, LinesShowTheFormsOfThePixelAndTheContrastWithTheCache) {
   ASSERT_TRUE(app_->Command("Action_Color_Lab"));
   ASSERT_TRUE(app_->Command("Action_Color_Contrast"));
   EXPECT_EQ(app_->ClientSize().cy, h0 + 3 * line);
-  Pump(300);
+  ASSERT_TRUE(app_->Settle());  // the lines on screen for the picture
   SaveBmp(ReadScreen(app_->ClientOnScreen()), ExeDir() + L"shot-colour-forms.bmp");
 
   // The shown lines join the copy-all text after the Windows HLS line's
@@ -105,17 +105,17 @@ TEST_F(ColourFormsTest, LinesShowTheFormsOfThePixelAndTheContrastWithTheCache) {
   for (int dx = 1; dx < 100 && Under(other) == cached; ++dx) other.x = cursor_.x + dx;
   ASSERT_NE(Under(other), cached);
   SetCursorPos(other.x, other.y);
-  Pump(1300);
+  ASSERT_TRUE(app_->WaitCaptureAt(other));
   const Forms g = FormsOf(Under(other));
   const std::wstring ratio = Ascii(zorvik::ContrastText(zorvik::ContrastRatio(Html(Under(other)), Html(cached))));
   const std::wstring withCache = CopyBy("Action_Copy_All");
   EXPECT_TRUE(Contains(withCache, L"白 " + g.white + L":1 黒 " + g.black + L":1 ｷｬｯｼｭ " + ratio + L":1\r\n"));
-  Pump(300);
+  ASSERT_TRUE(app_->Settle());
   SaveBmp(ReadScreen(app_->ClientOnScreen()), ExeDir() + L"shot-colour-forms-cache.bmp");
   ASSERT_TRUE(app_->Command("Action_Write_ClearCash"));
   EXPECT_FALSE(Contains(CopyBy("Action_Copy_All"), L"ｷｬｯｼｭ"));
   SetCursorPos(cursor_.x, cursor_.y);
-  Pump(300);
+  EXPECT_TRUE(app_->WaitCaptureAt(cursor_));
 }
 
 // The colour group's all on/off takes the three lines too.
@@ -136,11 +136,16 @@ TEST_F(ColourFormsTest, PanelsEditTheFormatsAndARestartKeepsThemWithTheLines) {
   ASSERT_TRUE(app_->Command("Action_Custom_Copy"));
   HWND custom = WaitForCustomWindow(app_->pid());
   ASSERT_NE(custom, nullptr);
-  Pump(200);
+  app_->WaitIdle();
+  // A sample label comes to read `want`.
+  auto expectSample = [&](const char* label, const std::wstring& want) {
+    WaitUntil([&] { return TextOf(CopyPageControl(custom, label)) == want; }, kHangLimitMs, "a sample label");
+    EXPECT_EQ(TextOf(CopyPageControl(custom, label)), want) << label;
+  };
   ASSERT_NE(CopyPageControl(custom, "pnlCopy_ColorOKLCH"), nullptr);
   ASSERT_NE(CopyPageControl(custom, "pnlCopy_ColorLab"), nullptr);
-  EXPECT_EQ(TextOf(CopyPageControl(custom, "lblCopy_ColorOKLCHDisp")), L"oklch(62.80% 0.2577 29.23)");
-  EXPECT_EQ(TextOf(CopyPageControl(custom, "lblCopy_ColorLabDisp")), L"lab(54.29% 80.80 69.89)");
+  expectSample("lblCopy_ColorOKLCHDisp", L"oklch(62.80% 0.2577 29.23)");
+  expectSample("lblCopy_ColorLabDisp", L"lab(54.29% 80.80 69.89)");
   EXPECT_EQ(TextOf(CopyPageControl(custom, "edtCopy_ColorOKLCH2")), L"% ");
   const std::vector<std::wstring> choices = ComboItems(CopyPageControl(custom, "ComboBox_Copy_FmtSel"));
   for (const wchar_t* caption : {L"カラー情報/OKLCH", L"カラー情報/Lab", L"カラー情報/コントラスト比"})
@@ -149,13 +154,13 @@ TEST_F(ColourFormsTest, PanelsEditTheFormatsAndARestartKeepsThemWithTheLines) {
     DWORD_PTR ignored = 0;
     SendMessageTimeoutW(CopyPageControl(custom, box), WM_SETTEXT, 0, reinterpret_cast<LPARAM>(text), SMTO_ABORTIFHUNG,
                         2000, &ignored);
-    Pump(100);
+    app_->WaitIdle();
   };
   type("edtCopy_ColorOKLCH2", L" / ");
   type("edtCopy_ColorLab1", L"Lab ");
   type("edtCopy_ColorLab4", L"");
-  EXPECT_EQ(TextOf(CopyPageControl(custom, "lblCopy_ColorOKLCHDisp")), L"oklch(62.80 / 0.2577 29.23)");
-  EXPECT_EQ(TextOf(CopyPageControl(custom, "lblCopy_ColorLabDisp")), L"Lab 54.29% 80.80 69.89");
+  expectSample("lblCopy_ColorOKLCHDisp", L"oklch(62.80 / 0.2577 29.23)");
+  expectSample("lblCopy_ColorLabDisp", L"Lab 54.29% 80.80 69.89");
   // The chooser brings the OKLCH panel to the top of the scrolling area.
   HWND chooser = CopyPageControl(custom, "ComboBox_Copy_FmtSel");
   const auto entry = std::find(choices.begin(), choices.end(), L"カラー情報/OKLCH");
@@ -163,14 +168,15 @@ TEST_F(ColourFormsTest, PanelsEditTheFormatsAndARestartKeepsThemWithTheLines) {
   Ask(chooser, CB_SETCURSEL, static_cast<WPARAM>(entry - choices.begin()));
   Ask(GetParent(chooser), WM_COMMAND, MAKEWPARAM(GetDlgCtrlID(chooser), CBN_SELCHANGE),
       reinterpret_cast<LPARAM>(chooser));
-  Pump(200);
+  app_->WaitIdle();
   const RECT area = ClientRectOnScreen(CopyPageControl(custom, "ScrollBox_Copy"));
   RECT panel{};
-  GetWindowRect(CopyPageControl(custom, "pnlCopy_ColorOKLCH"), &panel);
+  WaitUntil([&] { return GetWindowRect(CopyPageControl(custom, "pnlCopy_ColorOKLCH"), &panel) && panel.top == area.top; },
+            kHangLimitMs, "the panel at the top");
   EXPECT_EQ(panel.top, area.top);
   SaveBmp(ReadScreen(RECT{0, 0, 1280, 800}), ExeDir() + L"shot-colour-forms-page.bmp");
   PostMessageW(custom, WM_CLOSE, 0, 0);
-  Pump(200);
+  ASSERT_TRUE(WaitUntil([&] { return CustomWindow(app_->pid()) == nullptr; }, kHangLimitMs, "the window to close"));
   Recapture();
 
   const COLORREF c = Under(cursor_);

@@ -38,7 +38,7 @@ TEST(CopyPageE2E, TypedPieceSurvivesARestartAndShiftCopyOpensThePageOnIt) {
     ASSERT_NE(box, nullptr);
     DWORD_PTR ignored = 0;
     SendMessageTimeoutW(box, WM_SETTEXT, 0, reinterpret_cast<LPARAM>(L" 50%"), SMTO_ABORTIFHUNG, 2000, &ignored);
-    Pump(100);
+    z.WaitIdle();
     EXPECT_EQ(TextOf(CopyPageControl(custom, "lblCopy_ColorHSVDisp")), L"180 50 50 50%");
     EXPECT_EQ(z.Close(), 0);
   }
@@ -48,13 +48,13 @@ TEST(CopyPageE2E, TypedPieceSurvivesARestartAndShiftCopyOpensThePageOnIt) {
   Zorvik z(dir);
   ASSERT_TRUE(z.Running());
   ClearClipboard();
+  BringToFront(z.hwnd());  // Shift goes to the program, as when a user holds it there
   KeyDown(VK_SHIFT);
-  Pump(50);
   z.Command("Action_Copy_ColorHSV");
   KeyUp(VK_SHIFT);
   HWND custom = WaitForCustomWindow(z.pid());
   ASSERT_NE(custom, nullptr);
-  Pump(200);
+  z.WaitIdle();
   EXPECT_EQ(TextOf(CopyPageControl(custom, "ComboBox_Copy_FmtSel")), L"カラー情報/HSV");
   EXPECT_EQ(TextOf(CopyPageControl(custom, "edtCopy_ColorHSV4")), L" 50%");
   EXPECT_EQ(ClipboardUnicode(), L"");
@@ -64,9 +64,9 @@ TEST(CopyPageE2E, TypedPieceSurvivesARestartAndShiftCopyOpensThePageOnIt) {
   GetWindowRect(CopyPageControl(custom, "pnlCopy_ColorHSV"), &panel);
   EXPECT_EQ(panel.top, area.top);
   // Without Shift the command copies, ending in the typed text.
+  const DWORD before = GetClipboardSequenceNumber();
   z.Command("Action_Copy_ColorHSV");
-  Pump(100);
-  const std::wstring copied = ClipboardUnicode();
+  const std::wstring copied = WaitForClipboardAfter(before);
   ASSERT_GE(copied.size(), 4u);
   EXPECT_EQ(copied.substr(copied.size() - 4), L" 50%");
   EXPECT_EQ(z.Close(), 0);

@@ -43,25 +43,6 @@ std::wstring Command(const char* name) { return W(zorvik::CommandDisplayText(*zo
 constexpr const wchar_t* kYes = L"はい(&Y)";
 constexpr const wchar_t* kNo = L"いいえ(&N)";
 
-// Closes whatever the test left open in the program: its message dialogs
-// (with No or OK, which change nothing) and a shown popup menu.
-void CloseLeftovers(DWORD pid) {
-  for (int round = 0; round < 5; ++round) {
-    HWND menu = VisiblePopupMenu();
-    if (menu) {
-      PostMessageW(menu, WM_KEYDOWN, VK_ESCAPE, 0);
-      PostMessageW(menu, WM_KEYDOWN, VK_ESCAPE, 0);
-      Pump(200);
-    }
-    HWND dialog = TopWindow(pid, L"#32770");
-    if (!dialog && !menu) return;
-    if (dialog && !Press(dialog, kNo) && !Press(dialog, L"OK")) {
-      PostMessageW(dialog, WM_CLOSE, 0, 0);
-      Pump(200);
-    }
-  }
-}
-
 // --- grids ----------------------------------------------------------------
 
 // The window with the keyboard focus in the thread of w.
@@ -69,26 +50,6 @@ HWND FocusOf(HWND w) {
   GUITHREADINFO info{};
   info.cbSize = sizeof info;
   return GetGUIThreadInfo(GetWindowThreadProcessId(w, nullptr), &info) ? info.hwndFocus : nullptr;
-}
-
-// Selects a data row of a grid by its own keys, after a click has given it
-// the focus. The click and each key are sent and waited for: a click put in
-// the input queue can wait there behind the keys (the window's activation
-// may give the grid the focus first, and sent messages go before queued
-// input), and then it selects the middle row after them.
-void SelectRow(HWND grid, int row) {
-  if (FocusOf(grid) != grid) {
-    RECT r{};
-    GetClientRect(grid, &r);
-    const LPARAM middle = MAKELPARAM(r.right / 2, r.bottom / 2);
-    Ask(grid, WM_LBUTTONDOWN, MK_LBUTTON, middle);
-    Ask(grid, WM_LBUTTONUP, 0, middle);
-    for (int i = 0; i < 40 && FocusOf(grid) != grid; ++i) Pump(50);
-    Pump(200);
-  }
-  Ask(grid, WM_KEYDOWN, VK_HOME);
-  for (int i = 1; i < row; ++i) Ask(grid, WM_KEYDOWN, VK_DOWN);
-  Pump(300);
 }
 
 // The screen y of the middle of the selected row of a focused grid (drawn in
@@ -116,26 +77,15 @@ int KeyRow(const char* keyName) { return zorvik::KeyRowOf(zorvik::KeyFromName(ke
 int CommandRow(const char* name) { return zorvik::CommandIndexOf(zorvik::CommandByName(name)) + 1; }
 
 // Presses and releases the left button with moves in between, as a user
-// drags (the first move is beyond the double-click slop).
+// drags (the first move is beyond the double-click slop); each step is
+// taken by the window under the cursor before the next.
 void LeftDrag(POINT from, POINT to) {
-  auto button = [](DWORD flags) {
-    INPUT in{};
-    in.type = INPUT_MOUSE;
-    in.mi.dwFlags = flags;
-    SendInput(1, &in, sizeof in);
-    Pump(80);
-  };
-  SetCursorPos(from.x, from.y);
-  Pump(80);
-  button(MOUSEEVENTF_LEFTDOWN);
-  for (int step = 1; step <= 6; ++step) {
-    SetCursorPos(from.x + (to.x - from.x) * step / 6, from.y + (to.y - from.y) * step / 6);
-    Pump(60);
-  }
-  SetCursorPos(to.x, to.y);
-  Pump(80);
-  button(MOUSEEVENTF_LEFTUP);
-  Pump(250);
+  MoveCursor(from);
+  Button(MOUSEEVENTF_LEFTDOWN);
+  for (int step = 1; step <= 6; ++step)
+    MoveCursor(POINT{from.x + (to.x - from.x) * step / 6, from.y + (to.y - from.y) * step / 6});
+  MoveCursor(to);
+  Button(MOUSEEVENTF_LEFTUP);
 }
 
 // Settings-file view of the key table: key code -> command identifier.
@@ -158,13 +108,60 @@ struct ShortCutPage {
 class CustomEdgesTest : public ProgramTest {
 protected:
   void TearDown() override {
-    if (app_) CloseLeftovers(app_->pid());
+    if (app_) CloseLeftovers();
     ProgramTest::TearDown();
   }
-  void Start() { StartProgram(0); }
+  void Start() { StartProgram(); }
+  // Closes whatever the test left open in the program: its message dialogs
+  // (with No or OK, which change nothing) and a shown popup menu.
+  void CloseLeftovers() {
+    for (int round = 0; round < 5; ++round) {
+      HWND menu = VisiblePopupMenu();
+      if (menu) {
+        PostMessageW(menu, WM_KEYDOWN, VK_ESCAPE, 0);
+        PostMessageW(menu, WM_KEYDOWN, VK_ESCAPE, 0);
+        app_->WaitIdle();
+      }
+      HWND dialog = TopWindow(app_->pid(), L"#32770");
+      if (!dialog && !menu) return;
+      if (dialog && !Press(dialog, kNo) && !Press(dialog, L"OK")) {
+        PostMessageW(dialog, WM_CLOSE, 0, 0);
+        WaitUntil([dialog] { return !IsWindow(dialog) || !IsWindowVisible(dialog); }, kHangLimitMs,
+                  "a closed dialog to go");
+        app_->WaitIdle();
+      }
+    }
+  }
+  // Selects a data row of a grid by its own keys, after a click has given it
+  // the focus. The click and each key are sent and waited for: a click put
+  // in the input queue can wait there behind the keys (the window's
+  // activation may give the grid the focus first, and sent messages go
+  // before queued input), and then it selects the middle row after them.
+  void SelectRow(HWND grid, int row) {
+    if (FocusOf(grid) != grid) {
+      RECT r{};
+      GetClientRect(grid, &r);
+      const LPARAM middle = MAKELPARAM(r.right / 2, r.bottom / 2);
+      Ask(grid, WM_LBUTTONDOWN, MK_LBUTTON, middle);
+      Ask(grid, WM_LBUTTONUP, 0, middle);
+      WaitUntil([grid] { return FocusOf(grid) == grid; }, kHangLimitMs, "the grid to take the focus");
+      app_->WaitIdle();
+    }
+    Ask(grid, WM_KEYDOWN, VK_HOME);
+    for (int i = 1; i < row; ++i) Ask(grid, WM_KEYDOWN, VK_DOWN);
+    app_->WaitIdle();
+  }
+  // SelectedRowY once the screen shows the grid as the program drew it
+  // last (-1 when no selected row shows up).
+  int ShownSelectedRowY(HWND grid) {
+    app_->WaitIdle();
+    int y = -1;
+    WaitUntil([&] { return (y = SelectedRowY(grid)) > 0; }, kHangLimitMs, "a selected row on screen");
+    return y;
+  }
   // Ends the program (which writes its settings) and reads the file.
   zorvik::SettingsData Stop() {
-    CloseLeftovers(app_->pid());
+    CloseLeftovers();
     EXPECT_EQ(app_->Close(), 0);
     app_.reset();
     return StoredSettings();
@@ -175,11 +172,10 @@ protected:
     return Stop();
   }
   HWND Custom() {
-    HWND custom = WaitForTopWindow(app_->pid(), L"TApp_ZorvikCustom", 5000);
+    HWND custom = WaitForTopWindow(app_->pid(), L"TApp_ZorvikCustom");
     if (custom) {
       SetWindowPos(custom, HWND_TOPMOST, 0, 0, 0, 0, SWP_NOSIZE);
-      SetForegroundWindow(custom);
-      Pump(300);
+      BringToFront(custom);
     }
     return custom;
   }
@@ -216,11 +212,11 @@ protected:
     return lines;
   }
   // The question the program shows now (its text), answered with `button`;
-  // "" when none came within 3 s.
+  // "" when none came.
   std::wstring AnswerQuestion(const wchar_t* button) {
-    HWND dialog = WaitForTopWindow(app_->pid(), L"#32770", 3000);
+    HWND dialog = WaitForTopWindow(app_->pid(), L"#32770");
     if (!dialog) return L"";
-    Pump(200);
+    app_->WaitIdle();  // the dialog's loop runs: it is filled in
     const std::wstring text = DialogText(dialog);
     EXPECT_TRUE(Press(dialog, button)) << "the question has no such button";
     return text;
@@ -229,8 +225,9 @@ protected:
   // `item` (0-based) in its submenu `submenu` (0-based), all by keys.
   void ChooseFromCommandMenu(int submenu, int item) {
     Tap(VK_APPS);
-    for (int i = 0; i < 40 && !VisiblePopupMenu(); ++i) Pump(50);
-    ASSERT_TRUE(VisiblePopupMenu()) << "the command grid's menu did not open";
+    ASSERT_TRUE(WaitUntil([] { return VisiblePopupMenu() != nullptr; }, kHangLimitMs, "the command grid's menu"))
+        << "the command grid's menu did not open";
+    ASSERT_TRUE(app_->WaitMenuIdle());
     for (int i = 0; i <= submenu; ++i) ASSERT_TRUE(MenuKey(VK_DOWN)) << "the menu took no Down";
     ASSERT_TRUE(MenuKey(VK_RIGHT)) << "the submenu did not open";
     ASSERT_EQ(VisiblePopupMenus().size(), 2u);
@@ -272,7 +269,7 @@ TEST_F(CustomEdgesTest, ReplacingAKeyAsksOnlyFromTheCommandMenu) {
   ASSERT_TRUE(page.keys && page.commands) << "the shortcut page did not open with its two grids";
 
   SelectRow(page.commands, CommandRow("Action_Help"));
-  ChooseFromCommandMenu(1, KeyRow("F") - 11);  // the letter keys: Space, A, B, ...
+  ASSERT_NO_FATAL_FAILURE(ChooseFromCommandMenu(1, KeyRow("F") - 11));  // the letter keys: Space, A, B, ...
   EXPECT_EQ(AnswerQuestion(kNo), L"[F] には " + Command("Action_Capture_Fixed") + L" がセットされています\r\n置き換えますか");
   std::vector<std::wstring> lines = VersionLines();
   EXPECT_EQ(KeyLine(lines, L"F"), Command("Action_Capture_Fixed"));
@@ -281,7 +278,7 @@ TEST_F(CustomEdgesTest, ReplacingAKeyAsksOnlyFromTheCommandMenu) {
   // Yes from the menu: Z to the version command.
   page = OpenShortCutPage();
   SelectRow(page.commands, CommandRow("Action_Help"));
-  ChooseFromCommandMenu(1, KeyRow("Z") - 11);
+  ASSERT_NO_FATAL_FAILURE(ChooseFromCommandMenu(1, KeyRow("Z") - 11));
   EXPECT_EQ(AnswerQuestion(kYes), L"[Z] には " + Command("Action_Copy_Picture") + L" がセットされています\r\n置き換えますか");
   lines = VersionLines();
   EXPECT_EQ(KeysOf(lines, "Action_Help"), L"[F1] [Z]");
@@ -291,20 +288,20 @@ TEST_F(CustomEdgesTest, ReplacingAKeyAsksOnlyFromTheCommandMenu) {
   // The drag: F's row of the key grid onto the version command's row.
   page = OpenShortCutPage();
   SelectRow(page.commands, CommandRow("Action_Help"));
-  const int helpY = SelectedRowY(page.commands);
+  const int helpY = ShownSelectedRowY(page.commands);
   Ask(page.commands, WM_KEYDOWN, VK_UP);  // the drop itself must pick the row
-  Pump(200);
+  app_->WaitIdle();
   SelectRow(page.keys, KeyRow("F"));
-  const int fY = SelectedRowY(page.keys);
+  const int fY = ShownSelectedRowY(page.keys);
   ASSERT_GT(helpY, 0);
   ASSERT_GT(fY, 0);
   RECT keys{}, commands{};
   GetWindowRect(page.keys, &keys);
   GetWindowRect(page.commands, &commands);
   LeftDrag({(keys.left + keys.right) / 2, fY}, {(commands.left + commands.right) / 2, helpY});
-  Pump(300);
+  app_->Settle();
   EXPECT_EQ(TopWindow(app_->pid(), L"#32770"), nullptr) << "the drop asked a question";
-  CloseLeftovers(app_->pid());
+  CloseLeftovers();
   lines = VersionLines();
   EXPECT_EQ(KeyLine(lines, L"F"), Command("Action_Help"));
   EXPECT_EQ(KeysOf(lines, "Action_Help"), L"[F1] [Z] [F]");
@@ -333,7 +330,7 @@ TEST_F(CustomEdgesTest, DeletingACommandsKeysClearsItsGestureToo) {
   SelectRow(page.commands, CommandRow("Action_Capture_Pause"));
   ASSERT_TRUE(IsWindowEnabled(page.deletes[1]));
   Ask(page.deletes[1], BM_CLICK);
-  Pump(300);
+  app_->WaitIdle();
   EXPECT_FALSE(IsWindowEnabled(page.deletes[1]));
   const std::vector<std::wstring> lines = VersionLines();
   EXPECT_EQ(KeysOf(lines, "Action_Capture_Pause"), L"");
@@ -358,12 +355,14 @@ TEST_F(CustomEdgesTest, KeyResetRestoresExactlyTheDefaultBindings) {
   ASSERT_EQ(page.resets.size(), 2u);
   SelectRow(page.commands, CommandRow("Action_Capture_Pause"));  // Esc and a gesture
   Ask(page.deletes[1], BM_CLICK);
+  app_->WaitIdle();
   SelectRow(page.keys, KeyRow("F1"));
   Ask(page.deletes[0], BM_CLICK);
+  app_->WaitIdle();
   SelectRow(page.commands, CommandRow("Action_Grid_Disp"));
   SelectRow(page.keys, KeyRow("0"));
   Ask(Children(page.window, L"Button", L"セット").at(0), BM_CLICK);
-  Pump(200);
+  app_->WaitIdle();
   ASSERT_NE(VersionLines(), untouched);
 
   page = OpenShortCutPage();
@@ -400,7 +399,7 @@ TEST_F(CustomEdgesTest, CopyPageRefusesAStoredWidthAndKeepsTheHexChoice) {
   HWND custom = Custom();
   ASSERT_TRUE(custom);
   EXPECT_EQ(TextOf(CopyPageControl(custom, "lblCopy_ColorRGBDisp")), L"255 255 255");
-  Pump(500);
+  app_->Settle();
   EXPECT_EQ(TopWindow(app_->pid(), L"#32770"), nullptr) << "the message came more than once";
   zorvik::SettingsData stored = Stop();
   for (const auto& f : stored.copyFormats) EXPECT_NE(f.menuId, rgbMenuId) << "kept: " << f.text;
@@ -413,7 +412,7 @@ TEST_F(CustomEdgesTest, CopyPageRefusesAStoredWidthAndKeepsTheHexChoice) {
   HWND hex = CopyPageControl(custom, "chkCopy_ColorRGBHex");
   ASSERT_TRUE(hex);
   Ask(hex, BM_CLICK);
-  Pump(200);
+  app_->WaitIdle();
   EXPECT_EQ(TextOf(CopyPageControl(custom, "lblCopy_ColorRGBDisp")), L"FF FF FF");
   stored = Stop();
   ASSERT_EQ(stored.copyFormats.size(), 1u);

@@ -47,15 +47,17 @@ BOOL CALLBACK PageWith(HWND h, LPARAM lp) {
 
 // The shown page of the customisation window that has a control of that class at `id`.
 HWND ShownPage(int id, const wchar_t* cls) {
-  for (int tries = 0; tries < 50; ++tries) {
-    if (HWND custom = FindWindowW(L"TApp_ZorvikCustom", nullptr)) {
-      FindPage f{id, cls};
-      EnumChildWindows(custom, PageWith, reinterpret_cast<LPARAM>(&f));
-      if (f.found) return f.found;
-    }
-    Pump(100);
-  }
-  return nullptr;
+  HWND page = nullptr;
+  WaitUntil(
+      [&] {
+        HWND custom = FindWindowW(L"TApp_ZorvikCustom", nullptr);
+        if (!custom) return false;
+        FindPage f{id, cls};
+        EnumChildWindows(custom, PageWith, reinterpret_cast<LPARAM>(&f));
+        return (page = f.found) != nullptr;
+      },
+      kHangLimitMs, "the page of the customisation window");
+  return page;
 }
 
 BOOL CALLBACK FindToolBar(HWND h, LPARAM found) {
@@ -65,13 +67,6 @@ BOOL CALLBACK FindToolBar(HWND h, LPARAM found) {
     return FALSE;
   }
   return TRUE;
-}
-
-// Toggles a check-list row as Space does.
-void ToggleRow(HWND list, int row) {
-  Ask(list, LB_SETCURSEL, static_cast<WPARAM>(row));
-  Ask(list, WM_KEYDOWN, VK_SPACE, 0);
-  Pump(50);
 }
 
 class CustomPagesTest : public ProgramTest {
@@ -95,7 +90,7 @@ protected:
     return ShownPage(kNowSettingList, L"ListBox");
   }
   // Selects the tree node `index` (0: the root, then the sections in menu order).
-  static void SelectNode(HWND page, int index) {
+  void SelectNode(HWND page, int index) {
     HWND tree = GetDlgItem(page, kMenuTree);
     HTREEITEM item = reinterpret_cast<HTREEITEM>(Ask(tree, TVM_GETNEXTITEM, TVGN_ROOT, 0));
     if (index > 0) item = reinterpret_cast<HTREEITEM>(Ask(tree, TVM_GETNEXTITEM, TVGN_CHILD, reinterpret_cast<LPARAM>(item)));
@@ -103,7 +98,13 @@ protected:
       item = reinterpret_cast<HTREEITEM>(Ask(tree, TVM_GETNEXTITEM, TVGN_NEXT, reinterpret_cast<LPARAM>(item)));
     ASSERT_TRUE(item);
     Ask(tree, TVM_SELECTITEM, TVGN_CARET, reinterpret_cast<LPARAM>(item));
-    Pump(100);
+    app_->WaitIdle();
+  }
+  // Toggles a check-list row as Space does.
+  void ToggleRow(HWND list, int row) {
+    Ask(list, LB_SETCURSEL, static_cast<WPARAM>(row));
+    Ask(list, WM_KEYDOWN, VK_SPACE, 0);
+    app_->WaitIdle();
   }
   int ToolBarButtons() const {
     HWND bar = nullptr;

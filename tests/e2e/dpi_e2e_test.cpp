@@ -63,7 +63,13 @@ TEST_F(DpiTest, TheWindowGrowsWithTheDpiAndPixelsStayExact) {
   const auto g = zorvik::ComputeViewGeometry(c.cx - kRuler, viewHeight - kRuler, 6, true, kRuler, kRuler);
   RECT r = app_->ClientOnScreen();
   r.top += toolBar;
-  const Shot v = ReadScreen(r);
+  auto cellsShow = [&](const Shot& v) {
+    for (int dy = -2; dy <= 2; ++dy)
+      for (int dx = -2; dx <= 2; ++dx)
+        if (!CellShows(v, g, g.CenterCol + dx, g.CenterRow + dy, dx, dy)) return false;
+    return true;
+  };
+  const Shot v = WaitForShot(r, cellsShow);
   for (int dy = -2; dy <= 2; ++dy)
     for (int dx = -2; dx <= 2; ++dx) ExpectCell(v, g, g.CenterCol + dx, g.CenterRow + dy, dx, dy);
 }

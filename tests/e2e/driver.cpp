@@ -5,19 +5,43 @@
 
 #include "commands/command_table.h"
 #include "custom/copy_page_layout.h"
+#include "platform/activity.h"
+#include "platform/private_messages.h"
 
 namespace e2e {
 
-void Pump(int ms) {
-  const DWORD end = GetTickCount() + static_cast<DWORD>(ms);
-  do {
-    MSG m;
-    while (PeekMessageW(&m, nullptr, 0, 0, PM_REMOVE)) {
-      TranslateMessage(&m);
-      DispatchMessageW(&m);
+namespace {
+// The program whose input and idle passes the input functions wait for: the
+// one started last and still alive.
+Zorvik* g_program = nullptr;
+
+// This process counts the input its own windows take, like the program.
+struct WatchSelf {
+  WatchSelf() { zorvik::activity::WatchThread(); }
+} g_watchSelf;
+}  // namespace
+
+void PumpPending() {
+  MSG m;
+  while (PeekMessageW(&m, nullptr, 0, 0, PM_REMOVE)) {
+    TranslateMessage(&m);
+    DispatchMessageW(&m);
+  }
+}
+
+bool WaitUntil(const std::function<bool()>& done, int limitMs, const char* what) {
+  const DWORD start = GetTickCount();
+  for (;;) {
+    PumpPending();
+    if (done()) return true;
+    if (static_cast<int>(GetTickCount() - start) >= limitMs) {
+      if (done()) return true;
+      if (what) fprintf(stderr, "driver: gave up waiting for %s after %d ms\n", what, limitMs);
+      return false;
     }
-    Sleep(5);
-  } while (static_cast<int>(end - GetTickCount()) > 0);
+    // Wakes for this thread's own messages at once, else polls again soon.
+    MsgWaitForMultipleObjects(0, nullptr, FALSE, 5, QS_ALLINPUT);
+  }
 }
 
 std::wstring ExeDir() {
@@ -41,6 +65,8 @@ std::string Hex(COLORREF c) {
 // ---------------------------------------------------------------------------
 
 namespace {
+using zorvik::activity::PackPoint;
+
 bool Extended(WORD vk) {
   switch (vk) {
     case VK_PRIOR: case VK_NEXT: case VK_END: case VK_HOME: case VK_LEFT: case VK_UP: case VK_RIGHT:
@@ -50,56 +76,121 @@ bool Extended(WORD vk) {
       return false;
   }
 }
-void SendKey(WORD vk, bool up) {
+
+INPUT KeyInput(WORD vk, bool up) {
   INPUT in{};
   in.type = INPUT_KEYBOARD;
   in.ki.wVk = vk;
   in.ki.wScan = static_cast<WORD>(MapVirtualKeyW(vk, MAPVK_VK_TO_VSC));
   in.ki.dwFlags = (up ? KEYEVENTF_KEYUP : 0) | (Extended(vk) ? KEYEVENTF_EXTENDEDKEY : 0);
-  SendInput(1, &in, sizeof in);
-  Pump(40);
+  return in;
 }
-void SendButton(DWORD flags) {
+
+INPUT ButtonInput(DWORD flags) {
   INPUT in{};
   in.type = INPUT_MOUSE;
   in.mi.dwFlags = flags;
-  SendInput(1, &in, sizeof in);
-  Pump(60);
+  return in;
+}
+
+// Whose input counters tell when input has been handled.
+enum class Watcher { None, Program, Self };
+
+Watcher WatcherOf(HWND target) {
+  DWORD pid = 0;
+  if (!target || !GetWindowThreadProcessId(target, &pid)) return Watcher::None;
+  if (pid == GetCurrentProcessId()) return Watcher::Self;
+  if (g_program && g_program->pid() == pid && g_program->Running()) return Watcher::Program;
+  return Watcher::None;  // another program: nothing to wait for
+}
+
+// Keys go to the foreground window's thread; buttons to the window that
+// holds the mouse capture (a menu, a drag), else the one under the cursor.
+HWND KeyboardTarget() { return GetForegroundWindow(); }
+HWND MouseTarget() {
+  GUITHREADINFO g{};
+  g.cbSize = sizeof g;
+  if (GetGUIThreadInfo(0, &g) && g.hwndCapture) return g.hwndCapture;
+  POINT p{};
+  GetCursorPos(&p);
+  return WindowFromPoint(p);
+}
+
+uint64_t InputsTaken(Watcher w) {
+  if (w == Watcher::Self) return zorvik::activity::Read(zorvik::activity::kInputs);
+  if (w == Watcher::Program) return g_program->Counter(zorvik::activity::kInputs);
+  return 0;
+}
+
+// Sends input events that all go to `target` and waits until its thread has
+// taken every one of them and handled them.
+void SendAndWait(std::vector<INPUT> events, HWND target) {
+  const Watcher w = WatcherOf(target);
+  const uint64_t want = InputsTaken(w) + events.size();
+  SendInput(static_cast<UINT>(events.size()), events.data(), sizeof(INPUT));
+  if (w == Watcher::None) return;
+  WaitUntil([&] { return InputsTaken(w) >= want || (w == Watcher::Program && !g_program->Running()); },
+            kHangLimitMs, w == Watcher::Self ? "the test's windows to take the input" : "the program to take the input");
+  if (w == Watcher::Program && g_program->Running()) g_program->WaitIdle();
+  PumpPending();
 }
 }  // namespace
 
-void KeyDown(WORD vk) { SendKey(vk, false); }
-void KeyUp(WORD vk) { SendKey(vk, true); }
+void KeyDown(WORD vk) { SendAndWait({KeyInput(vk, false)}, KeyboardTarget()); }
+void KeyUp(WORD vk) { SendAndWait({KeyInput(vk, true)}, KeyboardTarget()); }
 
 void Tap(WORD vk, std::initializer_list<WORD> modifiers) {
+  // The modifiers are held until the key has been handled, as a person holds
+  // them: a program may ask the keyboard's state as it is now, not as the
+  // message saw it.
   for (WORD m : modifiers) KeyDown(m);
-  KeyDown(vk);
-  KeyUp(vk);
+  SendAndWait({KeyInput(vk, false), KeyInput(vk, true)}, KeyboardTarget());
   for (auto it = modifiers.end(); it != modifiers.begin();) KeyUp(*--it);
-  Pump(150);
+}
+
+void Button(DWORD flags) { SendAndWait({ButtonInput(flags)}, MouseTarget()); }
+
+void MoveCursor(POINT p) {
+  POINT before{};
+  GetCursorPos(&before);
+  SetCursorPos(p.x, p.y);
+  POINT now{};
+  GetCursorPos(&now);  // the system keeps the cursor on the screen
+  if (now.x == before.x && now.y == before.y) return;  // no move, no message
+  const uint64_t want = PackPoint(now.x, now.y);
+  switch (WatcherOf(MouseTarget())) {
+    case Watcher::Self:
+      WaitUntil([&] { return zorvik::activity::LastMouseMove() == want; }, kHangLimitMs,
+                "the test's window to take the mouse move");
+      break;
+    case Watcher::Program:
+      WaitUntil([&] { return g_program->Counter(zorvik::activity::kLastMouseMove) == want || !g_program->Running(); },
+                kHangLimitMs, "the program to take the mouse move");
+      g_program->WaitIdle();
+      break;
+    case Watcher::None:
+      break;
+  }
+  PumpPending();
 }
 
 void RightDrag(POINT from, POINT to) {
-  SetCursorPos(from.x, from.y);
-  Pump(60);
-  SendButton(MOUSEEVENTF_RIGHTDOWN);
-  SetCursorPos((from.x + to.x) / 2, (from.y + to.y) / 2);
-  Pump(40);
-  SetCursorPos(to.x, to.y);
-  Pump(60);
-  SendButton(MOUSEEVENTF_RIGHTUP);
-  Pump(200);
+  MoveCursor(from);
+  Button(MOUSEEVENTF_RIGHTDOWN);
+  MoveCursor(POINT{(from.x + to.x) / 2, (from.y + to.y) / 2});
+  MoveCursor(to);
+  Button(MOUSEEVENTF_RIGHTUP);
+}
+
+void ClickAt(POINT p, DWORD down, DWORD up) {
+  MoveCursor(p);
+  Button(down);
+  Button(up);
 }
 
 namespace {
 // The program may hold the clipboard open for a moment while it writes.
-bool OpenClipboardPatiently() {
-  for (int i = 0; i < 50; ++i) {
-    if (OpenClipboard(nullptr)) return true;
-    Pump(20);
-  }
-  return false;
-}
+bool OpenClipboardPatiently() { return WaitUntil([] { return OpenClipboard(nullptr) != FALSE; }, 5000, "the clipboard to open"); }
 }  // namespace
 
 std::wstring ClipboardUnicode() {
@@ -114,14 +205,9 @@ std::wstring ClipboardUnicode() {
   return out;
 }
 
-std::wstring WaitForClipboardUnicode(int ms) {
-  const DWORD end = GetTickCount() + static_cast<DWORD>(ms);
-  std::wstring text = ClipboardUnicode();
-  while (text.empty() && static_cast<int>(end - GetTickCount()) > 0) {
-    Pump(50);
-    text = ClipboardUnicode();
-  }
-  return text;
+std::wstring WaitForClipboardAfter(DWORD before) {
+  WaitUntil([&] { return GetClipboardSequenceNumber() != before; }, kHangLimitMs, "a clipboard write");
+  return ClipboardUnicode();
 }
 
 std::string ClipboardAnsi() {
@@ -195,27 +281,13 @@ MenuState MenuNow() {
   if (!m.popups.empty()) m.row = MenuHighlightRow(m.popups.front());
   return m;
 }
-bool MenuChangesFrom(const MenuState& before, int ms) {
-  const DWORD end = GetTickCount() + static_cast<DWORD>(ms);
-  do {
-    Pump(20);
-    if (!(MenuNow() == before)) {
-      Pump(30);
-      return true;
-    }
-  } while (static_cast<int>(end - GetTickCount()) > 0);
-  return false;
-}
 }  // namespace
 
 bool MenuKey(WORD vk) {
   const MenuState before = MenuNow();
-  for (int attempt = 0; attempt < 2; ++attempt) {
-    KeyDown(vk);
-    KeyUp(vk);
-    if (MenuChangesFrom(before, attempt == 0 ? 2500 : 3000)) return true;
-  }
-  return false;
+  Tap(vk);
+  // Handled; the highlight is read from the screen, which may show it a moment later.
+  return WaitUntil([&] { return !(MenuNow() == before); }, 5000, "the menu to show the key");
 }
 
 COLORREF PatternWindow::ColourAt(int px, int py, int variant) {
@@ -252,7 +324,7 @@ LRESULT CALLBACK PatternProc(HWND h, UINT m, WPARAM w, LPARAM l) {
 }
 }  // namespace
 
-PatternWindow::PatternWindow(int x, int y, int w, int h) : x_(x), y_(y) {
+PatternWindow::PatternWindow(int x, int y, int w, int h) : x_(x), y_(y), w_(w), h_(h) {
   static bool reg = false;
   if (!reg) {
     WNDCLASSW wc{};
@@ -266,7 +338,17 @@ PatternWindow::PatternWindow(int x, int y, int w, int h) : x_(x), y_(y) {
   hwnd_ = CreateWindowExW(WS_EX_TOPMOST | WS_EX_TOOLWINDOW | WS_EX_NOACTIVATE, L"ZorvikTestPattern", L"pattern",
                           WS_POPUP | WS_VISIBLE, x, y, w, h, nullptr, nullptr, GetModuleHandleW(nullptr), nullptr);
   UpdateWindow(hwnd_);
-  Pump(200);
+  WaitUntil([this] { return OnScreen(); }, 5000, "the pattern on screen");
+}
+
+bool PatternWindow::OnScreen() const {
+  const Shot s = ReadScreen(RECT{x_, y_, x_ + w_, y_ + h_});
+  for (int fy : {1, 2, 3})
+    for (int fx : {1, 2, 3}) {
+      const int px = w_ * fx / 4, py = h_ * fy / 4;
+      if (s.At(px, py) != ColourAt(px, py, variant_)) return false;
+    }
+  return true;
 }
 
 void PatternWindow::SetVariant(int v) {
@@ -274,12 +356,12 @@ void PatternWindow::SetVariant(int v) {
   SetWindowLongPtrW(hwnd_, GWLP_USERDATA, v);
   InvalidateRect(hwnd_, nullptr, FALSE);
   UpdateWindow(hwnd_);
-  Pump(150);
+  WaitUntil([this] { return OnScreen(); }, 5000);
 }
 
 PatternWindow::~PatternWindow() {
   if (hwnd_) DestroyWindow(hwnd_);
-  Pump(50);
+  PumpPending();
 }
 
 // ---------------------------------------------------------------------------
@@ -320,39 +402,49 @@ Zorvik::Zorvik(const std::wstring& dir) : dir_(dir) {
     ownDir_ = true;
   }
   const std::wstring exe = dir_ + L"zorvik.exe";
-  std::wstring cmd = L"\"" + exe + L"\"";
+  const std::wstring cmd = L"\"" + exe + L"\"";
   STARTUPINFOW si{};
   si.cb = sizeof si;
   // Copying and starting can fail for a moment while the previous test's
-  // copy is still being torn down; try a few times, and say why at the end.
-  bool started = false;
+  // copy is still being torn down; try again until it works, and say why
+  // when it never does.
   DWORD copyError = 0, startError = 0;
-  for (int attempt = 0; attempt < 5 && !started; ++attempt) {
-    if (attempt > 0) Pump(200);
-    if (!CopyFileW((ExeDir() + L"zorvik.exe").c_str(), exe.c_str(), FALSE)) copyError = GetLastError();
-    std::wstring line = cmd;
-    started = CreateProcessW(exe.c_str(), line.data(), nullptr, nullptr, FALSE, 0, nullptr, dir_.c_str(), &si, &pi_);
-    if (!started) startError = GetLastError();
-  }
+  const bool started = WaitUntil(
+      [&] {
+        if (!CopyFileW((ExeDir() + L"zorvik.exe").c_str(), exe.c_str(), FALSE)) copyError = GetLastError();
+        std::wstring line = cmd;
+        if (CreateProcessW(exe.c_str(), line.data(), nullptr, nullptr, FALSE, 0, nullptr, dir_.c_str(), &si, &pi_))
+          return true;
+        startError = GetLastError();
+        return false;
+      },
+      10000);
   if (!started) {
     fprintf(stderr, "zorvik.exe could not be started in %ls (copy error %lu, start error %lu)\n", dir_.c_str(),
             copyError, startError);
     return;
   }
-  for (int i = 0; i < 200 && !hwnd_; ++i) {
-    FindData f{pi_.dwProcessId, nullptr};
-    EnumWindows(FindMain, reinterpret_cast<LPARAM>(&f));
-    hwnd_ = f.found;
-    if (!hwnd_) Pump(50);
-  }
-  Pump(400);  // first ticks painted
+  WaitUntil(
+      [this] {
+        FindData f{pi_.dwProcessId, nullptr};
+        EnumWindows(FindMain, reinterpret_cast<LPARAM>(&f));
+        hwnd_ = f.found;
+        return hwnd_ != nullptr || !Running();
+      },
+      kHangLimitMs, "the program's window");
+  if (!hwnd_) return;
+  g_program = this;
+  // The first picture is in the window and the start-up work is done.
+  WaitUntil([this] { return Presents() > 0 || !Running(); }, kHangLimitMs, "the program's first picture");
+  WaitIdle();
 }
 
 Zorvik::~Zorvik() {
   if (Running()) {
-    Close(3000);
+    Close();
     if (Running()) TerminateProcess(pi_.hProcess, 99);
   }
+  if (g_program == this) g_program = nullptr;
   if (pi_.hProcess) CloseHandle(pi_.hProcess);
   if (pi_.hThread) CloseHandle(pi_.hThread);
   if (ownDir_) RemoveDir(dir_);
@@ -371,14 +463,89 @@ bool Zorvik::Running() const {
 LRESULT Zorvik::Send(UINT msg, WPARAM wp, LPARAM lp) {
   DWORD_PTR r = 0;
   SendMessageTimeoutW(hwnd_, msg, wp, lp, SMTO_ABORTIFHUNG, 5000, &r);
+  WaitIdle();
   return static_cast<LRESULT>(r);
 }
 
 bool Zorvik::Command(unsigned id) {
   DWORD_PTR r = 0;
   const bool ok = SendMessageTimeoutW(hwnd_, WM_COMMAND, MAKEWPARAM(id, 0), 0, SMTO_ABORTIFHUNG, 5000, &r) != 0;
-  Pump(250);
+  WaitIdle();
   return ok;
+}
+
+uint64_t Zorvik::Counter(unsigned which) const {
+  DWORD_PTR r = 0;
+  if (!hwnd_ || !SendMessageTimeoutW(hwnd_, zorvik::msg::kActivity, which, 0, SMTO_ABORTIFHUNG, 3000, &r)) return 0;
+  return static_cast<uint64_t>(r);
+}
+
+uint64_t Zorvik::Captures() const { return Counter(zorvik::activity::kCaptures); }
+uint64_t Zorvik::Presents() const { return Counter(zorvik::activity::kPresents); }
+uint64_t Zorvik::ClipboardWrites() const { return Counter(zorvik::activity::kClipboardWrites); }
+uint64_t Zorvik::SettingsWrites() const { return Counter(zorvik::activity::kSettingsWrites); }
+bool Zorvik::Paused() const { return Counter(zorvik::activity::kStateBits) & zorvik::activity::kStatePaused; }
+bool Zorvik::Fixed() const { return Counter(zorvik::activity::kStateBits) & zorvik::activity::kStateFixed; }
+
+POINT Zorvik::CapturePoint() const {
+  const uint64_t p = Counter(zorvik::activity::kCapturePoint);
+  return POINT{static_cast<int32_t>(p & 0xFFFFFFFFu), static_cast<int32_t>(p >> 32)};
+}
+
+bool Zorvik::WaitIdle() {
+  if (!Running()) return false;
+  // The idle count goes up whenever the program's main loop finds its queue
+  // empty; a menu or dialog loop counts when it takes the probe, which it
+  // gets only after what was posted before it (it counts also when a pump
+  // inside the menu or dialog, such as the tick's, takes it).
+  const uint64_t before = Counter(zorvik::activity::kIdlePasses);
+  PostMessageW(hwnd_, zorvik::msg::kIdleProbe, 0, 0);
+  return WaitUntil(
+             [&] {
+               if (Counter(zorvik::activity::kIdlePasses) > before) return true;
+               return !Running();
+             },
+             kHangLimitMs, "the program to go idle") &&
+         Running();
+}
+
+bool Zorvik::WaitCaptures(int n) {
+  const uint64_t want = Captures() + static_cast<uint64_t>(n);
+  return WaitUntil([&] { return Captures() >= want || !Running(); }, kHangLimitMs, "captures") && WaitIdle();
+}
+
+bool Zorvik::WaitCaptureAt(POINT p) {
+  return WaitUntil(
+             [&] {
+               const POINT c = CapturePoint();
+               return (c.x == p.x && c.y == p.y) || !Running();
+             },
+             kHangLimitMs, "a capture at the point") &&
+         WaitIdle();
+}
+
+bool Zorvik::Settle() {
+  if (!WaitIdle()) return false;
+  const uint64_t presents = Presents();
+  // Paused, the ticks stop (the loupe keeps them) and no picture comes by
+  // itself: a repaint shows the one the program holds.
+  const uint64_t state = Counter(zorvik::activity::kStateBits);
+  if ((state & zorvik::activity::kStatePaused) && !(state & zorvik::activity::kStateLoupe))
+    InvalidateRect(hwnd_, nullptr, FALSE);
+  return WaitUntil([&] { return Presents() > presents || !Running(); }, kHangLimitMs, "a new picture") &&
+         WaitIdle() && WaitIdle();
+}
+
+bool Zorvik::WaitMenuIdle() {
+  const uint64_t before = Counter(zorvik::activity::kMenuIdle);
+  int polls = 0;
+  // A probe is kept on its way until a menu loop takes one (the menu may
+  // open only after the first probes went through the main loop).
+  return WaitUntil([&] {
+    if (Counter(zorvik::activity::kMenuIdle) > before) return true;
+    if (polls++ % 4 == 0) PostMessageW(hwnd_, zorvik::msg::kIdleProbe, 0, 0);
+    return !Running();
+  }, kHangLimitMs, "a menu loop of the program") && Running();
 }
 
 bool Zorvik::Command(const char* name) {
@@ -390,10 +557,10 @@ bool Zorvik::Command(const char* name) {
   return Command(def->id ? def->id : kUnnumberedCommandBase + static_cast<unsigned>(zorvik::CommandIndexOf(def)));
 }
 
-int Zorvik::Close(int timeoutMs) {
+int Zorvik::Close(int limitMs) {
   if (!pi_.hProcess) return -1;
   PostMessageW(hwnd_, WM_CLOSE, 0, 0);
-  if (WaitForSingleObject(pi_.hProcess, static_cast<DWORD>(timeoutMs)) != WAIT_OBJECT_0) return -1;
+  if (!WaitUntil([this] { return !Running(); }, limitMs)) return -1;
   DWORD code = 0;
   GetExitCodeProcess(pi_.hProcess, &code);
   return static_cast<int>(code);
@@ -542,12 +709,22 @@ HWND TopWindow(DWORD pid, const wchar_t* cls, bool visibleOnly) {
   return s.found;
 }
 
-HWND WaitForTopWindow(DWORD pid, const wchar_t* cls, int ms) {
-  for (int waited = 0; waited <= ms; waited += 50) {
-    if (HWND h = TopWindow(pid, cls)) return h;
-    Pump(50);
-  }
-  return nullptr;
+HWND WaitForTopWindow(DWORD pid, const wchar_t* cls, int limitMs) {
+  HWND found = nullptr;
+  WaitUntil([&] { return (found = TopWindow(pid, cls)) != nullptr; }, limitMs);
+  return found;
+}
+
+bool WaitForTopWindowGone(DWORD pid, const wchar_t* cls, int limitMs) {
+  return WaitUntil([&] { return TopWindow(pid, cls) == nullptr; }, limitMs);
+}
+
+bool BringToFront(HWND w) {
+  SetForegroundWindow(w);
+  const bool front = WaitUntil([w] { return GetForegroundWindow() == w; }, 5000, "a window to come to the front");
+  if (g_program && GetWindowThreadProcessId(w, nullptr) == GetWindowThreadProcessId(g_program->hwnd(), nullptr))
+    g_program->WaitIdle();  // the activation handled
+  return front;
 }
 
 HWND CustomWindow(DWORD pid) {
@@ -573,11 +750,9 @@ HWND CustomWindow(DWORD pid) {
 }
 
 HWND WaitForCustomWindow(DWORD pid) {
-  for (int i = 0; i < 100; ++i) {
-    if (HWND h = CustomWindow(pid)) return h;
-    Pump(50);
-  }
-  return nullptr;
+  HWND found = nullptr;
+  WaitUntil([&] { return (found = CustomWindow(pid)) != nullptr; });
+  return found;
 }
 
 std::vector<HWND> Children(HWND parent, const wchar_t* cls, const wchar_t* caption, bool visibleOnly) {
@@ -671,37 +846,38 @@ RECT ClientRectOnScreen(HWND w) {
   return r;
 }
 
-void ClickAt(POINT p) {
-  SetCursorPos(p.x, p.y);
-  Pump(80);
-  INPUT in[2]{};
-  in[0].type = in[1].type = INPUT_MOUSE;
-  in[0].mi.dwFlags = MOUSEEVENTF_LEFTDOWN;
-  in[1].mi.dwFlags = MOUSEEVENTF_LEFTUP;
-  SendInput(2, in, sizeof(INPUT));
-  Pump(150);
-}
-
 std::wstring DialogText(HWND dialog) {
   for (HWND c = GetWindow(dialog, GW_CHILD); c; c = GetWindow(c, GW_HWNDNEXT))
     if (lstrcmpiW(ClassOf(c).c_str(), L"Static") == 0) return TextOf(c);
   return L"";
 }
 
-bool Press(HWND dialog, const wchar_t* caption, int settleMs) {
+bool Press(HWND dialog, const wchar_t* caption) {
   for (HWND b = GetWindow(dialog, GW_CHILD); b; b = GetWindow(b, GW_HWNDNEXT)) {
     if (TextOf(b) != caption) continue;
     PostMessageW(dialog, WM_COMMAND, MAKEWPARAM(GetDlgCtrlID(b), BN_CLICKED), reinterpret_cast<LPARAM>(b));
-    for (int i = 0; i < 60 && IsWindow(dialog) && IsWindowVisible(dialog); ++i) Pump(50);
-    Pump(settleMs);
+    WaitUntil([dialog] { return !IsWindow(dialog) || !IsWindowVisible(dialog); }, kHangLimitMs,
+              "a pressed dialog to go");
+    if (g_program) g_program->WaitIdle();
     return true;
   }
   return false;
 }
 
-bool Answer(DWORD pid, const wchar_t* caption, int waitMs, int settleMs) {
-  HWND dialog = WaitForTopWindow(pid, L"#32770", waitMs);
-  return dialog && Press(dialog, caption, settleMs);
+bool Answer(DWORD pid, const wchar_t* caption) {
+  HWND dialog = WaitForTopWindow(pid, L"#32770");
+  return dialog && Press(dialog, caption);
+}
+
+Shot WaitForShot(const RECT& r, const std::function<bool(const Shot&)>& matches, int limitMs) {
+  Shot last;
+  WaitUntil(
+      [&] {
+        last = ReadScreen(r);
+        return matches(last);
+      },
+      limitMs);
+  return last;
 }
 
 }  // namespace e2e

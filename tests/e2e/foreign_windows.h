@@ -120,12 +120,15 @@ public:
     status_ = status;
     targets_.push_back(progress);
     targets_.push_back(status);
-    Pump(200);
+    // Painted now; the rest of their start-up is handled here as well.
+    for (HWND w : tops_) UpdateWindow(w);
+    UpdateWindow(host_);
+    PumpPending();
   }
   ~KnownWindows() {
     for (HWND w : tops_) DestroyWindow(w);
     if (host_) DestroyWindow(host_);
-    Pump(50);
+    PumpPending();
   }
   bool AllMade() const {
     if (!host_ || tops_.size() != 4) return false;
@@ -159,14 +162,22 @@ public:
       si.cb = sizeof si;
       if (!CreateProcessW(nullptr, line.data(), nullptr, nullptr, FALSE, 0, nullptr, nullptr, &si, &pi_)) continue;
       WaitForInputIdle(pi_.hProcess, 5000);
-      for (int i = 0; i < 100 && !window_; ++i) {
-        window_ = AnyTopWindow(pi_.dwProcessId);
-        if (!window_) Pump(50);
-      }
+      WaitUntil([this] { return (window_ = AnyTopWindow(pi_.dwProcessId)) != nullptr || !Running(); }, kHangLimitMs,
+                "a window of the system's program");
       if (window_) {
         name_ = exe;
+        // Moved by a message its thread handles; done when it has the new
+        // place and answers after it.
         SetWindowPos(window_, nullptr, 620, 420, 640, 360, SWP_NOZORDER | SWP_NOACTIVATE);
-        Pump(300);
+        WaitUntil(
+            [this] {
+              RECT r{};
+              GetWindowRect(window_, &r);
+              return (r.left == 620 && r.top == 420 && r.right == 1260 && r.bottom == 780) || !Running();
+            },
+            kHangLimitMs, "the system's program to take its place");
+        DWORD_PTR answer = 0;
+        SendMessageTimeoutW(window_, WM_NULL, 0, 0, SMTO_ABORTIFHUNG, kHangLimitMs, &answer);
         return;
       }
       End();
@@ -180,12 +191,15 @@ public:
   bool Close() {
     if (!pi_.hProcess) return false;
     PostMessageW(window_, WM_CLOSE, 0, 0);
-    const bool closed = WaitForSingleObject(pi_.hProcess, 3000) == WAIT_OBJECT_0;
+    WaitUntil([this] { return !Running() || TopWindow(pi_.dwProcessId, L"#32770"); }, kHangLimitMs,
+              "the system's program to close or ask");
+    const bool closed = !Running();
     End();
     return closed;
   }
 
 private:
+  bool Running() const { return pi_.hProcess && WaitForSingleObject(pi_.hProcess, 0) == WAIT_TIMEOUT; }
   static HWND AnyTopWindow(DWORD pid) {
     struct Search {
       DWORD pid;

@@ -51,40 +51,42 @@ TEST_F(HelpKeyTest, F1WithOrWithoutShiftAndCtrlShowsTheVersionTab) {
     std::string keys = "F1";
     for (WORD m : mods) keys = (m == VK_SHIFT ? "Shift+" : "Ctrl+") + keys;
     SCOPED_TRACE(keys);
-    SetForegroundWindow(app_->hwnd());
-    Pump(150);
+    BringToFront(app_->hwnd());
     switch (mods.size()) {
       case 0: Tap(VK_F1); break;
       case 1: Tap(VK_F1, {mods[0]}); break;
       default: Tap(VK_F1, {mods[0], mods[1]}); break;
     }
-    HWND custom = nullptr;
-    for (int i = 0; i < 60 && !custom; ++i) {
-      custom = TopWindow(app_->pid(), L"TApp_ZorvikCustom");
-      if (!custom) Pump(50);
-    }
+    HWND custom = WaitForTopWindow(app_->pid(), L"TApp_ZorvikCustom");
     ASSERT_NE(custom, nullptr) << "no customisation window";
-    Pump(200);
+    app_->WaitIdle();
     HWND tabs = VisibleChild(custom, WC_TABCONTROLW);
     ASSERT_NE(tabs, nullptr);
+    WaitUntil([&] { return Ask(tabs, TCM_GETCURSEL) == kHelpTab; }, kHangLimitMs, "the version tab");
     EXPECT_EQ(Ask(tabs, TCM_GETCURSEL), kHelpTab);
-    HWND page = VisibleChild(custom, L"ZorvikKitPage");
-    HWND list = page ? GetDlgItem(page, kList) : nullptr;
+    // The version page in front, with its list.
+    HWND page = nullptr, list = nullptr;
     wchar_t listClass[64] = L"";
-    if (list) GetClassNameW(list, listClass, 64);
+    WaitUntil(
+        [&] {
+          page = VisibleChild(custom, L"ZorvikKitPage");
+          list = page ? GetDlgItem(page, kList) : nullptr;
+          return list && GetClassNameW(list, listClass, 64) && _wcsicmp(listClass, L"ListBox") == 0;
+        },
+        kHangLimitMs, "the version page");
     ASSERT_EQ(_wcsicmp(listClass, L"ListBox"), 0) << "the version page is not in front";
     EXPECT_EQ(TextOf(GetDlgItem(page, kVersionLabel)), L"Zorvik:Ver 0.1.0.0");
     EXPECT_GT(Ask(list, LB_GETCOUNT), 30);
     if (mods.empty()) {
       SetWindowPos(custom, HWND_TOPMOST, 20, 20, 0, 0, SWP_NOSIZE);
-      Pump(300);
+      app_->WaitIdle();  // moved and painted
       RECT r{};
       GetWindowRect(custom, &r);
       SaveBmp(ReadScreen(r), ExeDir() + L"shot-version-page.bmp");
     }
     // Closed (hidden) before the next key.
     Ask(custom, WM_CLOSE);
-    Pump(200);
+    WaitUntil([&] { return !IsWindowVisible(custom); }, kHangLimitMs, "the window to close");
     EXPECT_FALSE(IsWindowVisible(custom));
   }
 }

@@ -27,7 +27,8 @@ public:
                            300, 180, nullptr, nullptr, GetModuleHandleW(nullptr), nullptr);
     edit = CreateWindowExW(0, L"EDIT", L"", WS_CHILD | WS_VISIBLE | WS_BORDER | ES_LEFT, 20, 20, 160, 24, hwnd,
                            reinterpret_cast<HMENU>(321), GetModuleHandleW(nullptr), nullptr);
-    Pump(150);
+    const POINT p = EditPoint();
+    WaitUntil([&] { return WindowFromPoint(p) == edit; }, kHangLimitMs, "the known window");
   }
   ~KnownWindow() { DestroyWindow(hwnd); }
   POINT EditPoint() const {
@@ -100,7 +101,7 @@ TEST_F(InspectionTest, WindowFactsOfAKnownWindow) {
   KnownWindow known;
   const POINT p = known.EditPoint();
   SetCursorPos(p.x, p.y);
-  Pump(1300);  // a full refresh at the new point
+  ASSERT_TRUE(app_->WaitCaptureAt(p));  // a full refresh at the new point
   EXPECT_EQ(CopyBy("Action_Copy_WinInfoClassName"), L"Edit");
   EXPECT_EQ(CopyBy("Action_Copy_WinInfoHandle"), Dec(static_cast<long long>(reinterpret_cast<uintptr_t>(known.edit))));
   EXPECT_EQ(CopyBy("Action_Copy_WinInfoControlID"), L"321");
@@ -114,39 +115,65 @@ TEST_F(InspectionTest, WindowFactsOfAKnownWindow) {
   ASSERT_GE(exe.size(), 13u);
   EXPECT_EQ(_wcsicmp(exe.substr(exe.size() - 13).c_str(), L"e2e_tests.exe"), 0);
   // Over the top-level window itself: its text.
-  SetCursorPos(known.EditPoint().x, known.EditPoint().y + 100);
-  Pump(1300);
+  const POINT top{p.x, p.y + 100};
+  SetCursorPos(top.x, top.y);
+  ASSERT_TRUE(app_->WaitCaptureAt(top));
   EXPECT_EQ(CopyBy("Action_Copy_WinInfoText"), L"既知の窓");
   EXPECT_EQ(CopyBy("Action_Copy_WinInfoClassName"), L"ZorvikKnownWindow");
 }
 
-TEST_F(InspectionTest, AHungWindowUnderTheCursorDoesNotFreezeTheMagnifier) {
-  HWND hung = nullptr;
-  HANDLE ready = CreateEventW(nullptr, TRUE, FALSE, nullptr);
-  std::thread t([&] {
-    hung = CreateWindowExW(WS_EX_TOPMOST, L"STATIC", L"", WS_POPUP | WS_VISIBLE | WS_BORDER, 420, 300, 160, 120, nullptr,
-                           nullptr, GetModuleHandleW(nullptr), nullptr);
-    MSG m;
-    for (int i = 0; i < 20; ++i)
+// A window of another thread that stops answering messages once it is on
+// screen, until it goes.
+class HungWindow {
+public:
+  HungWindow() {
+    thread_ = std::thread([this] {
+      hwnd_ = CreateWindowExW(WS_EX_TOPMOST, L"STATIC", L"", WS_POPUP | WS_VISIBLE | WS_BORDER, 420, 300, 160, 120,
+                              nullptr, nullptr, GetModuleHandleW(nullptr), nullptr);
+      MSG m;
       while (PeekMessageW(&m, nullptr, 0, 0, PM_REMOVE)) DispatchMessageW(&m);
-    SetEvent(ready);
-    Sleep(6000);  // stops answering messages
-    DestroyWindow(hung);
-  });
-  WaitForSingleObject(ready, 5000);
-  SetCursorPos(480, 350);
-  Pump(1500);
+      SetEvent(ready_);
+      WaitForSingleObject(release_, INFINITE);  // answers nothing from here on
+      DestroyWindow(hwnd_);
+    });
+    WaitForSingleObject(ready_, kHangLimitMs);
+  }
+  ~HungWindow() {
+    SetEvent(release_);
+    thread_.join();
+    CloseHandle(release_);
+    CloseHandle(ready_);
+  }
+  HWND hwnd() const { return hwnd_; }
+
+private:
+  HANDLE ready_ = CreateEventW(nullptr, TRUE, FALSE, nullptr);
+  HANDLE release_ = CreateEventW(nullptr, TRUE, FALSE, nullptr);
+  HWND hwnd_ = nullptr;
+  std::thread thread_;
+};
+
+// The window stays hung for as long as the test runs: the magnifier keeps
+// capturing with it under the cursor, its own loop keeps going idle, it
+// answers a guarded send, and it follows the cursor back.
+TEST_F(InspectionTest, AHungWindowUnderTheCursorDoesNotFreezeTheMagnifier) {
+  HungWindow hung;
+  ASSERT_NE(hung.hwnd(), nullptr);
+  // Captures at three points over the hung window: each looks the window up.
+  const uint64_t before = app_->Captures();
+  for (const POINT p : {POINT{480, 350}, POINT{490, 352}, POINT{500, 354}}) {
+    ASSERT_EQ(WindowFromPoint(p), hung.hwnd());
+    SetCursorPos(p.x, p.y);
+    EXPECT_TRUE(app_->WaitCaptureAt(p)) << "no capture at " << p.x << "," << p.y << " over the hung window";
+  }
+  EXPECT_GE(app_->Captures(), before + 3);
   // The magnifier still answers and follows the cursor back onto the pattern.
   DWORD_PTR r = 0;
-  const DWORD t0 = GetTickCount();
   EXPECT_NE(SendMessageTimeoutW(app_->hwnd(), WM_NULL, 0, 0, SMTO_ABORTIFHUNG, 3000, &r), 0);
-  EXPECT_LT(GetTickCount() - t0, 2500u);
   SetCursorPos(cursor_.x, cursor_.y);
-  Pump(2500);
+  EXPECT_TRUE(app_->WaitCaptureAt(cursor_));
   const auto g = Geometry(6);
-  ExpectCell(View(), g, g.CenterCol, g.CenterRow, 0, 0);
-  t.join();
-  CloseHandle(ready);
+  ExpectCell(ViewShowing(g, {{g.CenterCol, g.CenterRow, 0, 0}}), g, g.CenterCol, g.CenterRow, 0, 0);
 }
 
 TEST_F(InspectionTest, CachedValueIsWrittenIntoAnEditBox) {
@@ -155,16 +182,17 @@ TEST_F(InspectionTest, CachedValueIsWrittenIntoAnEditBox) {
   EXPECT_TRUE(app_->Command("Action_Write_InfoCash"));  // cache the information here
   const POINT p = known.EditPoint();
   SetCursorPos(p.x, p.y);
-  Pump(1300);
+  ASSERT_TRUE(app_->WaitCaptureAt(p));
   EXPECT_TRUE(app_->Command("Action_Write_ColorHTML"));  // write the cached HTML value
-  Pump(200);
+  WaitUntil([&] { return known.EditText() == Hex6(c); }, kHangLimitMs, "the value in the edit box");
   EXPECT_EQ(known.EditText(), Hex6(c));
   EXPECT_TRUE(app_->Command("Action_Write_TextClear"));  // an empty text
-  Pump(200);
+  WaitUntil([&] { return known.EditText().empty(); }, kHangLimitMs, "the edit box emptied");
   EXPECT_EQ(known.EditText(), L"");
   EXPECT_TRUE(app_->Command("Action_Write_ClearCash"));  // clearing the cache disables the value commands
   EXPECT_TRUE(app_->Command("Action_Write_ColorHTML"));
-  Pump(200);
+  ASSERT_TRUE(app_->Settle());
+  PumpPending();
   EXPECT_EQ(known.EditText(), L"");
 }
 
@@ -176,6 +204,7 @@ TEST_F(InspectionTest, LinesGrowAndShrinkTheWindowByExactlyTheirHeight) {
   KnownWindow known;
   const POINT p = known.EditPoint();
   SetCursorPos(p.x, p.y);
+  ASSERT_TRUE(app_->WaitCaptureAt(p));
   const int h0 = app_->ClientSize().cy;
   ASSERT_TRUE(app_->Command("Action_Color_HSV"));
   const int line = app_->ClientSize().cy - h0;
@@ -183,7 +212,7 @@ TEST_F(InspectionTest, LinesGrowAndShrinkTheWindowByExactlyTheirHeight) {
   ASSERT_TRUE(app_->Command("Action_Color_InfoOnOff"));  // all colour lines (not all were on: all on)
   ASSERT_TRUE(app_->Command("Action_Pos_InfoOnOff"));
   ASSERT_TRUE(app_->Command("Action_WinInfo_InfoOnOff"));
-  Pump(1300);
+  ASSERT_TRUE(app_->Settle());  // the lines filled in on screen (for the picture below)
   // 9 colour, 4 position and 14 window lines (the style item has two).
   EXPECT_EQ(app_->ClientSize().cy, h0 + 21 * line);
   // The view keeps its height: the area's top border stays where it was.
@@ -191,9 +220,9 @@ TEST_F(InspectionTest, LinesGrowAndShrinkTheWindowByExactlyTheirHeight) {
   ASSERT_TRUE(app_->Command("Action_WinInfo_InfoOnOff"));  // all window lines off
   EXPECT_EQ(app_->ClientSize().cy, h0 + 21 * line - 14 * line);
   SetCursorPos(cursor_.x, cursor_.y);
-  Pump(300);
+  EXPECT_TRUE(app_->WaitCaptureAt(cursor_));
   const auto g = Geometry(6);
-  ExpectCell(View(), g, g.CenterCol, g.CenterRow - 3, 0, -3);
+  ExpectCell(ViewShowing(g, {{g.CenterCol, g.CenterRow - 3, 0, -3}}), g, g.CenterCol, g.CenterRow - 3, 0, -3);
 }
 
 }  // namespace

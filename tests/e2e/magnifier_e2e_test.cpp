@@ -26,7 +26,7 @@ void SaveDesktop(const wchar_t* name) {
 
 TEST_F(MagnifierTest, CentreCellAndNeighboursShowTheRightPixelsAtSixTimes) {
   const auto g = Geometry(6);
-  const Shot v = View();
+  const Shot v = ViewShowing(g, {{g.CenterCol, g.CenterRow, 0, 0}, {0, 0, -g.CenterCol, -g.CenterRow}});
   SaveDesktop(L"shot-6x-grid.bmp");
   for (int dy = -3; dy <= 3; ++dy)
     for (int dx = -3; dx <= 3; ++dx) ExpectCell(v, g, g.CenterCol + dx, g.CenterRow + dy, dx, dy);
@@ -37,7 +37,7 @@ TEST_F(MagnifierTest, CentreCellAndNeighboursShowTheRightPixelsAtSixTimes) {
 
 TEST_F(MagnifierTest, GridSubGridRulerAndMarkerAreWhereTheyBelong) {
   const auto g = Geometry(6);
-  const Shot v = View();
+  const Shot v = ViewShowing(g, {{g.CenterCol, g.CenterRow, 0, 0}});
   const int midRow = g.ViewTop + (g.CenterRow + 2) * 6 + 3;  // inside a cell, off the marker
   for (int i = 0; i <= g.GridCols; ++i) {
     const int x = g.ViewLeft + i * 6;
@@ -61,26 +61,23 @@ TEST_F(MagnifierTest, GridSubGridRulerAndMarkerAreWhereTheyBelong) {
 
 TEST_F(MagnifierTest, WheelZoomsThroughTheStepsAndStopsAtTheEnds) {
   app_->Send(WM_MOUSEWHEEL, MAKEWPARAM(0, WHEEL_DELTA), MAKELPARAM(100, 100));
-  Pump(250);
   {
     const auto g = Geometry(8);
-    const Shot v = View();
+    const Shot v = ViewShowing(g, {{g.CenterCol, g.CenterRow, 0, 0}, {g.CenterCol + 2, g.CenterRow - 1, 2, -1}});
     ExpectCell(v, g, g.CenterCol, g.CenterRow, 0, 0);
     ExpectCell(v, g, g.CenterCol + 2, g.CenterRow - 1, 2, -1);
   }
   for (int i = 0; i < 8; ++i) app_->Send(WM_MOUSEWHEEL, MAKEWPARAM(0, WHEEL_DELTA), 0);
-  Pump(250);
   {
     const auto g = Geometry(20);
-    const Shot v = View();
+    const Shot v = ViewShowing(g, {{g.CenterCol, g.CenterRow, 0, 0}, {g.CenterCol - 1, g.CenterRow + 1, -1, 1}});
     ExpectCell(v, g, g.CenterCol, g.CenterRow, 0, 0);
     ExpectCell(v, g, g.CenterCol - 1, g.CenterRow + 1, -1, 1);
   }
   for (int i = 0; i < 12; ++i) app_->Send(WM_MOUSEWHEEL, MAKEWPARAM(0, static_cast<WORD>(-WHEEL_DELTA)), 0);
-  Pump(250);
   {
     const auto g = Geometry(1);
-    const Shot v = View();
+    const Shot v = ViewWhere([&](const Shot& v) { return v.At(g.CursorCellX, g.ViewTop + 2) == kSubBlue; });
     SaveDesktop(L"shot-1x-cross.bmp");
     // Zoom 1 shows a cross through the centre cell instead of cell lines.
     EXPECT_EQ(Hex(v.At(g.CursorCellX, g.ViewTop + 2)), Hex(kSubBlue));
@@ -95,27 +92,27 @@ TEST_F(MagnifierTest, ZoomCommandAndHorizontalFlip) {
   ASSERT_TRUE(app_->Command("Action_Zoom_12"));
   ASSERT_TRUE(app_->Command("Action_Test_FlipHorizontal"));
   const auto g = Geometry(12);
-  const Shot v = View();
+  const Shot v = ViewShowing(g, {{g.CenterCol, g.CenterRow, 0, 0}, {g.CenterCol + 1, g.CenterRow, -1, 0}});
   ExpectCell(v, g, g.CenterCol, g.CenterRow, 0, 0);
   ExpectCell(v, g, g.CenterCol + 1, g.CenterRow, -1, 0);  // the pixel left of the point shows on the right
   ExpectCell(v, g, g.CenterCol - 3, g.CenterRow + 2, 3, 2);
   ASSERT_TRUE(app_->Command("Action_Test_Rotate90"));  // quarter turn clockwise
-  const Shot r = View();
+  const Shot r = ViewShowing(g, {{g.CenterCol + 2, g.CenterRow, 0, -2}});
   ExpectCell(r, g, g.CenterCol + 2, g.CenterRow, 0, -2);  // what was above is now right
 }
 
 TEST_F(MagnifierTest, NotSourceCopyInvertsTheView) {
   ASSERT_TRUE(app_->Command("Action_Test_Rop_NOTSRCCOPY"));
   const auto g = Geometry(6);
-  const Shot v = View();
   const COLORREF c = pattern_->ScreenColour(cursor_.x, cursor_.y);
+  const Shot v = ViewWhere([&](const Shot& v) { return v.At(g.CursorCellX + 1, g.CursorCellY + 1) == Invert(c); });
   EXPECT_EQ(Hex(v.At(g.CursorCellX + 1, g.CursorCellY + 1)), Hex(Invert(c)));
 }
 
 TEST_F(MagnifierTest, GridOffRemovesRulerAndLines) {
   ASSERT_TRUE(app_->Command("Action_Grid_Disp"));
   const auto g = Geometry(6, false);
-  const Shot v = View();
+  const Shot v = ViewShowing(g, {{g.CenterCol + 1, g.CenterRow + 1, 1, 1}, {0, 0, -g.CenterCol, -g.CenterRow}});
   EXPECT_EQ(g.ViewLeft, 0);
   ExpectCell(v, g, g.CenterCol + 1, g.CenterRow + 1, 1, 1);
   ExpectCell(v, g, 0, 0, -g.CenterCol, -g.CenterRow);
@@ -126,7 +123,6 @@ TEST_F(MagnifierTest, WindowOptions) {
   RECT before;
   GetWindowRect(h, &before);
   app_->Send(WM_SYSCOMMAND, SC_MAXIMIZE, 0);
-  Pump(100);
   EXPECT_FALSE(IsZoomed(h));
   RECT after;
   GetWindowRect(h, &after);
@@ -154,7 +150,7 @@ TEST_F(MagnifierTest, WindowOptions) {
 TEST_F(MagnifierTest, LayoutKeepsTheMinimumSizes) {
   HWND h = app_->hwnd();
   SetWindowPos(h, nullptr, 0, 0, 20, 20, SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
-  Pump(300);
+  app_->WaitIdle();
   const SIZE c = app_->ClientSize();
   EXPECT_GE(c.cx, 50);
   EXPECT_GE(c.cy, 50 + 10);  // information area + 50
@@ -162,24 +158,22 @@ TEST_F(MagnifierTest, LayoutKeepsTheMinimumSizes) {
 
 TEST_F(MagnifierTest, MoveMonitorFromTheSystemMenuAndCloseWithAltF4) {
   app_->Send(WM_SYSCOMMAND, 201, 0);
-  Pump(150);
   RECT w;
   GetWindowRect(app_->hwnd(), &w);
   EXPECT_EQ(w.left, 0);
   EXPECT_EQ(w.top, 0);
   ASSERT_TRUE(app_->Command("Action_File_Exit"));
-  Pump(500);
-  EXPECT_FALSE(app_->Running());
+  EXPECT_TRUE(WaitUntil([this] { return !app_->Running(); }));
 }
 
 TEST_F(MagnifierTest, TheCursorAtTheScreenCornerDoesNotCrash) {
   SetCursorPos(-5000, -5000);  // clamped by the system to the screen edge
-  Pump(300);
+  EXPECT_TRUE(app_->WaitCaptureAt(POINT{0, 0}));
   SetCursorPos(cursor_.x, cursor_.y);
-  Pump(300);
+  EXPECT_TRUE(app_->WaitCaptureAt(cursor_));
   EXPECT_TRUE(app_->Running());
   const auto g = Geometry(6);
-  ExpectCell(View(), g, g.CenterCol, g.CenterRow, 0, 0);
+  ExpectCell(ViewShowing(g, {{g.CenterCol, g.CenterRow, 0, 0}}), g, g.CenterCol, g.CenterRow, 0, 0);
 }
 
 }  // namespace

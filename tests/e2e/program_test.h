@@ -19,11 +19,10 @@ protected:
     app_.reset();
     Zorvik::RemoveDir(dir_);
   }
-  // Starts the program and lets it settle for `settleMs`.
-  void StartProgram(int settleMs = 300) {
+  // Starts the program; it has shown its first picture and is idle.
+  void StartProgram() {
     app_ = std::make_unique<Zorvik>(dir_);
     ASSERT_TRUE(app_->hwnd());
-    if (settleMs > 0) Pump(settleMs);
   }
   // The settings file as the program last wrote it.
   zorvik::SettingsData StoredSettings() const {

@@ -34,8 +34,7 @@ protected:
   // Opens the settings page; the customisation window.
   HWND OpenSettings() {
     app_->Command("Action_Custom_Setting");
-    for (int i = 0; i < 50 && !TopWindow(app_->pid(), L"TApp_ZorvikCustom"); ++i) Pump(50);
-    custom_ = TopWindow(app_->pid(), L"TApp_ZorvikCustom");
+    custom_ = WaitForTopWindow(app_->pid(), L"TApp_ZorvikCustom");
     return custom_;
   }
   void SelectNode(int index) {
@@ -44,7 +43,7 @@ protected:
     for (int i = 0; i < index && item; ++i) item = static_cast<LPARAM>(Ask(tree, TVM_GETNEXTITEM, TVGN_NEXTVISIBLE, item));
     ASSERT_NE(item, 0);
     Ask(tree, TVM_SELECTITEM, TVGN_CARET, item);
-    Pump(100);
+    app_->WaitIdle();
   }
   // The one list of the panel in front.
   HWND PanelList() {
@@ -56,7 +55,7 @@ protected:
     Ask(list, LB_SETCURSEL, static_cast<WPARAM>(row), 0);
     PostMessageW(list, WM_KEYDOWN, VK_SPACE, 0);
     PostMessageW(list, WM_KEYUP, VK_SPACE, 0xC0000001);
-    Pump(300);
+    app_->WaitIdle();  // the probe comes after the keys
   }
   HWND Button(const wchar_t* caption) {
     for (HWND b : Children(custom_, L"BUTTON"))
@@ -68,12 +67,14 @@ protected:
     HWND reset = Button(L"リセット");
     if (!reset) return false;
     PostMessageW(reset, BM_CLICK, 0, 0);
-    HWND dialog = WaitForTopWindow(app_->pid(), L"#32770", 3000);
+    HWND dialog = WaitForTopWindow(app_->pid(), L"#32770");
     if (!dialog) return false;
     question_ = L"";
     for (HWND s : Children(dialog, L"STATIC")) question_ += TextOf(s);
     PostMessageW(dialog, WM_COMMAND, static_cast<WPARAM>(answer), 0);
-    Pump(600);
+    WaitUntil([dialog] { return !IsWindow(dialog) || !IsWindowVisible(dialog); }, kHangLimitMs,
+              "the answered question to go");
+    app_->WaitIdle();
     return true;
   }
   zorvik::SettingsData CloseAndRead() {
@@ -110,12 +111,11 @@ TEST_F(SettingPageE2eTest, UncheckingRgbRemovesItsLineAtOnceAndUnchecksItsMenuIt
   const int after = app_->ClientSize().cy;
   EXPECT_LT(after, before);  // one information line fewer
   // The popup menu shows RGB unchecked.
-  SetForegroundWindow(app_->hwnd());
-  Pump(150);
+  BringToFront(app_->hwnd());
   Tap(VK_APPS);
-  Pump(300);
-  HWND popup = VisiblePopupMenu();
-  ASSERT_TRUE(popup);
+  HWND popup = nullptr;
+  ASSERT_TRUE(WaitUntil([&] { return (popup = VisiblePopupMenu()) != nullptr; }, kHangLimitMs, "the popup menu"));
+  ASSERT_TRUE(app_->WaitMenuIdle());
   const auto menu = reinterpret_cast<HMENU>(Ask(popup, MN_GETHMENU, 0, 0));
   const int check = MenuCheck(menu, L"RGB(&R)");
   for (int i = 0; i < 4 && VisiblePopupMenu(); ++i) Tap(VK_ESCAPE);
@@ -137,18 +137,18 @@ TEST_F(SettingPageE2eTest, FixedPointSpinEditsWaitForPauseOrFixedMode) {
   EXPECT_FALSE(enabled());
   HWND fixed = Button(L"定点キャプチャ");
   ASSERT_TRUE(fixed);
+  // The page follows the capture mode when the program next refreshes.
+  auto becomes = [&](bool on) { return WaitUntil([&] { return enabled() == on; }, kHangLimitMs, "the spin edits"); };
   Ask(fixed, BM_CLICK, 0, 0);
-  Pump(200);
-  EXPECT_TRUE(enabled());
+  app_->WaitIdle();
+  EXPECT_TRUE(becomes(true));
   Ask(fixed, BM_CLICK, 0, 0);
-  Pump(200);
-  EXPECT_FALSE(enabled());
+  app_->WaitIdle();
+  EXPECT_TRUE(becomes(false));
   app_->Command("Action_Capture_Pause");
-  Pump(400);
-  EXPECT_TRUE(enabled());
+  EXPECT_TRUE(becomes(true));
   app_->Command("Action_Capture_Pause");
-  Pump(400);
-  EXPECT_FALSE(enabled());
+  EXPECT_TRUE(becomes(false));
 }
 
 TEST_F(SettingPageE2eTest, AnApiEntryUncheckedStaysHiddenAfterARestart) {
@@ -190,7 +190,6 @@ TEST_F(SettingPageE2eTest, ResetAnsweredNoKeepsEverythingAndYesRestoresTheDesign
   app_->Command("Action_Zoom_16");
   app_->Command("Action_Grid_Disp");
   app_->Command("Action_Color_RGB");
-  Pump(200);
   ASSERT_TRUE(OpenSettings());
   ASSERT_TRUE(ResetAnswering(IDNO));
   // The dialog shows the "\r" as a line break.

@@ -9,6 +9,7 @@
 #include <fstream>
 #include <iterator>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "commands/command_table.h"
@@ -22,6 +23,77 @@ int32_t I32(const std::vector<uint8_t>& b, size_t o) {
   return static_cast<int32_t>(b[o] | (b[o + 1] << 8) | (b[o + 2] << 16) | (static_cast<uint32_t>(b[o + 3]) << 24));
 }
 uint16_t U16(const std::vector<uint8_t>& b, size_t o) { return static_cast<uint16_t>(b[o] | (b[o + 1] << 8)); }
+
+void SendKey(WORD vk, bool up) {
+  INPUT in{};
+  in.type = INPUT_KEYBOARD;
+  in.ki.wVk = vk;
+  in.ki.wScan = static_cast<WORD>(MapVirtualKeyW(vk, MAPVK_VK_TO_VSC));
+  in.ki.dwFlags = up ? KEYEVENTF_KEYUP : 0;
+  SendInput(1, &in, sizeof in);
+}
+
+// Keys held down for a start. Keys typed while no window has the focus are
+// dropped (so under Wine), so a window of ours takes the focus first: one of
+// a thread that takes no messages once it has it. Under Wine the thread that
+// gets the X server's notice of the new focus lets go of every key the X
+// server does not see held, which keys sent by SendInput never are; that
+// notice comes a moment after the focus changed, and a thread that takes no
+// messages never acts on it.
+class KeysHeld {
+public:
+  explicit KeysHeld(std::initializer_list<WORD> keys) : keys_(keys) {
+    thread_ = std::thread([this] {
+      focus_ = CreateWindowExW(0, L"STATIC", L"keys", WS_POPUP | WS_VISIBLE, 700, 620, 60, 30, nullptr, nullptr,
+                               GetModuleHandleW(nullptr), nullptr);
+      SetForegroundWindow(focus_);
+      WaitUntil([this] { return GetForegroundWindow() == focus_; }, kHangLimitMs, "the keys window in front");
+      SetEvent(ready_);
+      WaitForSingleObject(release_, INFINITE);
+      DestroyWindow(focus_);
+    });
+    WaitForSingleObject(ready_, kHangLimitMs);
+    for (WORD k : keys_) SendKey(k, false);
+    // A notice of the focus change that another thread of this process acts
+    // on late can still let a key go: a key found up is pressed again, as a
+    // held key repeats.
+    WaitUntil(
+        [this] {
+          bool held = true;
+          for (WORD k : keys_)
+            if (!(GetAsyncKeyState(k) & 0x8000)) {
+              held = false;
+              SendKey(k, false);
+            }
+          return held;
+        },
+        kHangLimitMs, "the keys held");
+  }
+  // Lets the keys go where the keyboard now goes, and waits until that
+  // window has taken them.
+  void Release() {
+    if (released_) return;
+    released_ = true;
+    for (auto it = keys_.rbegin(); it != keys_.rend(); ++it) KeyUp(*it);
+  }
+  ~KeysHeld() {
+    if (!released_)
+      for (auto it = keys_.rbegin(); it != keys_.rend(); ++it) SendKey(*it, true);
+    SetEvent(release_);
+    thread_.join();
+    CloseHandle(release_);
+    CloseHandle(ready_);
+    PumpPending();
+  }
+
+private:
+  std::vector<WORD> keys_;
+  HANDLE ready_ = CreateEventW(nullptr, TRUE, FALSE, nullptr);
+  HANDLE release_ = CreateEventW(nullptr, TRUE, FALSE, nullptr);
+  HWND focus_ = nullptr;
+  std::thread thread_;
+  bool released_ = false;
+};
 
 class SettingsTest : public MagnifierTest {
 protected:
@@ -37,7 +109,8 @@ protected:
   }
   void Restart() { RestartIn(dir_); }
   // Restarts and returns the milliseconds from starting the process to its
-  // window showing (the driver's copying of the program included).
+  // first picture with the start-up work done (the driver's copying of the
+  // program included).
   double TimedRestart() {
     app_.reset();
     LARGE_INTEGER f, t0, t1;
@@ -45,37 +118,29 @@ protected:
     QueryPerformanceCounter(&t0);
     app_ = std::make_unique<Zorvik>(dir_);
     QueryPerformanceCounter(&t1);
-    const double ms = 1000.0 * static_cast<double>(t1.QuadPart - t0.QuadPart) / static_cast<double>(f.QuadPart);
-    return ms - 400;  // the driver waits 400 ms for the first ticks once the window is there
+    return 1000.0 * static_cast<double>(t1.QuadPart - t0.QuadPart) / static_cast<double>(f.QuadPart);
   }
-  // Restarts with keys held. Keys typed while no window has the focus are
-  // dropped (so under Wine): a window of ours takes the focus first.
+  // Restarts with keys held (KeysHeld below); they are let go once the
+  // program is in front.
   void RestartHolding(std::initializer_list<WORD> keys) {
-    HWND focus = CreateWindowExW(0, L"STATIC", L"keys", WS_POPUP | WS_VISIBLE, 700, 620, 60, 30, nullptr, nullptr,
-                                 GetModuleHandleW(nullptr), nullptr);
-    SetForegroundWindow(focus);
-    Pump(100);
-    for (WORD k : keys) {
-      KeyDown(k);
-      EXPECT_TRUE(GetAsyncKeyState(k) & 0x8000);
-    }
+    KeysHeld held(keys);
+    for (WORD k : keys) EXPECT_TRUE(GetAsyncKeyState(k) & 0x8000);
     Restart();
-    for (WORD k : keys) KeyUp(k);
-    DestroyWindow(focus);
-    Pump(100);
+    held.Release();
   }
   void CloseWithAltF4() {
-    SetForegroundWindow(app_->hwnd());
-    Pump(100);
+    BringToFront(app_->hwnd());
     Tap(VK_F4, {VK_MENU});
-    Pump(800);
+    WaitUntil([this] { return !app_->Running(); }, kHangLimitMs, "the program to end");
     EXPECT_FALSE(app_->Running());
   }
+  // The centre cell comes to show the screen pixel at p.
   void ExpectCentre(int zoom, bool grid, POINT p) {
     const auto g = Geometry(zoom, grid);
-    const Shot s = View();
     const int in = grid ? 1 : 0;
-    EXPECT_EQ(Hex(s.At(g.CursorCellX + in, g.CursorCellY + in)), Hex(pattern_->ScreenColour(p.x, p.y)));
+    const COLORREF want = pattern_->ScreenColour(p.x, p.y);
+    const Shot s = ViewWhere([&](const Shot& s) { return s.At(g.CursorCellX + in, g.CursorCellY + in) == want; });
+    EXPECT_EQ(Hex(s.At(g.CursorCellX + in, g.CursorCellY + in)), Hex(want));
   }
   std::wstring dir_;
 };
@@ -109,12 +174,15 @@ TEST_F(SettingsTest, ChangesSurviveARestartAndTheFileHoldsTheLayout) {
 
   SetCursorPos(cursor_.x + 30, cursor_.y + 20);  // the fixed point must not follow
   Restart();
-  Pump(300);
   // Mirrored at 8x without grid, held on the stored point.
   const auto geo = Geometry(8, false);
-  const Shot s = View();
-  EXPECT_EQ(Hex(s.At(geo.CursorCellX, geo.CursorCellY)), Hex(pattern_->ScreenColour(cursor_.x, cursor_.y)));
-  EXPECT_EQ(Hex(s.At(geo.CursorCellX + 10, geo.CursorCellY + 3)), Hex(pattern_->ScreenColour(cursor_.x - 1, cursor_.y)));
+  const COLORREF centre = pattern_->ScreenColour(cursor_.x, cursor_.y);
+  const COLORREF left = pattern_->ScreenColour(cursor_.x - 1, cursor_.y);
+  const Shot s = ViewWhere([&](const Shot& s) {
+    return s.At(geo.CursorCellX, geo.CursorCellY) == centre && s.At(geo.CursorCellX + 10, geo.CursorCellY + 3) == left;
+  });
+  EXPECT_EQ(Hex(s.At(geo.CursorCellX, geo.CursorCellY)), Hex(centre));
+  EXPECT_EQ(Hex(s.At(geo.CursorCellX + 10, geo.CursorCellY + 3)), Hex(left));
 }
 
 TEST_F(SettingsTest, StoredKeysAndCopyFormatsAreUsed) {
@@ -196,7 +264,6 @@ TEST_F(SettingsTest, ShiftAndCtrlAtStartSkipTheFile) {
   Tap(VK_PRIOR);
   CloseWithAltF4();
   RestartHolding({VK_SHIFT, VK_CONTROL});
-  Pump(300);
   ExpectCentre(6, true, cursor_);
 }
 
@@ -347,27 +414,38 @@ BOOL CALLBACK FindToolBar(HWND h, LPARAM found) {
 }
 
 // A toolbar section with 65,535 ids (every command over and over) starts
-// about as fast as a normal file, with one button per command.
+// about as fast as a normal file, with one button per command. The two are
+// timed in the same run, in turns, and the best of three starts of each is
+// compared, so that a busy machine slows both alike; their cost differs by
+// a few tens of milliseconds, while work for every id, or for every id
+// against every other, would take seconds.
 TEST_F(SettingsTest, AToolBarOf65535IdsStartsQuickly) {
   Restart();
   CloseWithAltF4();
-  std::vector<uint8_t> b = ReadAll(dir_ + L"zorvik.bin");
-  zorvik::SettingsReadResult r = zorvik::ReadSettings(b.data(), b.size());
+  const std::wstring bin = dir_ + L"zorvik.bin";
+  const std::vector<uint8_t> normal = ReadAll(bin);
+  zorvik::SettingsReadResult r = zorvik::ReadSettings(normal.data(), normal.size());
   ASSERT_TRUE(r.accepted);
-  const double normalMs = TimedRestart();
-  ASSERT_TRUE(app_->hwnd());
-
   std::vector<uint16_t> ids;
   for (size_t i = 0; i < zorvik::CommandCount(); ++i)
     if (zorvik::CommandTable()[i].id != 0) ids.push_back(zorvik::CommandTable()[i].id);
   r.data.toolBar.clear();
   for (size_t i = 0; i < 65535; ++i) r.data.toolBar.push_back(ids[i % ids.size()]);
-  app_.reset();
-  WriteAll(dir_ + L"zorvik.bin", zorvik::WriteSettings(r.data));
-  const double damagedMs = TimedRestart();
-  ASSERT_TRUE(app_->hwnd()) << "no window within 10 s";
-  std::printf("start-up: normal settings file %.0f ms, 65,535 toolbar ids %.0f ms\n", normalMs, damagedMs);
-  EXPECT_LT(damagedMs, normalMs + 2000);
+  const std::vector<uint8_t> many = zorvik::WriteSettings(r.data);
+
+  double normalMs = 1e9, manyMs = 1e9;
+  for (int round = 0; round < 3; ++round) {
+    app_.reset();  // a program writes its file back at exit: each start gets its file anew
+    WriteAll(bin, normal);
+    normalMs = std::min(normalMs, TimedRestart());
+    ASSERT_TRUE(app_->hwnd());
+    app_.reset();
+    WriteAll(bin, many);
+    manyMs = std::min(manyMs, TimedRestart());
+    ASSERT_TRUE(app_->hwnd()) << "no window with 65,535 toolbar ids";
+  }
+  std::printf("start-up (best of three): normal settings file %.0f ms, 65,535 toolbar ids %.0f ms\n", normalMs, manyMs);
+  EXPECT_LT(manyMs, 5 * normalMs);
   HWND toolBar = nullptr;
   EnumChildWindows(app_->hwnd(), FindToolBar, reinterpret_cast<LPARAM>(&toolBar));
   ASSERT_TRUE(toolBar);
@@ -376,7 +454,7 @@ TEST_F(SettingsTest, AToolBarOf65535IdsStartsQuickly) {
   EXPECT_EQ(buttons, ids.size());
 
   app_.reset();  // written back with one id per button
-  b = ReadAll(dir_ + L"zorvik.bin");
+  const std::vector<uint8_t> b = ReadAll(bin);
   const size_t menuCount = U16(b, 343), toolBarAt = 343 + 2 + 2 * menuCount;
   ASSERT_GT(b.size(), toolBarAt + 2);
   EXPECT_EQ(U16(b, toolBarAt), ids.size());

@@ -28,22 +28,18 @@ TEST(ShortCutE2E, AKeySetOnThePageSurvivesARestart) {
     Zorvik app(dir);
     ASSERT_TRUE(app.hwnd());
     ASSERT_TRUE(app.Command(zorvik::CommandIdOf("Action_Custom_ShortCut")));
-    Pump(500);
-    HWND custom = CustomWindow(app.pid());
+    HWND custom = WaitForCustomWindow(app.pid());
     ASSERT_TRUE(custom) << "the customisation window did not open";
-    SetForegroundWindow(custom);
-    Pump(200);
+    BringToFront(custom);
     const std::vector<HWND> grids = Children(custom, L"ZorvikKitGrid");
     ASSERT_EQ(grids.size(), 2u);  // keys on the left, commands on the right
     ClickAt(Middle(grids[0]));
     Tap(VK_HOME);  // the key "0"
     ClickAt(Middle(grids[1]));
     Tap(VK_HOME);  // the first command
-    Pump(100);
     const std::vector<HWND> set = Children(custom, L"Button", L"セット");
     ASSERT_EQ(set.size(), 1u);
-    ClickAt(Middle(set[0]));
-    Pump(200);
+    ClickAt(Middle(set[0]));  // taken and handled
     EXPECT_EQ(app.Close(), 0);
   }
   std::vector<uint8_t> b = ReadAll(dir + L"zorvik.bin");
@@ -54,8 +50,7 @@ TEST(ShortCutE2E, AKeySetOnThePageSurvivesARestart) {
 
   {
     Zorvik app(dir);  // reads the file, writes it again at exit
-    ASSERT_TRUE(app.hwnd());
-    Pump(300);
+    ASSERT_TRUE(app.hwnd());  // started: it has read the file
     EXPECT_EQ(app.Close(), 0);
   }
   b = ReadAll(dir + L"zorvik.bin");

@@ -4,7 +4,10 @@
 // gestures and moves the pointer over known windows of this process and over
 // a real program (Wine's notepad, or regedit); it opens and closes the style
 // viewer, the API test window and every tab of the customisation window, and
-// chooses random entries of the API test window over those windows. After
+// chooses random entries of the API test window over those windows. Each
+// step waits until the program has handled it (it is idle again, or a menu
+// or dialog loop of it took what came after), never for a fixed time; only
+// the whole run lasts a time. After
 // every step the program must answer a guarded WM_NULL; its GDI objects must
 // not grow after the warm-up; at the end it closes normally and starts again
 // from the settings file it wrote. The seed (ZORVIK_SOAK_SEED, else from the
@@ -31,6 +34,7 @@
 #include "commands/keys.h"
 #include "driver.h"
 #include "foreign_windows.h"
+#include "platform/activity.h"
 #include "platform/private_messages.h"
 #include "program_test.h"
 #include "settings/my_settingfile.h"
@@ -75,7 +79,6 @@ bool Excluded(const char* name) {
 struct SoakCommand {
   const zorvik::CommandDef* def;
   UINT menuId;
-  bool showsMenu;  // runs a popup menu's own loop: posted, not sent
 };
 
 std::vector<SoakCommand> AllowedCommands() {
@@ -85,7 +88,7 @@ std::vector<SoakCommand> AllowedCommands() {
     const zorvik::CommandDef& d = table[i];
     if (Excluded(d.name)) continue;
     const UINT id = d.id ? d.id : kFirstUnnumberedMenuId + static_cast<UINT>(i);
-    out.push_back({&d, id, std::string(d.category) == zorvik::kCategoryMenu});
+    out.push_back({&d, id});
   }
   return out;
 }
@@ -233,32 +236,32 @@ protected:
       if (menu) {
         PostMessageW(menu, WM_KEYDOWN, VK_ESCAPE, 0);
         PostMessageW(menu, WM_KEYUP, VK_ESCAPE, 0xC0000001);
-        Pump(120);
+        app_->WaitIdle();  // the menu loop has taken the keys
       }
       HWND dialog = TopWindow(Pid(), L"#32770");
       if (dialog) {
         const std::wstring text = DialogText(dialog);
         ++dialogs_[Utf8(text.substr(0, 40))];
         Log("answered a dialog");
-        if (!Press(dialog, L"いいえ(&N)", 100) && !Press(dialog, L"OK", 100)) {
+        if (!Press(dialog, L"いいえ(&N)") && !Press(dialog, L"OK")) {
+          auto gone = [dialog] { return !IsWindow(dialog) || !IsWindowVisible(dialog); };
           PostMessageW(dialog, WM_COMMAND, IDCANCEL, 0);
-          Pump(200);
-          if (IsWindow(dialog) && IsWindowVisible(dialog)) PostMessageW(dialog, WM_CLOSE, 0, 0);
-          Pump(200);
+          app_->WaitIdle();
+          if (!gone()) {
+            PostMessageW(dialog, WM_CLOSE, 0, 0);
+            WaitUntil(gone, kHangLimitMs, "a dialog to close");
+            app_->WaitIdle();
+          }
         }
       }
       if (!menu && !dialog) return;
     }
   }
-  // Waits up to ms for a menu to open (after a key or click that may open one).
-  static void AwaitMenu(int ms) {
-    for (int waited = 0; waited < ms && !VisiblePopupMenu(); waited += 50) Pump(50);
-  }
+  // After a key or click that may open a menu: the program has handled it,
+  // and a menu it opened runs its loop.
+  void AwaitMenu() { app_->WaitIdle(); }
 
-  void Front() {
-    SetForegroundWindow(Main());
-    Pump(40);
-  }
+  void Front() { BringToFront(Main()); }
   // A point in the middle part of the main window's view.
   POINT ViewPoint() const {
     const RECT c = app_->ClientOnScreen();
@@ -266,16 +269,12 @@ protected:
   }
 
   // --- the steps ---
+  // Posted, not sent: a command that shows a popup menu or a dialog runs
+  // its loop, which takes the idle probe posted after the command.
   void RunCommand(const SoakCommand& c) {
     Log(std::string("command ") + c.def->name);
-    if (c.showsMenu) {
-      Post(WM_COMMAND, MAKEWPARAM(c.menuId, 0), 0);
-      AwaitMenu(600);
-      return;
-    }
-    DWORD_PTR r = 0;
-    SendMessageTimeoutW(Main(), WM_COMMAND, MAKEWPARAM(c.menuId, 0), 0, SMTO_ABORTIFHUNG, 5000, &r);
-    Pump(60);
+    Post(WM_COMMAND, MAKEWPARAM(c.menuId, 0), 0);
+    app_->WaitIdle();
   }
   void Post(UINT m, WPARAM w, LPARAM l) { PostMessageW(Main(), m, w, l); }
   void RunCommandNamed(const char* name) {
@@ -289,20 +288,27 @@ protected:
       Tap(k.vk, {VK_MENU});
     else
       Tap(k.vk);
-    if (k.vk == VK_F10 || k.vk == VK_APPS) AwaitMenu(600);
+    if (k.vk == VK_F10 || k.vk == VK_APPS) AwaitMenu();
   }
   void TurnWheel() {
     const int clicks = Rand(2) ? 1 : -1;
     Log(clicks > 0 ? "wheel up" : "wheel down");
     Front();
-    const POINT p = ViewPoint();
-    SetCursorPos(p.x, p.y);
+    PointerTo(ViewPoint());
+    // The wheel goes to the window with the focus: the program's, which
+    // counts it when its thread takes it.
+    DWORD pid = 0;
+    GetWindowThreadProcessId(GetForegroundWindow(), &pid);
+    const uint64_t inputs = app_->Counter(zorvik::activity::kInputs);
     INPUT in{};
     in.type = INPUT_MOUSE;
     in.mi.dwFlags = MOUSEEVENTF_WHEEL;
     in.mi.mouseData = static_cast<DWORD>(clicks * WHEEL_DELTA);
     SendInput(1, &in, sizeof in);
-    Pump(120);
+    if (pid == Pid())
+      WaitUntil([&] { return app_->Counter(zorvik::activity::kInputs) > inputs || !app_->Running(); }, kHangLimitMs,
+                "the program to take the wheel");
+    app_->WaitIdle();
   }
   void MovePointer() {
     POINT p{};
@@ -330,8 +336,25 @@ protected:
       where = "anywhere";
     }
     Log("pointer to " + where + " (" + std::to_string(p.x) + ", " + std::to_string(p.y) + ")");
+    PointerTo(p);
+  }
+  // Moves the pointer and, while the program follows the cursor, waits
+  // until it has captured there (which also runs the API test window's entry
+  // on the window under it), else until it is idle. The move message itself
+  // is not waited for: under Wine one now and then never reaches the window
+  // under the pointer (in this soak the program kept the earlier point), and
+  // the pointer goes anywhere here.
+  void PointerTo(POINT p) {
     SetCursorPos(p.x, p.y);
-    Pump(80 + Rand(120));
+    GetCursorPos(&p);  // where the system put it
+    PumpPending();  // this process's windows take theirs
+    const uint64_t modes = app_->Counter(zorvik::activity::kStateBits);
+    const uint64_t fixedModes = zorvik::activity::kStatePaused | zorvik::activity::kStateFixed |
+                                zorvik::activity::kStateLoupe;
+    if (!(modes & fixedModes))
+      app_->WaitCaptureAt(p);
+    else
+      app_->WaitIdle();
   }
   void Gesture() {
     const POINT from = ViewPoint();
@@ -342,18 +365,17 @@ protected:
     Log(std::string("right-button gesture ") + names[dir]);
     Front();
     RightDrag(from, POINT{from.x + dx[dir], from.y + dy[dir]});
-    if (dir == 4) AwaitMenu(600);
+    if (dir == 4) AwaitMenu();
   }
   void StyleViewerStep() {
     HWND viewer = TopWindow(Pid(), L"TApp_ZorvikWindowStyle");
     if (viewer && Rand(2)) {
       Log("style viewer closed");
       PostMessageW(viewer, WM_CLOSE, 0, 0);
-      Pump(200);
+      app_->WaitIdle();
       return;
     }
     RunCommandNamed("Action_WinInfo_StyleVerbose");
-    Pump(150);
   }
   HWND ApiWindow() const { return TopWindow(Pid(), L"TApp_ZorvikAPITest"); }
   void ApiWindowStep() {
@@ -361,19 +383,18 @@ protected:
     if (api && Rand(2)) {
       Log("API test window closed");
       PostMessageW(api, WM_CLOSE, 0, 0);
-      Pump(200);
+      app_->WaitIdle();
       return;
     }
     RunCommandNamed("Action_Test_APITest");
-    Pump(150);
   }
   // Chooses a random entry and target in the API test window (opened when
   // it is not shown) and points at a window for it to run on.
   void ApiEntryStep() {
     HWND api = ApiWindow();
     if (!api) {
-      RunCommandNamed("Action_Test_APITest");
-      api = WaitForTopWindow(Pid(), L"TApp_ZorvikAPITest", 2000);
+      RunCommandNamed("Action_Test_APITest");  // handled: shown now, if at all
+      api = ApiWindow();
       if (!api) return;
     }
     HWND page = FindWindowExW(api, nullptr, L"ZorvikKitPage", nullptr);
@@ -396,19 +417,17 @@ protected:
       Ask(combo, CB_SETCURSEL, static_cast<WPARAM>(index));
       Ask(GetParent(combo), WM_COMMAND, MAKEWPARAM(GetDlgCtrlID(combo), CBN_SELCHANGE), reinterpret_cast<LPARAM>(combo));
     }
-    MovePointer();  // the entry runs on every tick on the window under the pointer
-    Pump(120);
+    MovePointer();  // the entry runs on the window under the pointer at each capture
   }
   void CustomStep() {
     HWND custom = TopWindow(Pid(), L"TApp_ZorvikCustom");
     if (custom && Rand(3) == 0) {
       Log("customisation window closed");
       PostMessageW(custom, WM_CLOSE, 0, 0);
-      Pump(200);
+      app_->WaitIdle();
       return;
     }
     RunCommandNamed(kTabCommands[Rand(6)]);
-    Pump(100);
   }
 
   // Every tool window and tab, menus, tooltips and the commands that keep
@@ -416,12 +435,12 @@ protected:
   void OpenEverythingOnce() {
     for (const char* tab : kTabCommands) {
       RunCommandNamed(tab);
-      ASSERT_NE(WaitForTopWindow(Pid(), L"TApp_ZorvikCustom", 5000), nullptr) << "no customisation window for " << tab;
-      Pump(200);
+      ASSERT_NE(WaitForTopWindow(Pid(), L"TApp_ZorvikCustom"), nullptr) << "no customisation window for " << tab;
+      app_->WaitIdle();
     }
     PostMessageW(TopWindow(Pid(), L"TApp_ZorvikCustom"), WM_CLOSE, 0, 0);
     RunCommandNamed("Action_WinInfo_StyleVerbose");
-    ASSERT_NE(WaitForTopWindow(Pid(), L"TApp_ZorvikWindowStyle", 3000), nullptr) << "no style viewer";
+    ASSERT_NE(WaitForTopWindow(Pid(), L"TApp_ZorvikWindowStyle"), nullptr) << "no style viewer";
     RunCommandNamed("Action_WinInfo_StyleVerbose");
     for (int i = 0; i < 4; ++i) ApiEntryStep();
     ASSERT_NE(ApiWindow(), nullptr) << "no API test window";
@@ -430,16 +449,19 @@ protected:
       RunCommandNamed(name);
       RunCommandNamed(name);
     }
-    // A menu shown for a while, and the pointer resting on the toolbar and
-    // the view (its tooltip).
+    // A menu shown (drawn as it opens), and the pointer resting on a button
+    // of the toolbar until its tooltip shows, then on the view, where the
+    // tooltip goes again.
     PressKey(SoakKey{VK_APPS, false, "Apps"});
-    Pump(400);
+    ASSERT_TRUE(app_->WaitMenuIdle()) << "the menu did not open";
     CloseMenusAndDialogs();
     const RECT c = app_->ClientOnScreen();
-    for (POINT p : {POINT{c.left + 10, c.top + 10}, ViewPoint()}) {
-      SetCursorPos(p.x, p.y);
-      Pump(800);
-    }
+    auto tooltip = [this] { return TopWindow(Pid(), TOOLTIPS_CLASSW) != nullptr; };
+    PointerTo(POINT{c.left + 10, c.top + 10});
+    EXPECT_TRUE(WaitUntil(tooltip, kHangLimitMs, "the toolbar's tooltip")) << "the toolbar's tooltip did not show";
+    PointerTo(ViewPoint());
+    EXPECT_TRUE(WaitUntil([&] { return !tooltip(); }, kHangLimitMs, "the tooltip to go"));
+    app_->WaitIdle();
     ASSERT_TRUE(Answers()) << Replay();
   }
 
@@ -468,7 +490,7 @@ protected:
     CloseMenusAndDialogs();
     if (IsIconic(Main())) {  // the minimise command: back again, as the user would
       ShowWindow(Main(), SW_RESTORE);
-      Pump(100);
+      app_->WaitIdle();
     }
   }
 
@@ -537,7 +559,7 @@ TEST_F(SoakTest, RandomUseKeepsTheProgramAnsweringWithoutGrowingItsGdiObjects) {
     }
   }
   CloseMenusAndDialogs();
-  Pump(300);
+  app_->WaitIdle();
   const unsigned last = GdiObjects();
   const long rss = RssKb(proc);
   const double elapsed = static_cast<double>(GetTickCount64() - start) / 1000.0;

@@ -41,23 +41,19 @@ TEST(StyleViewerE2E, ItsCopyOfAKnownWindowIsExactlyTheExpectedText) {
   SetCursorPos(850, 175);
   Zorvik app;
   ASSERT_TRUE(app.hwnd()) << "zorvik.exe did not open its window";
-  Pump(300);
+  ASSERT_TRUE(app.WaitCaptureAt(POINT{850, 175}));  // the known window inspected
   ASSERT_TRUE(app.Command("Action_WinInfo_StyleVerbose"));
-  HWND viewer = nullptr;
-  for (int i = 0; i < 40 && !(viewer && IsWindowVisible(viewer)); ++i) {
-    viewer = FindWindowW(L"TApp_ZorvikWindowStyle", nullptr);
-    Pump(50);
-  }
+  HWND viewer = WaitForTopWindow(app.pid(), L"TApp_ZorvikWindowStyle");
   ASSERT_NE(viewer, nullptr);
   ASSERT_TRUE(IsWindowVisible(viewer));
 
   ClearClipboard();
-  SetForegroundWindow(viewer);
-  Pump(200);
+  ASSERT_TRUE(BringToFront(viewer));
   Tap(VK_F10);
-  for (int i = 0; i < 40 && !VisiblePopupMenu(); ++i) Pump(50);
-  ASSERT_NE(VisiblePopupMenu(), nullptr);
+  ASSERT_TRUE(WaitUntil([] { return VisiblePopupMenu() != nullptr; }, kHangLimitMs, "the viewer's menu"));
+  ASSERT_TRUE(app.WaitMenuIdle());
   ASSERT_TRUE(MenuKey(VK_DOWN));  // "コピー(&C)"
+  const DWORD before = GetClipboardSequenceNumber();
   Tap(VK_RETURN);
   const std::wstring expected =
       L"ウィンドウスタイル詳細\r\n" + HandleText(known) +
@@ -73,12 +69,12 @@ TEST(StyleViewerE2E, ItsCopyOfAKnownWindowIsExactlyTheExpectedText) {
       L"       0x0 WS_EX_RIGHTSCROLLBAR   垂直スクロールバーをクライアント領域の右側に置きます。既定の値です。\r\n"
       L"      0x80 WS_EX_TOOLWINDOW       ツールウィンドウです。タイトルバーが低く、タスクバーや Alt+Tab の一覧に出ません。\r\n"
       L"       0x8 WS_EX_TOPMOST          最前面ウィンドウです。アクティブでなくても、最前面でないウィンドウより上に表示されます。";
-  EXPECT_EQ(WaitForClipboardUnicode(), expected);
+  EXPECT_EQ(WaitForClipboardAfter(before), expected);
 
   RECT placed{};
   GetWindowRect(viewer, &placed);
   PostMessageW(viewer, WM_CLOSE, 0, 0);
-  Pump(300);
+  app.WaitIdle();  // the close handled
   EXPECT_FALSE(IsWindowVisible(viewer));
   EXPECT_EQ(app.Close(), 0);
   DestroyWindow(known);

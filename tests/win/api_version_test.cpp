@@ -16,6 +16,7 @@
 #include "apitest/version_cache.h"
 #include "kit/grid.h"
 #include "magnifier/main_window.h"
+#include "main_window_fixture.h"
 #include "platform/general.h"
 #include "platform/optional_functions.h"
 #include "win_support.h"
@@ -33,21 +34,21 @@ public:
     si.cb = sizeof si;
     std::wstring command = L"\"" + exe_ + L"\"";
     if (!CreateProcessW(exe_.c_str(), command.data(), nullptr, nullptr, FALSE, 0, nullptr, nullptr, &si, &pi_)) return;
-    WaitForInputIdle(pi_.hProcess, 5000);
-    for (int i = 0; i < 100 && !window_; ++i) {
+    WaitForInputIdle(pi_.hProcess, wintest::kHangLimitMs);
+    wintest::WaitUntil([&] {
       for (HWND w = FindWindowW(L"ZorvikVersionWindow", nullptr); w;
            w = FindWindowExW(nullptr, w, L"ZorvikVersionWindow", nullptr)) {
         DWORD pid = 0;
         GetWindowThreadProcessId(w, &pid);
         if (pid == pi_.dwProcessId) window_ = w;
       }
-      if (!window_) Sleep(50);
-    }
+      return window_ != nullptr;
+    });
   }
   ~VersionWindowProcess() {
     if (!pi_.hProcess) return;
     if (window_) PostMessageW(window_, WM_CLOSE, 0, 0);
-    if (WaitForSingleObject(pi_.hProcess, 5000) != WAIT_OBJECT_0) TerminateProcess(pi_.hProcess, 1);
+    if (WaitForSingleObject(pi_.hProcess, wintest::kHangLimitMs) != WAIT_OBJECT_0) TerminateProcess(pi_.hProcess, 1);
     CloseHandle(pi_.hThread);
     CloseHandle(pi_.hProcess);
   }
@@ -169,8 +170,8 @@ class ApiVersionWindowTest : public ApiVersionEntryTest {
 protected:
   void SetUp() override {
     ApiVersionEntryTest::SetUp();
-    app_.settingsFile.clear();
-    ASSERT_TRUE(app_.CreateMainWindow());
+    if (HasFatalFailure()) return;
+    ASSERT_TRUE(wintest::StartMainWindow(app_));
   }
   TApp_Zorvik app_;
 };

@@ -16,6 +16,7 @@
 #include "kit/grid.h"
 #include "kit_support.h"
 #include "magnifier/main_window.h"
+#include "main_window_fixture.h"
 #include "platform/dpi_sizes.h"
 #include "platform/optional_functions.h"
 #include "settings/my_settingfile.h"
@@ -43,16 +44,14 @@ int IndexOf(const std::vector<std::string>& names, const std::string& name) {
   return it == names.end() ? -1 : static_cast<int>(it - names.begin());
 }
 
-class ApiWindowTest : public ::testing::Test {
+class ApiWindowTest : public wintest::MainWindowTestBase {
 protected:
   void SetUp() override {
-    LoadOptionalFunctions();
-    SetCursorPos(500, 400);
-    app_.settingsFile.clear();  // never read or write a settings file
-    ASSERT_TRUE(app_.CreateMainWindow());
+    MainWindowTestBase::SetUp();
+    if (HasFatalFailure()) return;
     a_ = Known(820, 100, 300, 150, L"窓A");
     b_ = Known(820, 420, 260, 120, L"窓B");
-    wintest::Pump(200);
+    wintest::PumpPending();
   }
   void TearDown() override {
     DestroyWindow(a_);
@@ -72,7 +71,6 @@ protected:
     w.ChooseEntry(i);
   }
 
-  TApp_Zorvik app_;
   HWND a_ = nullptr, b_ = nullptr;
 };
 
@@ -108,24 +106,24 @@ TEST_F(ApiWindowTest, TheCommandShowsItAndItFollowsTheWindowUnderTheCursor) {
   EXPECT_NE(text().find(L"ウィンドウハンドルが無効です"), std::wstring::npos) << text();
 
   SetCursorPos(900, 170);
-  wintest::Pump(1300);
+  ASSERT_TRUE(wintest::WaitCaptureAt(app_, POINT{900, 170}));  // the window follows each capture
   EXPECT_NE(text().find(L"lpRect\t(820, 100, 1120, 250)\t"), std::wstring::npos) << text();
   EXPECT_NE(text().find(L"窓A"), std::wstring::npos) << text();
   // While a drop-down list is open the values stand still.
   SendMessageW(list, CB_SHOWDROPDOWN, TRUE, 0);
   ASSERT_TRUE(SendMessageW(list, CB_GETDROPPEDSTATE, 0, 0));
   SetCursorPos(900, 470);
-  wintest::Pump(1300);
+  ASSERT_TRUE(wintest::WaitCaptureAt(app_, POINT{900, 470}));
   EXPECT_NE(text().find(L"lpRect\t(820, 100, 1120, 250)\t"), std::wstring::npos) << text();
   SendMessageW(list, CB_SHOWDROPDOWN, FALSE, 0);
   SetCursorPos(901, 471);
-  wintest::Pump(1300);
+  ASSERT_TRUE(wintest::WaitCaptureAt(app_, POINT{901, 471}));
   EXPECT_NE(text().find(L"lpRect\t(820, 420, 1080, 540)\t"), std::wstring::npos) << text();
   EXPECT_NE(text().find(L"窓B"), std::wstring::npos) << text();
 
   // The close box hides it and unchecks the command; the command brings the same window back.
   SendMessageW(window, WM_SYSCOMMAND, SC_CLOSE, 0);
-  wintest::Pump(50);
+  wintest::PumpPending();
   EXPECT_FALSE(IsWindowVisible(window));
   EXPECT_FALSE(command->Checked());
   command->Trigger();
@@ -337,13 +335,13 @@ TEST_F(ApiWindowTest, ARunAskedForDuringARunDoesNothing) {
   ASSERT_NE(g_back, nullptr);
   wintest::UiThread other;
   HWND parent = nullptr;
-  other.Run([&] {
+  ASSERT_TRUE(other.Run([&] {
     parent = CreateWindowExW(WS_EX_TOOLWINDOW, counting.lpszClassName, L"parent", WS_POPUP, 0, 0, 200, 100, nullptr,
                              nullptr, inst, nullptr);
     for (int id = 1; id <= 3; ++id)
       CreateWindowExW(0, counting.lpszClassName, L"child", WS_CHILD | WS_VISIBLE, 10 + 40 * id, 10, 30, 30, parent,
                       reinterpret_cast<HMENU>(static_cast<INT_PTR>(id)), inst, nullptr);
-  });
+  }));
   ASSERT_NE(parent, nullptr);
 
   auto w = Own(SettingsData{}, 0);
@@ -374,7 +372,7 @@ TEST_F(ApiWindowTest, ARunAskedForDuringARunDoesNothing) {
   EXPECT_EQ(g_lengthAsks - before, 2 * asksPerRun);
 
   g_onBack = nullptr;
-  other.Run([&] { DestroyWindow(parent); });
+  EXPECT_TRUE(other.Run([&] { DestroyWindow(parent); }));
   DestroyWindow(g_back);
   UnregisterClassW(counting.lpszClassName, inst);
   UnregisterClassW(back.lpszClassName, inst);
@@ -414,7 +412,10 @@ TEST_P(ApiWindowDpi, ListsAndGridRowsFollowTheFont) {
   EXPECT_GT(grid.top, target.top);
   EXPECT_EQ(hint.bottom - hint.top, w->Scale(96));
   EXPECT_EQ(grid.bottom + w->Scale(3), hint.top);
-  wintest::Pump(300);
+  // The ticks that follow the known window have come, and the window is drawn for its picture.
+  ASSERT_TRUE(wintest::WaitCaptureAt(app_, POINT{900, 170}));
+  RedrawWindow(w->Handle(), nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_UPDATENOW | RDW_ALLCHILDREN);
+  wintest::PumpPending();
   RECT screen{};
   GetWindowRect(w->Handle(), &screen);
   EXPECT_EQ(ValueOf(*w->ResultGrid(), L"lpRect"), L"(820, 100, 1120, 250)");

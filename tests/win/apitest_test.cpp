@@ -17,6 +17,7 @@
 #include "apitest/my_apivalue.h"
 #include "inspection/window_info.h"
 #include "platform/optional_functions.h"
+#include "send_watch.h"
 #include "ui_thread.h"
 #include "win_support.h"
 
@@ -52,7 +53,7 @@ protected:
     layered_ = CreateWindowExW(WS_EX_TOOLWINDOW | WS_EX_LAYERED, L"STATIC", L"layered", WS_POPUP | WS_VISIBLE, 450, 100,
                                120, 80, nullptr, nullptr, GetModuleHandleW(nullptr), nullptr);
     if (Optional().SetLayeredWindowAttributes) Optional().SetLayeredWindowAttributes(layered_, 0, 128, LWA_ALPHA);
-    wintest::Pump(50);
+    wintest::PumpPending();
   }
   void TearDown() override {
     DestroyWindow(layered_);
@@ -81,13 +82,15 @@ TEST_F(ApiCatalogueTest, EveryEntryRunsOnEveryFixtureAndKeepsItsRowsInStep) {
   ASSERT_EQ(api.SortedEntries().size(), 72u);
   EXPECT_EQ(api.SortedEntries().front()->Name, "ChildWindowFromPoint");
   EXPECT_EQ(api.SortedEntries().back()->Name, "WM_GETTEXTLENGTH");
+  wintest::SendWatch sends;
+  ASSERT_TRUE(sends.Watching());
   for (const T_Execute* e : api.SortedEntries()) {
     SCOPED_TRACE(e->Name);
     ASSERT_NE(e->Handler, nullptr);
     for (HWND w : {top_, edit_, list_, combo_, trackbar_, layered_}) {
-      const DWORD start = GetTickCount();
+      sends.Clear();
       ASSERT_EQ(api.RunAPI(e->Name, w, point_), 0);
-      EXPECT_LT(GetTickCount() - start, 400u) << "answering windows cost no time-out";
+      EXPECT_EQ(sends.Unanswered(), 0) << "answering windows cost no time-out";
       EXPECT_FALSE(api.Declaration().empty());
       EXPECT_FALSE(api.Description().empty());
       EXPECT_GT(api.ResultCount(), 0u);
@@ -387,22 +390,26 @@ TEST_F(ApiCatalogueTest, AHungWindowCostsAtMostOneTimeOutPerRun) {
     SendMessageW(hungList, LB_ADDSTRING, 0, reinterpret_cast<LPARAM>(L"item"));
     hungTrackbar = CreateWindowExW(0, TRACKBAR_CLASSW, L"", WS_CHILD | WS_VISIBLE, 10, 95, 100, 20, hung, nullptr,
                                    GetModuleHandleW(nullptr), nullptr);
-    wintest::Pump(100);
+    wintest::PumpPending();
     SetEvent(ready);
     WaitForSingleObject(release, 120000);  // answers no message
-    wintest::Pump(50);
+    wintest::PumpPending();
     DestroyWindow(hung);
   });
-  ASSERT_EQ(WaitForSingleObject(ready, 5000), WAIT_OBJECT_0);
+  ASSERT_EQ(WaitForSingleObject(ready, wintest::kHangLimitMs), WAIT_OBJECT_0);
   T_MyAPIValue api;
-  DWORD slowest = 0;
-  std::string slowestName;
+  wintest::SendWatch sends;
+  EXPECT_TRUE(sends.Watching());
+  int most = 0;  // unanswered sends of one run
+  std::string mostName;
+  int unanswered = 0;
   for (const T_Execute* e : api.SortedEntries()) {
     for (HWND w : {hung, hungList}) {
-      const DWORD start = GetTickCount();
+      sends.Clear();
       ASSERT_EQ(api.RunAPI(e->Name, w, POINT{650, 350}), 0) << e->Name;
-      const DWORD ms = GetTickCount() - start;
-      if (ms > slowest) slowest = ms, slowestName = e->Name;
+      const int n = sends.Unanswered();
+      unanswered += n;
+      if (n > most) most = n, mostName = e->Name;
       if (e->Group == "msg-ListBox" || e->Group == "msg-ComboBox" || e->Name == "WM_GETTEXTLENGTH") {
         // Only the target row, and the item index of the text entries.
         EXPECT_LE(api.ResultCount(), 2u) << e->Name;
@@ -415,17 +422,19 @@ TEST_F(ApiCatalogueTest, AHungWindowCostsAtMostOneTimeOutPerRun) {
   // A trackbar of the thread is asked, and shows 0 for what it did not answer.
   for (const T_Execute* e : api.SortedEntries()) {
     if (e->Group != "msg-TrackBar" || e->Name == "TBM_GETTIC" || e->Name == "TBM_GETTICPOS") continue;
-    const DWORD start = GetTickCount();
+    sends.Clear();
     ASSERT_EQ(api.RunAPI(e->Name, hungTrackbar, POINT{650, 350}), 0) << e->Name;
-    const DWORD ms = GetTickCount() - start;
-    if (ms > slowest) slowest = ms, slowestName = e->Name;
+    const int n = sends.Unanswered();
+    unanswered += n;
+    if (n > most) most = n, mostName = e->Name;
     EXPECT_EQ(api.Result(1), L"0") << e->Name;
   }
   SetEvent(release);
   busy.join();
   CloseHandle(ready);
   CloseHandle(release);
-  EXPECT_LT(slowest, kMessageTimeoutMs + 400) << slowestName << "; one time-out is " << kMessageTimeoutMs << " ms";
+  EXPECT_LE(most, 1) << mostName << " let more than one send time out";
+  EXPECT_GT(unanswered, 0) << "the thread was asked and did not answer";
 }
 
 // Messages of one control class mean other things to other classes:
@@ -441,7 +450,7 @@ TEST_F(ApiCatalogueTest, EveryEntryLeavesControlsOfOtherClassesAsTheyWere) {
   wintest::UiThread ui;
   HWND host = nullptr, dialog = nullptr, status = nullptr, progress = nullptr, rebar = nullptr, trackbar = nullptr,
        list = nullptr, combo = nullptr, dropList = nullptr;
-  ui.Run([&] {
+  ASSERT_TRUE(ui.Run([&] {
     HINSTANCE inst = GetModuleHandleW(nullptr);
     host = CreateWindowExW(WS_EX_TOOLWINDOW, L"STATIC", L"controls", WS_POPUP | WS_VISIBLE, 60, 320, 420, 260,
                            nullptr, nullptr, inst, nullptr);
@@ -483,7 +492,7 @@ TEST_F(ApiCatalogueTest, EveryEntryLeavesControlsOfOtherClassesAsTheyWere) {
     COMBOBOXINFO ci{};
     ci.cbSize = sizeof ci;
     if (GetComboBoxInfo(combo, &ci)) dropList = ci.hwndList;
-  });
+  }));
   for (HWND w : {host, dialog, status, progress, rebar, trackbar, list, combo, dropList}) ASSERT_NE(w, nullptr);
 
   // What the messages of other classes would change.
@@ -541,10 +550,10 @@ TEST_F(ApiCatalogueTest, EveryEntryLeavesControlsOfOtherClassesAsTheyWere) {
     EXPECT_TRUE(ValueOf(api, c.label) == c.value)
         << c.entry << " " << Name(c.label) << ": " << Name(ValueOf(api, c.label));
   }
-  ui.Run([&] {
+  EXPECT_TRUE(ui.Run([&] {
     DestroyWindow(dialog);
     DestroyWindow(host);
-  });
+  }));
 }
 
 // A window that answers the item messages of list and combo boxes as if it
@@ -628,35 +637,48 @@ TEST_F(ApiCatalogueTest, WindowsOfTwoHungThreadsCostOneTimeOutPerThread) {
   std::vector<HWND> children;
   for (int i = 0; i < 4; ++i)
     for (wintest::UiThread* t : {&a, &b})
-      t->Run([&] {
+      ASSERT_TRUE(t->Run([&] {
         const int x = 10 + 30 * static_cast<int>(children.size());
         children.push_back(CreateWindowExW(WS_EX_NOPARENTNOTIFY, L"STATIC", L"child", WS_CHILD | WS_VISIBLE, x, 10, 25,
                                            25, parent, nullptr, inst, nullptr));
-      });
+      }));
   for (HWND c : children) ASSERT_NE(c, nullptr);
   HANDLE release = CreateEventW(nullptr, TRUE, FALSE, nullptr);
-  for (wintest::UiThread* t : {&a, &b}) t->Post([release] { WaitForSingleObject(release, 30000); });  // answers nothing
-  wintest::Pump(100);
+  // Each thread takes a job that answers nothing until released.
+  HANDLE busy[2] = {CreateEventW(nullptr, TRUE, FALSE, nullptr), CreateEventW(nullptr, TRUE, FALSE, nullptr)};
+  a.Post([release, entered = busy[0]] {
+    SetEvent(entered);
+    WaitForSingleObject(release, 30000);
+  });
+  b.Post([release, entered = busy[1]] {
+    SetEvent(entered);
+    WaitForSingleObject(release, 30000);
+  });
+  // (Answering what they send to the parent's thread until then.)
+  ASSERT_TRUE(wintest::WaitUntil([&] { return WaitForMultipleObjects(2, busy, TRUE, 0) == WAIT_OBJECT_0; }));
 
   T_MyAPIValue api;
+  wintest::SendWatch sends;
+  ASSERT_TRUE(sends.Watching());
   for (int run = 0; run < 2; ++run) {
-    const DWORD start = GetTickCount();
+    sends.Clear();
     ASSERT_EQ(api.RunAPI("EnumChildWindows", parent, point_), 0);
-    const DWORD ms = GetTickCount() - start;
     ASSERT_EQ(api.ResultCount(), 2 + children.size());  // the parent, the return value, each child
     for (size_t i = 2; i < api.ResultCount(); ++i)
       EXPECT_NE(api.Result(i).find(L"Static \"\""), std::wstring::npos) << Name(api.Result(i));
-    EXPECT_GE(ms, 2 * kMessageTimeoutMs - 100) << "run " << run << ": each thread is asked";
-    EXPECT_LT(ms, 3 * kMessageTimeoutMs) << "run " << run << ": each thread is asked once";
+    EXPECT_EQ(sends.UnansweredTo(a.Id()), 1) << "run " << run << ": the thread is asked once";
+    EXPECT_EQ(sends.UnansweredTo(b.Id()), 1) << "run " << run << ": the thread is asked once";
+    EXPECT_EQ(sends.Unanswered(), 2) << "run " << run;
   }
   SetEvent(release);
   for (wintest::UiThread* t : {&a, &b})
-    t->Run([&] {
+    EXPECT_TRUE(t->Run([&] {
       for (HWND c : children)
         if (GetWindowThreadProcessId(c, nullptr) == GetCurrentThreadId()) DestroyWindow(c);
-    });
+    }));
   DestroyWindow(parent);
   CloseHandle(release);
+  for (HANDLE h : busy) CloseHandle(h);
 }
 
 }  // namespace

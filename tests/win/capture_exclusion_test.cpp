@@ -16,6 +16,7 @@
 #include "platform/optional_functions.h"
 #include "platform/text.h"
 #include "platform/win_text.h"
+#include "main_window_fixture.h"
 #include "win_support.h"
 
 namespace zorvik {
@@ -68,23 +69,22 @@ protected:
     f.SetWindowDisplayAffinity = GetParam().hasAffinity ? FakeSetAffinity : nullptr;
     f.GetWindowDisplayAffinity = GetParam().hasAffinity ? FakeGetAffinity : nullptr;
     ASSERT_TRUE(CanLayerWindows());
-    SetCursorPos(500, 400);
-    app_.settingsFile.clear();
-    ASSERT_TRUE(app_.CreateMainWindow());
-    wintest::Pump(200);
+    ASSERT_TRUE(wintest::StartMainWindowWithOwnFunctions(app_));
   }
   void TearDown() override {
     DestroyWindow(app_.Handle());
-    wintest::Pump(100);
+    wintest::PumpPending();
     Optional() = saved_;
     g_fake = nullptr;
   }
   DWORD MainAffinity() const { return fake_.affinity.count(app_.Handle()) ? fake_.affinity.at(app_.Handle()) : 0; }
   // Runs a mode's command; returns the notice it showed ("" when none).
+  // The notice is modal within the command: once the command returned, it
+  // was shown and answered, or never shown.
   std::wstring Run(const char* command) {
     wintest::DialogProbe probe(ProductNameOf(), wintest::DialogProbe::Action::Press, L"OK");
     app_.ActionByName(command)->Trigger();
-    wintest::Pump(150);
+    wintest::PumpPending();
     probe.Join();
     return probe.Seen() ? probe.Text() : L"";
   }

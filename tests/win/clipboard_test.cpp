@@ -23,12 +23,15 @@ public:
     HangsInRender,  // handles messages, but hangs inside WM_RENDERFORMAT
   };
   static constexpr const wchar_t* kText = L"描画された text";
+  // How long a busy or hanging owner holds out unless released: far past
+  // the test's limit, so that a reader that waits for it is caught.
+  static constexpr DWORD kHoldMs = 3 * wintest::kHangLimitMs;
 
   explicit DelayRenderingOwner(Mode mode) : mode_(mode) {
     ready_ = CreateEventW(nullptr, TRUE, FALSE, nullptr);
     release_ = CreateEventW(nullptr, TRUE, FALSE, nullptr);
     thread_ = std::thread([this] { Run(); });
-    WaitForSingleObject(ready_, 5000);
+    WaitForSingleObject(ready_, wintest::kHangLimitMs);
   }
   ~DelayRenderingOwner() {
     Release();
@@ -47,7 +50,7 @@ private:
     auto* self = reinterpret_cast<DelayRenderingOwner*>(GetWindowLongPtrW(w, GWLP_USERDATA));
     if (self && msg == WM_RENDERFORMAT && wp == CF_UNICODETEXT) {
       ++self->renders_;
-      if (self->mode_ == Mode::HangsInRender) WaitForSingleObject(self->release_, 20000);
+      if (self->mode_ == Mode::HangsInRender) WaitForSingleObject(self->release_, kHoldMs);
       const size_t bytes = (wcslen(kText) + 1) * sizeof(wchar_t);
       HGLOBAL h = GlobalAlloc(GMEM_MOVEABLE, bytes);
       std::memcpy(GlobalLock(h), kText, bytes);
@@ -72,9 +75,9 @@ private:
       CloseClipboard();
       owns_ = GetClipboardOwner() == window_;
     }
-    wintest::Pump(50);
+    wintest::PumpPending();
     SetEvent(ready_);
-    if (mode_ == Mode::Busy) WaitForSingleObject(release_, 20000);
+    if (mode_ == Mode::Busy) WaitForSingleObject(release_, kHoldMs);
     while (!stop_) {
       MsgWaitForMultipleObjects(0, nullptr, FALSE, 50, QS_ALLINPUT);
       MSG m;
@@ -92,15 +95,13 @@ private:
 
 // Leaves the clipboard empty and free for whatever test comes next.
 void ClearClipboard() {
-  for (int i = 0; i < 300; ++i) {
-    if (OpenClipboard(nullptr)) {
-      EmptyClipboard();
-      CloseClipboard();
-      return;
-    }
-    Sleep(10);
+  const bool opened = wintest::WaitUntil([] { return OpenClipboard(nullptr) != FALSE; });
+  if (!opened) {
+    ADD_FAILURE() << "the clipboard stayed open";
+    return;
   }
-  ADD_FAILURE() << "the clipboard stayed open";
+  EmptyClipboard();
+  CloseClipboard();
 }
 
 struct Case {
@@ -124,12 +125,14 @@ TEST_P(ClipboardTextTest, AnOwnerThatDoesNotRenderCannotHoldUsUp) {
       SetEvent(done);
     });
     const DWORD start = GetTickCount();
-    const bool returned = WaitForSingleObject(done, 6000) == WAIT_OBJECT_0;  // at most 2.5 s, with room for a loaded machine
+    // Its own time-outs end it within 2.5 s; the limit only catches a reader
+    // that waits for the owner, who holds out far longer.
+    const bool returned = WaitForSingleObject(done, wintest::kHangLimitMs) == WAIT_OBJECT_0;
     const DWORD ms = GetTickCount() - start;
     owner.Release();  // let a hanging owner go so that the reader ends in any case
     reader.join();
     CloseHandle(done);
-    EXPECT_TRUE(returned) << "ClipboardText did not return within 6 s";
+    EXPECT_TRUE(returned) << "ClipboardText waited for the owner (" << ms << " ms)";
     if (returned) {
       EXPECT_TRUE(text == c.expect) << "took " << ms << " ms";
     }

@@ -1,4 +1,5 @@
-// The copy-format page with the real main window: typed pieces reach the
+// The copy-format page on the stand-in main window with the copy commands
+// (the real main window where its commands open the page): typed pieces reach the
 // copy commands with every "%" literal, the specifier choice, stored formats
 // that do not fit (one notice, then the default), the preview's error text,
 // the length origin kept while switched off, the chooser with Page Up/Down
@@ -14,10 +15,12 @@
 #include <vector>
 
 #include "copy/clipboard.h"
+#include "copy/copy_commands.h"
 #include "custom/copy_page.h"
 #include "custom/copy_page_layout.h"
 #include "format/format_engine.h"
 #include "kit/tool_window.h"
+#include "fake_main_window.h"
 #include "kit_support.h"
 #include "magnifier/main_window.h"
 #include "platform/general.h"
@@ -25,6 +28,7 @@
 #include "platform/text.h"
 #include "platform/message_dialog.h"
 #include "platform/win_text.h"
+#include "main_window_fixture.h"
 #include "win_support.h"
 
 namespace zorvik {
@@ -32,16 +36,15 @@ namespace {
 
 const CopyPanelDef& P(const char* name) { return *CopyPanelByName(name); }
 
-// The main window (no settings file) and the page in a tool window of its
-// own; `prepare` runs before the page is made (stored formats, answers).
+// The stand-in main window with the copy commands on its command list, and
+// the page in a tool window of its own; `prepare` runs before the page is
+// made (stored formats, answers).
 struct CopyHost {
   explicit CopyHost(int dpi = 96, std::function<void(CopyHost&)> prepare = nullptr) {
-    LoadOptionalFunctions();
     SetCursorPos(5, 5);
-    app.settingsFile.clear();
-    created = app.CreateMainWindow();
+    created = app.window != nullptr;
     if (!created) return;
-    wintest::Pump(100);
+    copy.Bind();
     page = std::make_unique<TForm_Custom_Copy>(app, app);
     page->notify = [this](const std::wstring& m) { notices.push_back(m); };
     page->ask = [this](const std::wstring& m, const std::wstring& t) {
@@ -57,7 +60,7 @@ struct CopyHost {
     GetWindowRect(window->Handle(), &w);
     SetWindowPos(window->Handle(), HWND_TOPMOST, 300, 40, w.right - w.left, w.bottom - w.top, 0);
     window->Show();
-    wintest::Pump(100);
+    wintest::PumpPending();
   }
   ~CopyHost() {
     if (window) window->SetPage(nullptr);
@@ -68,14 +71,15 @@ struct CopyHost {
   std::u16string Slot(int slot) { return app.Formats().CopyFormat(slot); }
   void Type(const std::string& box, const std::wstring& text) {
     SetWindowTextW((*this)[box], text.c_str());
-    wintest::Pump(10);
+    wintest::PumpPending();
   }
   void Click(const std::string& name) {
     SendMessageW((*this)[name], BM_CLICK, 0, 0);
-    wintest::Pump(10);
+    wintest::PumpPending();
   }
 
-  TApp_Zorvik app;
+  fakes::FakeMainWindow app;
+  CopyCommands copy{app, app, app, app.formats};
   bool created = false;
   std::unique_ptr<kit::ToolWindow> window;
   std::unique_ptr<TForm_Custom_Copy> page;
@@ -188,10 +192,7 @@ TEST(CopyPage, StoredFormatsThatDoNotFitAreReportedOnceAndComeBackAsDefault) {
 
 // The real notice: shown once, with OK, and the page comes up afterwards.
 TEST(CopyPage, MisfitNoticeIsTheProgramsMessageDialog) {
-  LoadOptionalFunctions();
-  TApp_Zorvik app;
-  app.settingsFile.clear();
-  ASSERT_TRUE(app.CreateMainWindow());
+  fakes::FakeMainWindow app;
   app.Formats().SetCopyFormat(1, u"%5d");
   TForm_Custom_Copy page(app, app);
   kit::ToolWindow window(L"ZorvikCopyPageTestHost2", "カスタマイズ", TForm_Custom_Copy::kDesignWidth,
@@ -236,7 +237,7 @@ TEST(CopyPage, PreviewShowsTheErrorOfAFormatThatCannotBeExpanded) {
   host.page->SelectEntry(1, false);
   host.app.Formats().SetCopyFormat(1, u"%s");
   host.page->UpdatePreview(P("ColorRGB"));
-  wintest::Pump(100);
+  wintest::PaintNow(host.window->Handle());
   RECT w{};
   GetWindowRect(host.window->Handle(), &w);
   kittest::Keep(kittest::Capture(w), "copy-page-error-96");
@@ -330,7 +331,7 @@ TEST(CopyPage, ChooserListsTheCopyItemsAndScrollsToTheirPanels) {
   EXPECT_EQ(page.ScrollPos(), 0);
   // From a key the panel comes to the top and its first box takes the focus.
   page.SelectEntry(EntryOf(page, L"カラー情報/HTML"), true);
-  wintest::Pump(20);
+  wintest::PumpPending();
   EXPECT_EQ(page.ScrollPos(), page.PanelTop(P("ColorHTML")));
   EXPECT_GT(page.ScrollPos(), 0);
   EXPECT_EQ(GetFocus(), host["edtCopy_ColorHTML1"]);
@@ -380,7 +381,7 @@ TEST(CopyPage, TabbingIntoAHiddenPanelScrollsItIntoView) {
   TForm_Custom_Copy& page = *host.page;
   SetFocus(host["btnCopy_WinInfoClientSizeReset"]);
   SendMessageW(GetFocus(), WM_KEYDOWN, VK_TAB, 1);
-  wintest::Pump(30);
+  wintest::PumpPending();
   HWND box = host["edtCopy_WinInfoRect1"];
   ASSERT_EQ(GetFocus(), box);
   RECT area{}, r{};
@@ -451,21 +452,26 @@ TEST(CopyPage, LayoutAt96And144Dpi) {
     page.ScrollTo(0);
     host.Click("chkCopy_ColorRGBHex");
     SetFocus(host["edtCopy_ColorRGB2"]);
-    wintest::Pump(150);
+    wintest::PaintNow(host.window->Handle());
     RECT w{};
     GetWindowRect(host.window->Handle(), &w);
     kittest::Keep(kittest::Capture(w), "copy-page-" + std::to_string(dpi));
     page.SelectEntry(EntryOf(page, L"カーソル位置/長さ"), false);
-    wintest::Pump(150);
-    kittest::Keep(kittest::Capture(w), "copy-page-length-" + std::to_string(dpi));
+    wintest::PaintNow(host.window->Handle());
     // The captions of the buttons and check boxes in view are drawn inside
     // the rectangles the layout gives them, the Reset button's among them.
-    const kittest::Picture pic = kittest::Capture(w);
     RECT view{};
     GetWindowRect(page.ScrollBox(), &view);
     std::vector<HWND> buttons = kittest::CaptionedButtons(host.window->Handle(), view);
     buttons.push_back(host["Button_Reset"]);
     EXPECT_GE(buttons.size(), 4u);
+    // Taken once the screen shows every caption.
+    const kittest::Picture pic = kittest::CaptureWhen(w, [&](const kittest::Picture& p) {
+      for (HWND b : buttons)
+        if (kittest::CaptionPixels(p, w, b) <= 8) return false;
+      return true;
+    });
+    kittest::Keep(pic, "copy-page-length-" + std::to_string(dpi));
     for (HWND b : buttons) EXPECT_GT(kittest::CaptionPixels(pic, w, b), 8) << kittest::Caption(b);
   }
 }
@@ -474,13 +480,10 @@ TEST(CopyPage, LayoutAt96And144Dpi) {
 // the page fills the tab area, Page Down reaching the window steps the
 // chooser, and Ctrl+Page Down (the next tab) does not.
 TEST(CopyPage, LivesInTheCustomisationWindowsCopyTab) {
-  LoadOptionalFunctions();
   TApp_Zorvik app;
-  app.settingsFile.clear();
-  ASSERT_TRUE(app.CreateMainWindow());
-  wintest::Pump(100);
+  ASSERT_TRUE(wintest::StartMainWindow(app, POINT{5, 5}));
   ASSERT_TRUE(app.ActionByName("Action_Custom_Copy")->Execute());
-  wintest::Pump(100);
+  wintest::WaitUntil([&] { return IsWindowVisible(app.CustomWindow().Handle()) != FALSE; });
   auto* page = dynamic_cast<TForm_Custom_Copy*>(app.CustomWindow().PageOf("tabCopy"));
   ASSERT_NE(page, nullptr);
   EXPECT_EQ(app.CustomWindow().ActivePage(), page);
@@ -493,24 +496,19 @@ TEST(CopyPage, LivesInTheCustomisationWindowsCopyTab) {
   // Looked at by eye: the page in its tab, over the magnifier.
   SetWindowPos(app.CustomWindow().Handle(), HWND_TOPMOST, 200, 40, 0, 0, SWP_NOSIZE);
   page->SelectCaption("カラー情報/RGB", true);
-  wintest::Pump(200);
+  wintest::PaintNow(app.CustomWindow().Handle());
   RECT w{};
   GetWindowRect(app.CustomWindow().Handle(), &w);
   kittest::Keep(kittest::Capture(w), "copy-page-in-window-96");
   page->SelectEntry(0, false);
   EXPECT_TRUE(page->HostKeyUp(VK_NEXT, 0));
   EXPECT_EQ(page->SelectedEntry(), 1);
-  INPUT ctrl{};
-  ctrl.type = INPUT_KEYBOARD;
-  ctrl.ki.wVk = VK_CONTROL;
-  SendInput(1, &ctrl, sizeof ctrl);
-  wintest::Pump(50);
+  // Ctrl held as typed: the thread's key state follows once the key was taken.
+  wintest::KeyEvent(VK_CONTROL, true);
   const bool held = GetKeyState(VK_CONTROL) < 0;
   SendMessageW(page->Control("edtCopy_ColorRGB1"), WM_KEYUP, VK_NEXT, 0xC0000001);
   const bool stepped = page->HostKeyUp(VK_NEXT, 0);
-  ctrl.ki.dwFlags = KEYEVENTF_KEYUP;
-  SendInput(1, &ctrl, sizeof ctrl);
-  wintest::Pump(50);
+  wintest::KeyEvent(VK_CONTROL, false);
   if (held) {
     EXPECT_FALSE(stepped);
     EXPECT_EQ(page->SelectedEntry(), 1);
@@ -521,22 +519,14 @@ TEST(CopyPage, LivesInTheCustomisationWindowsCopyTab) {
 // Shift held while a copy command runs: the customisation window opens on
 // the copy page with that command's item chosen, and nothing is copied.
 TEST(CopyPage, ShiftCopyOpensThePageOnTheCommandsItem) {
-  LoadOptionalFunctions();
   TApp_Zorvik app;
-  app.settingsFile.clear();
-  ASSERT_TRUE(app.CreateMainWindow());
-  wintest::Pump(100);
+  ASSERT_TRUE(wintest::StartMainWindow(app, POINT{5, 5}));
   PutClipboardText(app.Handle(), L"before");
-  INPUT shift{};
-  shift.type = INPUT_KEYBOARD;
-  shift.ki.wVk = VK_SHIFT;
-  SendInput(1, &shift, sizeof shift);
-  wintest::Pump(50);
+  // Shift held as typed: the thread's key state follows once the key was taken.
+  wintest::KeyEvent(VK_SHIFT, true);
   const bool held = IsKeyDown(VK_SHIFT);
   app.ActionByName("Action_Copy_ColorHTML")->Execute();
-  shift.ki.dwFlags = KEYEVENTF_KEYUP;
-  SendInput(1, &shift, sizeof shift);
-  wintest::Pump(100);
+  wintest::KeyEvent(VK_SHIFT, false);
   if (!held) GTEST_SKIP() << "the Shift key state cannot be set here";
   auto* page = dynamic_cast<TForm_Custom_Copy*>(app.CustomWindow().PageOf("tabCopy"));
   ASSERT_NE(page, nullptr);

@@ -1,7 +1,8 @@
-// Helpers of the customisation page tests: the real main window with one
-// page in a tool window of its own at a chosen DPI, a watcher that reads a
-// popup menu while it is open and closes it, real keys, and the layout check
-// that no control is clipped by the page or overlaps another.
+// Helpers of the customisation page tests: one page in a tool window of its
+// own at a chosen DPI on the stand-in or the real main window, a watcher that
+// reads a popup menu while it is open and closes it, real keys and drags that
+// wait until they were handled, and the layout check that no control is
+// clipped by the page or overlaps another.
 #pragma once
 #include <windows.h>
 
@@ -14,58 +15,77 @@
 #include "kit/control_table.h"
 #include "kit/page.h"
 #include "kit/tool_window.h"
+#include "fake_main_window.h"
 #include "magnifier/main_window.h"
-#include "platform/optional_functions.h"
+#include "main_window_fixture.h"
 #include "win_support.h"
 
 namespace pagetest {
 
-// The main window (no settings file) and `Page` hosted in a tool window
-// owned by it, shown at (x, y) on top of everything.
-template <class Page>
-struct PageHost {
-  explicit PageHost(int dpi = 96, int x = 320, int y = 60) {
-    zorvik::LoadOptionalFunctions();
-    SetCursorPos(5, 5);
-    app.settingsFile.clear();
-    created = app.CreateMainWindow();
+// The stand-in main window, as a page host starts it: the pointer away from
+// the windows the tests show.
+inline bool StartHost(fakes::FakeMainWindow& fake) {
+  SetCursorPos(5, 5);
+  return fake.window != nullptr;
+}
+// The real main window (no settings file), for pages whose tests drive it.
+inline bool StartHost(zorvik::TApp_Zorvik& app) { return wintest::StartMainWindow(app, POINT{5, 5}); }
+
+// `Page` in a tool window of its own owned by the main window `App` (the
+// stand-in or the real one), at a chosen DPI, shown at (x, y) on top of
+// everything.
+template <class Page, class App>
+struct PageHostOn {
+  explicit PageHostOn(int dpi = 96, int x = 320, int y = 60) {
+    created = StartHost(app);
     if (!created) return;
-    wintest::Pump(150);
     window = std::make_unique<zorvik::kit::ToolWindow>(L"ZorvikPageTestHost", "カスタマイズ", Page::kDesignWidth,
                                                        Page::kDesignHeight);
-    window->Ensure(app.Handle(), dpi);
+    window->Ensure(app.MainWindow(), dpi);
     page = std::make_unique<Page>(app, app);
     window->SetPage(page.get());
     RECT w{};
     GetWindowRect(window->Handle(), &w);
     SetWindowPos(window->Handle(), HWND_TOPMOST, x, y, w.right - w.left, w.bottom - w.top, 0);
-    window->Show();
-    wintest::Pump(100);
+    window->Show();  // and activated: the keys the tests press go to it
+    wintest::WaitUntil([&] { return GetForegroundWindow() == window->Handle(); });
   }
-  ~PageHost() {
+  ~PageHostOn() {
     if (window) window->SetPage(nullptr);
     page.reset();
     window.reset();
   }
   HWND operator[](const char* name) const { return page->Control(name); }
 
-  zorvik::TApp_Zorvik app;
+  App app;
   bool created = false;
   std::unique_ptr<zorvik::kit::ToolWindow> window;
   std::unique_ptr<Page> page;
 };
 
+// The page on the stand-in main window: for tests of the page itself.
+template <class Page>
+using PageHost = PageHostOn<Page, fakes::FakeMainWindow>;
+// The page on the real main window: for tests that drive the main window's
+// menus, toolbar, keys or customisation window through the page.
+template <class Page>
+using MainWindowPageHost = PageHostOn<Page, zorvik::TApp_Zorvik>;
+
 // Waits on another thread for a popup menu of this process, records where it
-// is and what it offers, then closes it with Esc.
+// is and what it offers as soon as it is shown with its items readable, then
+// closes it with Esc once its loop waits for input. Make it on the thread
+// that runs the menu.
 class MenuProbe {
 public:
-  MenuProbe() : thread_([this] { Run(); }) {}
+  MenuProbe() : thread_((wintest::WatchLoops(), [this] { Run(); })) {}
   ~MenuProbe() { Join(); }
   void Join() {
     stop_ = true;
     if (thread_.joinable()) thread_.join();
   }
   bool Seen() const { return seen_; }
+  // A menu was seen and closed again (or none came within the hang limit).
+  bool Done() const { return done_; }
   RECT Rect() const { return rect_; }
   const std::vector<std::wstring>& Items() const { return items_; }  // "-" for a separator
 
@@ -86,92 +106,82 @@ private:
     EnumWindows(FindMenu, reinterpret_cast<LPARAM>(&found));
     return found;
   }
-  void Run() {
-    const DWORD end = GetTickCount() + 8000;
-    HWND menu = nullptr;
-    while (!stop_ && !menu && static_cast<int>(end - GetTickCount()) > 0) {
-      menu = ShownMenu();
-      if (!menu) Sleep(10);
-    }
-    if (!menu) return;
-    Sleep(100);
-    GetWindowRect(menu, &rect_);
+  // The menu a shown menu window offers, once it has items.
+  static HMENU ItemsOf(HWND menu) {
     DWORD_PTR result = 0;
-    SendMessageTimeoutW(menu, 0x01E1 /*MN_GETHMENU*/, 0, 0, SMTO_ABORTIFHUNG, 1000, &result);
-    if (HMENU m = reinterpret_cast<HMENU>(result)) {
-      for (int i = 0; i < GetMenuItemCount(m); ++i) {
-        wchar_t text[256] = L"";
-        MENUITEMINFOW mi{};
-        mi.cbSize = sizeof mi;
-        mi.fMask = MIIM_FTYPE | MIIM_STRING;
-        mi.dwTypeData = text;
-        mi.cch = 255;
-        GetMenuItemInfoW(m, static_cast<UINT>(i), TRUE, &mi);
-        items_.push_back((mi.fType & MFT_SEPARATOR) ? std::wstring(L"-") : std::wstring(text));
-      }
+    if (!SendMessageTimeoutW(menu, 0x01E1 /*MN_GETHMENU*/, 0, 0, SMTO_ABORTIFHUNG, 1000, &result)) return nullptr;
+    HMENU m = reinterpret_cast<HMENU>(result);
+    return m && GetMenuItemCount(m) > 0 ? m : nullptr;
+  }
+  // Polls until `menu` is hidden or gone, at most `limitMs`.
+  static bool Closed(HWND menu, int limitMs) {
+    return wintest::PollUntil([menu] { return !IsWindow(menu) || !IsWindowVisible(menu); }, limitMs);
+  }
+  void Run() {
+    Watch();
+    done_ = true;
+  }
+  void Watch() {
+    HWND menu = nullptr;
+    HMENU m = nullptr;
+    wintest::PollUntil([&] {
+      menu = ShownMenu();
+      m = menu ? ItemsOf(menu) : nullptr;
+      return m || stop_;
+    });
+    if (!m) return;
+    // Shown means placed: the window is where the menu opens.
+    GetWindowRect(menu, &rect_);
+    for (int i = 0; i < GetMenuItemCount(m); ++i) {
+      wchar_t text[256] = L"";
+      MENUITEMINFOW mi{};
+      mi.cbSize = sizeof mi;
+      mi.fMask = MIIM_FTYPE | MIIM_STRING;
+      mi.dwTypeData = text;
+      mi.cch = 255;
+      GetMenuItemInfoW(m, static_cast<UINT>(i), TRUE, &mi);
+      items_.push_back((mi.fType & MFT_SEPARATOR) ? std::wstring(L"-") : std::wstring(text));
     }
     seen_ = true;
-    // Esc to the menu; should that not end it, Esc as typed, then cancel the mode.
-    for (int tries = 0; tries < 30 && ShownMenu(); ++tries) {
-      if (tries < 10) {
-        PostMessageW(menu, WM_KEYDOWN, VK_ESCAPE, 0);
-      } else if (tries < 20) {
+    // Its loop takes the Esc once it waits for input.
+    wintest::WaitLoopIdle(menu, zorvik::activity::kMenuIdle, wintest::kHangLimitMs, &stop_);
+    // Esc to each menu still shown (a submenu closes first); should that not
+    // end it, Esc as typed, then cancel the mode.
+    for (int tries = 0; tries < 12; ++tries) {
+      HWND shown = ShownMenu();
+      if (!shown) return;
+      if (tries < 6) {
+        PostMessageW(shown, WM_KEYDOWN, VK_ESCAPE, 0);
+      } else if (tries < 9) {
         INPUT in[2]{};
         in[0].type = in[1].type = INPUT_KEYBOARD;
         in[0].ki.wVk = in[1].ki.wVk = VK_ESCAPE;
         in[1].ki.dwFlags = KEYEVENTF_KEYUP;
         SendInput(2, in, sizeof(INPUT));
-      } else if (HWND owner = GetWindow(menu, GW_OWNER)) {
+      } else if (HWND owner = GetWindow(shown, GW_OWNER)) {
         PostMessageW(owner, WM_CANCELMODE, 0, 0);
       }
-      Sleep(100);
+      Closed(shown, 2000);
     }
   }
-  std::atomic<bool> stop_{false}, seen_{false};
+  std::atomic<bool> stop_{false}, seen_{false}, done_{false};
   RECT rect_{};
   std::vector<std::wstring> items_;
   std::thread thread_;
 };
 
-// A key pressed and released with real input (GetKeyState sees it).
-inline void Press(std::initializer_list<WORD> keys) {
-  std::vector<INPUT> in;
-  for (WORD k : keys) {
-    INPUT i{};
-    i.type = INPUT_KEYBOARD;
-    i.ki.wVk = k;
-    i.ki.wScan = static_cast<WORD>(MapVirtualKeyW(k, MAPVK_VK_TO_VSC));
-    in.push_back(i);
-  }
-  for (auto it = keys.end(); it != keys.begin();) {
-    INPUT i{};
-    i.type = INPUT_KEYBOARD;
-    i.ki.wVk = *--it;
-    i.ki.wScan = static_cast<WORD>(MapVirtualKeyW(*it, MAPVK_VK_TO_VSC));
-    i.ki.dwFlags = KEYEVENTF_KEYUP;
-    in.push_back(i);
-  }
-  SendInput(static_cast<UINT>(in.size()), in.data(), sizeof(INPUT));
-}
+// A key pressed and released with real input (GetKeyState sees it); returns
+// once the page took and handled every key message.
+inline bool Press(std::initializer_list<WORD> keys) { return wintest::PressKeys(keys); }
 
-// The left button pressed at `from`, moved in steps to `to` and released.
+// The left button pressed at `from`, moved in steps to `to` and released,
+// each step handled before the next.
 inline void DragWithMouse(POINT from, POINT to) {
-  auto button = [](DWORD flag) {
-    INPUT i{};
-    i.type = INPUT_MOUSE;
-    i.mi.dwFlags = flag;
-    SendInput(1, &i, sizeof i);
-  };
-  SetCursorPos(from.x, from.y);
-  wintest::Pump(80);
-  button(MOUSEEVENTF_LEFTDOWN);
-  wintest::Pump(80);
-  for (int step = 1; step <= 6; ++step) {
-    SetCursorPos(from.x + (to.x - from.x) * step / 6, from.y + (to.y - from.y) * step / 6);
-    wintest::Pump(40);
-  }
-  button(MOUSEEVENTF_LEFTUP);
-  wintest::Pump(150);
+  wintest::MoveCursorTo(from);
+  wintest::MouseButton(MOUSEEVENTF_LEFTDOWN);
+  for (int step = 1; step <= 6; ++step)
+    wintest::MoveCursorTo(POINT{from.x + (to.x - from.x) * step / 6, from.y + (to.y - from.y) * step / 6});
+  wintest::MouseButton(MOUSEEVENTF_LEFTUP);
 }
 
 inline RECT ScreenRect(HWND w) {

@@ -14,29 +14,27 @@
 #include "kit/hint_bar.h"
 #include "kit_support.h"
 #include "magnifier/main_window.h"
-#include "platform/optional_functions.h"
 #include "platform/private_messages.h"
 #include "platform/screen_size.h"
 #include "custom/setting_page.h"
+#include "main_window_fixture.h"
 #include "win_support.h"
 
 namespace zorvik {
 namespace {
 
-class CustomWindowTest : public ::testing::Test {
+class CustomWindowTest : public wintest::MainWindowTestBase {
 protected:
-  void SetUp() override {
-    LoadOptionalFunctions();
-    SetCursorPos(500, 400);
-    app_.settingsFile.clear();
-    ASSERT_TRUE(app_.CreateMainWindow());
-    wintest::Pump(200);
-  }
   TApp_ZorvikCustom& Custom() { return app_.CustomWindow(); }
   bool Run(const char* command) {
     const bool ran = app_.ActionByName(command)->Trigger();
-    wintest::Pump(50);
+    wintest::PumpPending();
     return ran;
+  }
+  // Waits until the window is shown or hidden as `shown` says (a close
+  // arrives as a posted message).
+  void WaitShown(HWND h, bool shown) {
+    wintest::WaitUntil([&] { return (IsWindowVisible(h) != FALSE) == shown; });
   }
   // Windows of a class: top-level ones of this process, or children of `parent`.
   static int CountOf(const wchar_t* cls, HWND parent = nullptr) {
@@ -66,7 +64,6 @@ protected:
     SendMessageW(Custom().TabControl(), TCM_GETITEMW, static_cast<WPARAM>(i), reinterpret_cast<LPARAM>(&item));
     return text;
   }
-  TApp_Zorvik app_;
 };
 
 TEST_F(CustomWindowTest, OpeningTheSettingsTwiceGivesOneWindowAndOnePage) {
@@ -105,7 +102,7 @@ TEST_F(CustomWindowTest, OpeningTheSettingsTwiceGivesOneWindowAndOnePage) {
     SCOPED_TRACE(w.way);
     Custom().Hide();
     w.open();
-    wintest::Pump(50);
+    WaitShown(Custom().Handle(), true);
     EXPECT_TRUE(IsWindowVisible(Custom().Handle()));
     EXPECT_EQ(Custom().ActiveTab(), 0);
   }
@@ -197,17 +194,17 @@ TEST_F(CustomWindowTest, CloseBoxAndAltF4HideAndTheSameWindowComesBack) {
   auto* page = dynamic_cast<TForm_Setting*>(Custom().PageOf("TabSheet_Option"));
   ASSERT_NE(page, nullptr);
   SendMessageW(page->Control("TreeView_Category"), WM_SYSKEYDOWN, VK_F4, 1 << 29);
-  wintest::Pump(100);
+  WaitShown(h, false);
   EXPECT_FALSE(IsWindowVisible(h));
   ASSERT_TRUE(Run("Action_Custom_Setting"));
   SendMessageW(page->Control("Button_Reset"), WM_SYSKEYDOWN, VK_F4, 1 << 29);
-  wintest::Pump(100);
+  WaitShown(h, false);
   EXPECT_FALSE(IsWindowVisible(h));
   EXPECT_TRUE(IsWindowVisible(app_.Handle()));
   // So does the page's close button.
   ASSERT_TRUE(Run("Action_Custom_Setting"));
   SendMessageW(page->Control("Button_Close"), BM_CLICK, 0, 0);
-  wintest::Pump(50);
+  WaitShown(h, false);
   EXPECT_FALSE(IsWindowVisible(h));
 }
 
@@ -244,7 +241,7 @@ TEST_F(CustomWindowTest, CtrlTabGoesThroughTheTabsAndTabStaysOnThePage) {
   EXPECT_EQ(GetFocus(), page->Control("Button_Reset"));
   // Esc on the page leaves the window and its state as they were.
   SendMessageW(GetFocus(), WM_KEYDOWN, VK_ESCAPE, 0);
-  wintest::Pump(50);
+  wintest::PumpPending();
   EXPECT_TRUE(IsWindowVisible(Custom().Handle()));
   EXPECT_EQ(page->SelectedNode(), "オプション");
 }
@@ -323,13 +320,18 @@ TEST_F(CustomWindowTest, Screenshots) {
       GetWindowRect(page->Control("Button_Reset"), &r);
       SetCursorPos((r.left + r.right) / 2, (r.top + r.bottom) / 2);
       custom->Hints()->Poll();
-      wintest::Pump(300);
+      wintest::PaintNow(custom->Handle());
       GetWindowRect(custom->Handle(), &r);
-      const kittest::Picture pic = kittest::Capture(r);
-      kittest::Keep(pic, "settings-page-" + std::to_string(dpi) + "-" + page->VisiblePanel());
       // Every enabled button, check box and group box of the panel in view
       // has its caption drawn inside the rectangle its table row gives it.
       const std::vector<HWND> buttons = kittest::CaptionedButtons(page->Handle(), r);
+      // Taken once the screen shows every caption.
+      const kittest::Picture pic = kittest::CaptureWhen(r, [&](const kittest::Picture& p) {
+        for (HWND b : buttons)
+          if (kittest::CaptionPixels(p, r, b) <= 8) return false;
+        return true;
+      });
+      kittest::Keep(pic, "settings-page-" + std::to_string(dpi) + "-" + page->VisiblePanel());
       EXPECT_GE(buttons.size(), 2u) << page->VisiblePanel();
       for (HWND b : buttons)
         EXPECT_GT(kittest::CaptionPixels(pic, r, b), 8) << page->VisiblePanel() << ": " << kittest::Caption(b);

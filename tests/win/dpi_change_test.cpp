@@ -3,7 +3,8 @@
 // dialog is where and as large as in the same window built at 144 dpi, with
 // fonts of that DPI, and after 144 -> 96 everything is as it was; what the
 // user did in the window (selection, scroll position, edited text) stays.
-// Screenshots after a change are kept when ZORVIK_SCREENSHOT_DIR is set.
+// The windows are built on the stand-in main window. Screenshots after a
+// change are kept when ZORVIK_SCREENSHOT_DIR is set.
 #include <gtest/gtest.h>
 
 #include <windows.h>
@@ -19,6 +20,7 @@
 
 #include "apitest/sub_api.h"
 #include "custom/copy_page.h"
+#include "custom/custom_tabs.h"
 #include "custom/menu_page.h"
 #include "custom/setting_page.h"
 #include "custom/shortcut_page.h"
@@ -29,8 +31,8 @@
 #include "kit/layout_math.h"
 #include "kit/owner_list.h"
 #include "kit/tool_window.h"
+#include "fake_main_window.h"
 #include "kit_support.h"
-#include "magnifier/main_window.h"
 #include "platform/message_dialog.h"
 #include "platform/optional_functions.h"
 #include "platform/win_text.h"
@@ -104,7 +106,7 @@ std::string Differences(const std::vector<std::string>& got, const std::vector<s
 
 void ChangeDpi(HWND window, int dpi, const RECT& suggested) {
   SendMessageW(window, WM_DPICHANGED, MAKEWPARAM(dpi, dpi), reinterpret_cast<LPARAM>(&suggested));
-  wintest::Pump(80);
+  wintest::PumpPending();
 }
 
 RECT WindowRect(HWND h) {
@@ -119,26 +121,36 @@ RECT GrownByHalf(const RECT& r) {
   return RECT{r.left, r.top, r.left + MulDiv(r.right - r.left, 3, 2), r.top + MulDiv(r.bottom - r.top, 3, 2)};
 }
 
-// Builds a window at a DPI on the main window `app`, shown at a fixed place;
-// Handle() is the top-level window the system would send WM_DPICHANGED to.
+// What the windows are built on: the stand-in main window, the API test
+// window whose entries the settings page lists, and the design state its
+// Reset restores (taken from the commands as they start).
+struct Parts {
+  Parts() { design.Record(main.actions, main.zoomIndex); }
+  fakes::FakeMainWindow main;
+  TApp_ZorvikAPITest api{main, main};
+  SettingsDesignState design;
+};
+
+// Builds a window at a DPI on `with`, shown at a fixed place; Handle() is
+// the top-level window the system would send WM_DPICHANGED to.
 struct Built {
   virtual ~Built() = default;
   virtual HWND Handle() const = 0;
 };
-using Builder = std::function<std::unique_ptr<Built>(TApp_Zorvik& app, int dpi)>;
+using Builder = std::function<std::unique_ptr<Built>(Parts& with, int dpi)>;
 
 void ShowAt(HWND h) {
   const RECT r = WindowRect(h);
   SetWindowPos(h, HWND_TOPMOST, 300, 40, r.right - r.left, r.bottom - r.top, SWP_SHOWWINDOW | SWP_NOACTIVATE);
-  wintest::Pump(80);
+  wintest::PumpPending();
 }
 
 // A customisation page alone in a tool window with a hint bar.
 template <class PageT>
 struct PageWindow : Built {
-  PageWindow(TApp_Zorvik& app, int dpi, std::function<std::unique_ptr<PageT>()> make)
+  PageWindow(Parts& with, int dpi, std::function<std::unique_ptr<PageT>()> make)
       : window(L"ZorvikDpiTestHost", "カスタマイズ", 500, 330, true) {
-    window.Ensure(app.Handle(), dpi);
+    window.Ensure(with.main.Handle(), dpi);
     page = make();
     window.SetPage(page.get());
     ShowAt(window.Handle());
@@ -151,22 +163,23 @@ struct PageWindow : Built {
 
 template <class PageT>
 Builder PageOf() {
-  return [](TApp_Zorvik& app, int dpi) -> std::unique_ptr<Built> {
-    return std::make_unique<PageWindow<PageT>>(app, dpi, [&app] { return std::make_unique<PageT>(app, app); });
+  return [](Parts& with, int dpi) -> std::unique_ptr<Built> {
+    return std::make_unique<PageWindow<PageT>>(with, dpi,
+                                               [&with] { return std::make_unique<PageT>(with.main, with.main); });
   };
 }
 
 Builder SettingPage() {
-  return [](TApp_Zorvik& app, int dpi) -> std::unique_ptr<Built> {
-    return std::make_unique<PageWindow<TForm_Setting>>(app, dpi, [&app] {
-      return std::make_unique<TForm_Setting>(app, app, app, app.APITestWindow(), app.DesignState());
+  return [](Parts& with, int dpi) -> std::unique_ptr<Built> {
+    return std::make_unique<PageWindow<TForm_Setting>>(with, dpi, [&with] {
+      return std::make_unique<TForm_Setting>(with.main, with.main, with.main, with.api, with.design);
     });
   };
 }
 
 struct ApiWindow : Built {
-  ApiWindow(TApp_Zorvik& app, int dpi) : w(app, app) {
-    w.Make(app.Handle(), dpi, true);
+  ApiWindow(Parts& with, int dpi) : w(with.main, with.main) {
+    w.Make(with.main.Handle(), dpi, true);
     // An entry with a declaration, arguments and values to show.
     const std::vector<std::string> names = w.OfferedNames();
     const auto it = std::find(names.begin(), names.end(), "GetWindowRect");
@@ -178,10 +191,10 @@ struct ApiWindow : Built {
 };
 
 struct StyleViewer : Built {
-  StyleViewer(TApp_Zorvik& app, int dpi) : w(app, app, nullptr, nullptr) {
-    w.Ensure(app.Handle(), dpi);
-    // The styles of the main window, to have lines to show.
-    HWND main = app.Handle();
+  StyleViewer(Parts& with, int dpi) : w(with.main, with.main, nullptr, nullptr) {
+    w.Ensure(with.main.Handle(), dpi);
+    // The styles of the main window's stand-in, to have lines to show.
+    HWND main = with.main.Handle();
     w.ListStyles(reinterpret_cast<uintptr_t>(main), static_cast<int32_t>(GetWindowLongW(main, GWL_EXSTYLE)),
                  static_cast<int32_t>(GetWindowLongW(main, GWL_STYLE)), u"Zorvik", u"TApp_Zorvik");
     ShowAt(w.Handle());
@@ -200,23 +213,20 @@ protected:
   void SetUp() override {
     LoadOptionalFunctions();
     SetCursorPos(5, 5);
-    app_.settingsFile.clear();
-    ASSERT_TRUE(app_.CreateMainWindow());
-    wintest::Pump(150);
   }
-  TApp_Zorvik app_;
+  Parts with_;
 };
 
 TEST_P(DpiChange, EveryControlIsWhereTheWindowBuiltAtThatDpiHasIt) {
   std::vector<std::string> at144;
   RECT rect144{};
   {
-    auto built = GetParam().build(app_, 144);
+    auto built = GetParam().build(with_, 144);
     ASSERT_TRUE(built->Handle());
     at144 = Layout(built->Handle());
     rect144 = WindowRect(built->Handle());
   }
-  auto changed = GetParam().build(app_, 96);
+  auto changed = GetParam().build(with_, 96);
   ASSERT_TRUE(changed->Handle());
   const std::vector<std::string> at96 = Layout(changed->Handle());
   const RECT rect96 = WindowRect(changed->Handle());
@@ -240,12 +250,12 @@ INSTANTIATE_TEST_SUITE_P(Windows, DpiChange,
                                            Case{"copy", PageOf<TForm_Custom_Copy>()},
                                            Case{"version", PageOf<TForm_VersionInfo>()},
                                            Case{"apitest",
-                                                [](TApp_Zorvik& app, int dpi) -> std::unique_ptr<Built> {
-                                                  return std::make_unique<ApiWindow>(app, dpi);
+                                                [](Parts& with, int dpi) -> std::unique_ptr<Built> {
+                                                  return std::make_unique<ApiWindow>(with, dpi);
                                                 }},
                                            Case{"styleviewer",
-                                                [](TApp_Zorvik& app, int dpi) -> std::unique_ptr<Built> {
-                                                  return std::make_unique<StyleViewer>(app, dpi);
+                                                [](Parts& with, int dpi) -> std::unique_ptr<Built> {
+                                                  return std::make_unique<StyleViewer>(with, dpi);
                                                 }}),
                          [](const ::testing::TestParamInfo<Case>& info) { return std::string(info.param.name); });
 
@@ -253,7 +263,9 @@ INSTANTIATE_TEST_SUITE_P(Windows, DpiChange,
 // scroll position (in proportion) and a box's edited text.
 TEST_F(DpiChange, TheSelectionTheScrollPositionAndEditedTextStay) {
   {
-    PageWindow<TForm_Custom_ToolBar> w(app_, 96, [this] { return std::make_unique<TForm_Custom_ToolBar>(app_, app_); });
+    PageWindow<TForm_Custom_ToolBar> w(with_, 96, [this] {
+      return std::make_unique<TForm_Custom_ToolBar>(with_.main, with_.main);
+    });
     kit::OwnerList* list = w.page->Controls().List("CheckListBox_Command");
     ASSERT_NE(list, nullptr);
     list->Select(5);
@@ -261,7 +273,9 @@ TEST_F(DpiChange, TheSelectionTheScrollPositionAndEditedTextStay) {
     EXPECT_EQ(list->Selected(), 5);
   }
   {
-    PageWindow<TForm_Custom_Copy> w(app_, 96, [this] { return std::make_unique<TForm_Custom_Copy>(app_, app_); });
+    PageWindow<TForm_Custom_Copy> w(with_, 96, [this] {
+      return std::make_unique<TForm_Custom_Copy>(with_.main, with_.main);
+    });
     w.page->ScrollTo(200);
     ASSERT_EQ(w.page->ScrollPos(), 200);
     HWND box = nullptr;
@@ -283,11 +297,16 @@ TEST_F(DpiChange, TheSelectionTheScrollPositionAndEditedTextStay) {
 // font, every page made so far follows (the hidden ones too, right when
 // shown) and a page made after the change is made at the new DPI.
 TEST_F(DpiChange, TheCustomisationWindowTakesEveryPageMadeAlong) {
-  TApp_ZorvikCustom& custom = app_.CustomWindow();
+  // The window with its tabs as the main window makes it.
+  CustomisationPages made;
+  TApp_ZorvikCustom custom(
+      with_.main, CustomisationTabs(CustomisationParts{with_.main, with_.main, with_.main, with_.main, with_.api,
+                                                       with_.design},
+                                    made));
   const char* const kMadeBefore[] = {"TabSheet_Option", "tabMenu", "tabShortCut", "tabToolBar", "tabCopy"};
   for (const char* tab : kMadeBefore) {
     custom.ShowCustomisation(tab);
-    wintest::Pump(150);
+    wintest::PaintNow(custom.Handle());
     kittest::Keep(kittest::Capture(WindowRect(custom.Handle())), std::string("customisation-") + tab + "-96dpi");
   }
   // The window with the copy page in front, and the toolbar page alone.
@@ -310,7 +329,7 @@ TEST_F(DpiChange, TheCustomisationWindowTakesEveryPageMadeAlong) {
   for (const char* tab : kMadeBefore) {
     SCOPED_TRACE(tab);
     custom.ShowCustomisation(tab);
-    wintest::Pump(150);
+    wintest::PaintNow(custom.Handle());
     kittest::Keep(kittest::Capture(WindowRect(custom.Handle())), std::string("customisation-") + tab + "-144dpi");
     kit::Page* page = custom.PageOf(tab);
     ASSERT_NE(page, nullptr);
@@ -324,7 +343,7 @@ TEST_F(DpiChange, TheCustomisationWindowTakesEveryPageMadeAlong) {
   custom.ShowCustomisation("tabHelp");  // made after the change
   ASSERT_NE(custom.PageOf("tabHelp"), nullptr);
   EXPECT_EQ(custom.PageOf("tabHelp")->Dpi(), 144);
-  wintest::Pump(150);
+  wintest::PaintNow(custom.Handle());
   kittest::Keep(kittest::Capture(WindowRect(custom.Handle())), "customisation-tabHelp-144dpi");
 
   custom.ShowCustomisation("tabCopy");
@@ -335,7 +354,7 @@ TEST_F(DpiChange, TheCustomisationWindowTakesEveryPageMadeAlong) {
   EXPECT_SAME_LAYOUT(Layout(custom.PageOf("tabToolBar")->Handle()), toolbarAt96);
   EXPECT_EQ(custom.PageOf("tabHelp")->Dpi(), 96);
   custom.ShowCustomisation("tabHelp");
-  wintest::Pump(150);
+  wintest::PaintNow(custom.Handle());
   kittest::Keep(kittest::Capture(WindowRect(custom.Handle())), "customisation-tabHelp-96dpi");
   custom.Hide();
 }
@@ -351,15 +370,17 @@ TEST(MessageDialogDpi, ItsTextAndButtonsGrowAndShrinkWithTheDpi) {
   };
   Seen at96, at144, back;
   std::atomic<bool> done{false};
+  wintest::WatchLoops();
   std::thread helper([&] {
     HWND dlg = nullptr;
-    for (int i = 0; i < 500 && !dlg; ++i) {
+    wintest::PollUntil([&] {
       HWND h = FindWindowW(L"#32770", L"DPI");
       if (h && IsWindowVisible(h)) dlg = h;
-      else Sleep(10);
-    }
+      return dlg != nullptr;
+    });
     if (!dlg) return;
-    Sleep(150);
+    // Its loop has done the show-time work and waits for input.
+    wintest::WaitLoopIdle(dlg, activity::kDialogIdle);
     auto read = [dlg](Seen& s) {
       HWND no = GetDlgItem(dlg, kResultNo);
       const RECT b = WindowRect(no);

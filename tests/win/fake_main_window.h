@@ -10,6 +10,7 @@
 #include <functional>
 #include <map>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "commands/action_setup.h"
@@ -132,6 +133,11 @@ public:
   void SuspendTicks(bool suspend) override { ticksHeld.push_back(suspend); }
   void ShowStatusMessage(const std::wstring& text) override { statusMessages.push_back(text); }
   zorvik::T_DispInfo& WriteCache() override { return writeCache; }
+
+  // As the real main window names them, so that a test reads the same on
+  // either.
+  HWND Handle() const { return window; }
+  zorvik::kit::Action* ActionByName(std::string_view name) const { return ActionNamed(name); }
 
   bool Checked(const char* name) const {
     const zorvik::kit::Action* a = actions.Find(name);

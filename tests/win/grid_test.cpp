@@ -34,7 +34,7 @@ protected:
     for (int r = 1; r < 21; ++r) grid_.SetCell(0, r, L"row " + std::to_wstring(r));
     grid_.onSelect = [this](int row) { selected_.push_back(row); };
     window_.Show();
-    wintest::Pump(50);
+    wintest::PumpPending();
   }
   ToolWindow window_{L"ZorvikKitGridHost", "グリッド", 300, 120};
   Grid grid_;

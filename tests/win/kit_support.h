@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "kit/control_desc.h"
+#include "win_support.h"
 
 namespace kittest {
 
@@ -91,6 +92,22 @@ inline Picture Capture(const RECT& screen) {
   DeleteObject(bmp);
   DeleteDC(mem);
   ReleaseDC(nullptr, dc);
+  return pic;
+}
+
+// Pictures of a rectangle of the screen taken, with this thread's messages
+// handled in between, until `shows(picture)` holds: the screen catches up
+// with what was painted. Returns the last one (the one that showed it,
+// unless the hang limit ended the wait).
+template <class Shows>
+Picture CaptureWhen(const RECT& screen, Shows shows, int limitMs = wintest::kHangLimitMs) {
+  Picture pic;
+  wintest::WaitUntil(
+      [&] {
+        pic = Capture(screen);
+        return shows(pic);
+      },
+      limitMs);
   return pic;
 }
 

@@ -4,46 +4,104 @@
 #include <climits>
 #include <stdexcept>
 #include <string>
+#include <vector>
 
 #include "magnifier/main_window.h"
+#include "main_window_fixture.h"
 #include "platform/optional_functions.h"
 #include "win_support.h"
 
 namespace zorvik {
 namespace {
 
-class MainWindowTest : public ::testing::Test {
-protected:
-  void SetUp() override {
-    LoadOptionalFunctions();
-    SetCursorPos(500, 400);
-    app_.settingsFile.clear();  // tests never read or write a settings file
-    ASSERT_TRUE(app_.CreateMainWindow());
-    wintest::Pump(300);
-  }
-  TApp_Zorvik app_;
+using MainWindowTest = wintest::MainWindowTestBase;
+
+// A tick of the main timer as handled by WatchTicks: the clock just before
+// and just after it was handled, and whether it captured. The tick's own
+// reading of the clock lies between the two.
+struct Tick {
+  DWORD before, after;
+  bool captured;
 };
 
+// Handles this thread's messages, noting every tick of app's main timer,
+// until `done(ticks)` holds (or the hang limit passed).
+template <class Done>
+std::vector<Tick> WatchTicks(TApp_Zorvik& app, Done done) {
+  std::vector<Tick> ticks;
+  const DWORD start = GetTickCount();
+  while (!done(ticks) && static_cast<int>(GetTickCount() - start) < wintest::kHangLimitMs) {
+    MSG m;
+    while (!done(ticks) && PeekMessageW(&m, nullptr, 0, 0, PM_REMOVE)) {
+      const bool tick = m.message == WM_TIMER && m.hwnd == app.Handle() && m.wParam == TApp_Zorvik::kTimerMain;
+      const uint64_t captures = app.CaptureCount();
+      const DWORD before = GetTickCount();
+      TranslateMessage(&m);
+      DispatchMessageW(&m);
+      if (tick) ticks.push_back(Tick{before, GetTickCount(), app.CaptureCount() > captures});
+    }
+    if (!done(ticks)) MsgWaitForMultipleObjects(0, nullptr, FALSE, 5, QS_ALLINPUT);
+  }
+  return ticks;
+}
+
+int CapturedTicks(const std::vector<Tick>& ticks) {
+  int n = 0;
+  for (const Tick& t : ticks) n += t.captured ? 1 : 0;
+  return n;
+}
+
+// The time is the subject here, measured on the ticks themselves: with the
+// cursor still, a tick captures exactly when more than the rest (a second)
+// passed since the last capture, whenever the ticks come.
 TEST_F(MainWindowTest, AStillCursorCostsAboutOneCapturePerSecond) {
-  wintest::Pump(300);
-  const uint64_t before = app_.CaptureCount();
-  wintest::Pump(3000);
-  const uint64_t still = app_.CaptureCount() - before;
-  EXPECT_GE(still, 2u);
-  EXPECT_LE(still, 5u);  // not 50: the idle skip
+  // From the first capture of a tick on (the start may have shortened the rest once).
+  const std::vector<Tick> ticks =
+      WatchTicks(app_, [](const std::vector<Tick>& t) { return CapturedTicks(t) >= 3; });
+  ASSERT_EQ(CapturedTicks(ticks), 3) << "no capture for a long time";
+  size_t i = 0;
+  while (!ticks[i].captured) ++i;
+  Tick last = ticks[i];
+  int skipped = 0;
+  for (++i; i < ticks.size(); ++i) {
+    const Tick& t = ticks[i];
+    if (t.captured) {
+      EXPECT_GT(static_cast<int>(t.after - last.before), TApp_Zorvik::kIdleRefreshRest) << "captured within the rest";
+      last = t;
+    } else {
+      ++skipped;
+      EXPECT_LE(static_cast<int>(t.before - last.after), TApp_Zorvik::kIdleRefreshRest) << "a tick after the rest did not capture";
+    }
+  }
+  EXPECT_GT(skipped, 2);  // not every tick: the idle skip
   app_.ActionByName("Action_Capture_SmoothCapture")->Trigger();
-  const uint64_t smoothBefore = app_.CaptureCount();
-  wintest::Pump(1500);
-  EXPECT_GE(app_.CaptureCount() - smoothBefore, 12u);  // every 60 ms tick captures
+  const std::vector<Tick> smooth = WatchTicks(app_, [](const std::vector<Tick>& t) { return t.size() >= 12; });
+  ASSERT_EQ(smooth.size(), 12u);
+  EXPECT_EQ(CapturedTicks(smooth), 12);  // every 60 ms tick captures
 }
 
 TEST_F(MainWindowTest, RefreshCapturesAtOnceAndOnceMoreSoonAfter) {
-  wintest::Pump(1200);
+  // Just after a tick's capture, the next one at rest is a second away.
+  WatchTicks(app_, [](const std::vector<Tick>& t) { return !t.empty() && t.back().captured; });
   const uint64_t before = app_.CaptureCount();
+  const DWORD refreshed = GetTickCount();
   app_.RefreshView();
+  const DWORD refreshDone = GetTickCount();
   EXPECT_EQ(app_.CaptureCount(), before + 1);
-  wintest::Pump(400);
-  EXPECT_EQ(app_.CaptureCount(), before + 2);
+  // Once more at the first tick past 100 ms: soon, not a second later.
+  std::vector<Tick> ticks = WatchTicks(app_, [](const std::vector<Tick>& t) { return CapturedTicks(t) >= 1; });
+  ASSERT_EQ(app_.CaptureCount(), before + 2);
+  const Tick again = ticks.back();
+  EXPECT_GT(static_cast<int>(again.after - refreshed), 100);
+  for (size_t i = 0; i + 1 < ticks.size(); ++i)
+    EXPECT_LE(static_cast<int>(ticks[i].before - refreshDone), 100) << "a tick past 100 ms did not capture";
+  // Then at rest again: the ticks of the next second do not capture.
+  ticks = WatchTicks(app_, [](const std::vector<Tick>& t) { return t.size() >= 3; });
+  for (const Tick& t : ticks) {
+    if (static_cast<int>(t.before - again.after) <= TApp_Zorvik::kIdleRefreshRest) {
+      EXPECT_FALSE(t.captured);
+    }
+  }
 }
 
 TEST_F(MainWindowTest, ZoomStepsStopAtTheEnds) {
@@ -100,13 +158,11 @@ TEST_F(MainWindowTest, AnExceptionInATickDoesNotFreezeTheView) {
       app_.RefreshView();
     } catch (const std::runtime_error&) {
     }
-    wintest::Pump(200);
+    wintest::PumpPending();  // only the first capture throws: whatever it showed was shown and closed
   }
   ASSERT_GE(throws, 1);
-  const uint64_t before = app_.CaptureCount();
   app_.ActionByName("Action_Capture_SmoothCapture")->Trigger();  // every tick captures
-  wintest::Pump(600);
-  EXPECT_GE(app_.CaptureCount() - before, 4u);
+  EXPECT_TRUE(wintest::WaitCaptures(app_, 4));
   app_.ActionByName("Action_Capture_SmoothCapture")->Trigger();
   app_.onCaptured = nullptr;
 }
@@ -117,7 +173,11 @@ TEST_F(MainWindowTest, BitmapsThatCannotBeHadStopThePictureNotTheProgram) {
   app_.StepZoom(-1);  // a new square size: its allocation fails
   const uint64_t before = app_.CaptureCount();
   app_.RefreshView();
-  wintest::Pump(200);
+  const DWORD refreshed = GetTickCount();
+  // Until a tick that would have captured again (past the 100 ms after a refresh) was handled.
+  WatchTicks(app_, [&](const std::vector<Tick>& t) {
+    return !t.empty() && static_cast<int>(t.back().before - refreshed) > 100;
+  });
   EXPECT_EQ(app_.CaptureCount(), before);  // nothing drawn with the wrong bitmaps
   EXPECT_FALSE(app_.StatusMessage().empty());
   EXPECT_TRUE(IsWindow(app_.Handle()));
@@ -163,7 +223,7 @@ TEST_F(MainWindowTest, MovingToAMonitorOfAnotherDpiRescalesTheWindow) {
   RECT suggested{before.left, before.top, before.left + (before.right - before.left) * 3 / 2,
                  before.top + (before.bottom - before.top) * 3 / 2};
   SendMessageW(app_.Handle(), WM_DPICHANGED, MAKEWPARAM(144, 144), reinterpret_cast<LPARAM>(&suggested));
-  wintest::Pump(100);
+  wintest::PumpPending();
   EXPECT_EQ(app_.Dpi(), 144);
   EXPECT_EQ(fontHeight(), font96 * 3 / 2);  // the same size in points
   EXPECT_EQ(app_.ToolBarHeight(), 37);      // 36-pixel buttons and the line
@@ -173,7 +233,7 @@ TEST_F(MainWindowTest, MovingToAMonitorOfAnotherDpiRescalesTheWindow) {
   // The view still shows whole cells of z x z pixels: the zoom is unchanged.
   EXPECT_EQ(app_.Geometry().ZoomFactor, 6);
   SendMessageW(app_.Handle(), WM_DPICHANGED, MAKEWPARAM(96, 96), reinterpret_cast<LPARAM>(&before));
-  wintest::Pump(100);
+  wintest::PumpPending();
   EXPECT_EQ(fontHeight(), font96);
   EXPECT_EQ(app_.ToolBarHeight(), strip96);
 }
@@ -194,8 +254,7 @@ TEST_F(MainWindowTest, AnEscapedErrorTurnsStayOnTopOffAndIsShown) {
   {
     wintest::DialogCloser closer(nullptr);  // titled with the product name, which a test program lacks
     SendMessageW(app_.Handle(), WM_COMMAND, failing->id, 0);
-    wintest::Pump(300);
-    EXPECT_TRUE(closer.Seen());
+    EXPECT_TRUE(wintest::WaitUntil([&] { return closer.Seen(); }));
   }
   EXPECT_FALSE(top->Checked());
   EXPECT_FALSE(GetWindowLongW(app_.Handle(), GWL_EXSTYLE) & WS_EX_TOPMOST);
@@ -207,7 +266,7 @@ TEST_F(MainWindowTest, InformationAreaGrowthGrowsTheWindowNotTheView) {
   GetClientRect(app_.Handle(), &c);
   const int viewHeight = app_.Geometry().ViewHeight;
   app_.ActionByName("Action_Opt_ToolBar")->Trigger();  // the view keeps its height when the strip goes
-  wintest::Pump(100);
+  wintest::PumpPending();
   EXPECT_EQ(app_.ToolBarHeight(), 0);
   RECT c2;
   GetClientRect(app_.Handle(), &c2);
@@ -215,16 +274,40 @@ TEST_F(MainWindowTest, InformationAreaGrowthGrowsTheWindowNotTheView) {
   EXPECT_EQ(app_.Geometry().ViewHeight, viewHeight + 25);
 }
 
+// The modifiers of a key are those of the thread's key state when the key
+// is handled: a Shift let go before a busy window got to the arrow still
+// makes a ten-pixel step.
+TEST_F(MainWindowTest, AShiftLetGoBeforeTheArrowIsHandledStillMakesATenPixelStep) {
+  app_.ActionByName("Action_Capture_Fixed")->Trigger();
+  ASSERT_TRUE(app_.Fixed());
+  ASSERT_TRUE(wintest::BringToFront(app_.Handle()));
+  const POINT start = app_.CapturePoint();
+  auto key = [](WORD vk, bool up) {
+    INPUT in{};
+    in.type = INPUT_KEYBOARD;
+    in.ki.wVk = vk;
+    in.ki.wScan = static_cast<WORD>(MapVirtualKeyW(vk, MAPVK_VK_TO_VSC));
+    in.ki.dwFlags = (vk == VK_RIGHT ? KEYEVENTF_EXTENDEDKEY : 0) | (up ? KEYEVENTF_KEYUP : 0);
+    return in;
+  };
+  // All four are queued before the window takes the first; Shift is already up for the system.
+  INPUT keys[] = {key(VK_SHIFT, false), key(VK_RIGHT, false), key(VK_RIGHT, true), key(VK_SHIFT, true)};
+  ASSERT_EQ(SendInput(4, keys, sizeof(INPUT)), 4u);
+  ASSERT_TRUE(wintest::WaitUntil([&] { return app_.CapturePoint().x != start.x; })) << "the arrow was not handled";
+  EXPECT_TRUE(wintest::WaitUntil([] { return GetKeyState(VK_SHIFT) >= 0; }));  // the rest taken too
+  wintest::PumpPending();
+  EXPECT_EQ(app_.CapturePoint().x, start.x + 10);
+  EXPECT_EQ(app_.CapturePoint().y, start.y);
+  app_.ActionByName("Action_Capture_Fixed")->Trigger();
+}
+
 // A window of its own per test, counting its saves; its closing posts a quit
 // request that is not for the test runner.
 class MainWindowShutdown : public ::testing::Test {
 protected:
   void SetUp() override {
-    LoadOptionalFunctions();
     app.onSaveSettings = [this] { ++saves; };
-    app.settingsFile.clear();
-    ASSERT_TRUE(app.CreateMainWindow());
-    wintest::Pump(200);
+    ASSERT_TRUE(wintest::StartMainWindow(app));
   }
   void TearDown() override {
     MSG m;
@@ -241,7 +324,7 @@ TEST_F(MainWindowShutdown, EndOfSessionSavesOnceAndTearsDown) {
   SendMessageW(app.Handle(), WM_ENDSESSION, TRUE, 0);
   EXPECT_FALSE(IsWindowVisible(app.Handle()));
   SendMessageW(app.Handle(), WM_CLOSE, 0, 0);
-  wintest::Pump(100);
+  wintest::PumpPending();
   EXPECT_EQ(saves, 1);
 }
 
@@ -253,7 +336,7 @@ TEST_F(MainWindowShutdown, ACancelledEndOfSessionKeepsRunningAndSavesAgainAtExit
   app.RefreshView();
   EXPECT_GT(app.CaptureCount(), before);  // still magnifying
   SendMessageW(app.Handle(), WM_CLOSE, 0, 0);
-  wintest::Pump(100);
+  wintest::PumpPending();
   EXPECT_EQ(saves, 2);
 }
 

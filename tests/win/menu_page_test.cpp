@@ -21,7 +21,8 @@
 namespace zorvik {
 namespace {
 
-using Host = pagetest::PageHost<TForm_Custom_Menu>;
+// The page edits the main window's live menus: it is hosted on the real one.
+using Host = pagetest::MainWindowPageHost<TForm_Custom_Menu>;
 
 std::wstring TreeText(HWND tree, HTREEITEM item) {
   wchar_t text[128] = L"";
@@ -258,9 +259,9 @@ TEST(MenuPage, TheHintFollowsTheClickedRowAndANewNodeClearsIt) {
 }
 
 // F5 pops up the live main menu at the page's client origin; F10 the page's
-// own menu.
+// own menu. Where they open and what they offer needs no real main window.
 TEST(MenuPage, KeysOpenTheLiveMenuAndThePageMenuAtThePageCorner) {
-  Host host;
+  pagetest::PageHost<TForm_Custom_Menu> host;
   ASSERT_TRUE(host.created);
   TForm_Custom_Menu& page = *host.page;
   POINT origin{0, 0};
@@ -294,7 +295,7 @@ TEST(MenuPage, CloseHidesTheHostingWindowAndLeavesTheMainWindow) {
   ASSERT_TRUE(host.created);
   ASSERT_TRUE(IsWindowVisible(host.window->Handle()));
   SendMessageW(host["Button_Close"], BM_CLICK, 0, 0);
-  wintest::Pump(100);
+  wintest::WaitUntil([&] { return !IsWindowVisible(host.window->Handle()); });  // closed by a posted message
   EXPECT_FALSE(IsWindowVisible(host.window->Handle()));
   EXPECT_TRUE(IsWindowVisible(host.app.Handle()));
 }
@@ -302,22 +303,19 @@ TEST(MenuPage, CloseHidesTheHostingWindowAndLeavesTheMainWindow) {
 // The main window's command shows the page on its tab of the customisation
 // window, which it fills without clipping anything; Close hides only that window.
 TEST(MenuPage, FillsItsTabOfTheCustomisationWindow) {
-  LoadOptionalFunctions();
   TApp_Zorvik app;
-  app.settingsFile.clear();
-  ASSERT_TRUE(app.CreateMainWindow());
-  wintest::Pump(150);
+  ASSERT_TRUE(wintest::StartMainWindow(app));
   app.ActionByName("Action_Custom_Menu")->Trigger();
-  wintest::Pump(200);
   auto* page = dynamic_cast<TForm_Custom_Menu*>(app.CustomWindow().PageOf("tabMenu"));
   ASSERT_NE(page, nullptr);
+  wintest::WaitUntil([&] { return IsWindowVisible(page->Handle()) != FALSE; });
   EXPECT_TRUE(IsWindowVisible(page->Handle()));
   EXPECT_EQ(pagetest::LayoutFaults(*page), std::vector<std::string>{});
-  SetForegroundWindow(app.CustomWindow().Handle());
-  wintest::Pump(200);
+  wintest::BringToFront(app.CustomWindow().Handle());
+  wintest::PaintNow(app.CustomWindow().Handle());
   kittest::Keep(kittest::Capture(pagetest::ScreenRect(app.CustomWindow().Handle())), "menu-page-tab");
   SendMessageW(page->Control("Button_Close"), BM_CLICK, 0, 0);
-  wintest::Pump(100);
+  wintest::WaitUntil([&] { return !IsWindowVisible(app.CustomWindow().Handle()); });  // closed by a posted message
   EXPECT_FALSE(IsWindowVisible(app.CustomWindow().Handle()));
   EXPECT_TRUE(IsWindowVisible(app.Handle()));
 }
@@ -342,32 +340,34 @@ TEST_P(MenuPageAtDpi, FitsItsControlsAndDrawsTheChecks) {
   list.Select(0);
   SendMessageW(page.Handle(), WM_COMMAND, MAKEWPARAM(GetDlgCtrlID(list.Handle()), LBN_SELCHANGE),
                reinterpret_cast<LPARAM>(list.Handle()));
-  SetForegroundWindow(host.window->Handle());
+  wintest::BringToFront(host.window->Handle());
   SetFocus(list.Handle());
-  wintest::Pump(200);
-  RedrawWindow(host.window->Handle(), nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_ALLCHILDREN | RDW_UPDATENOW);
-  wintest::Pump(200);
+  wintest::PaintNow(host.window->Handle());
   const RECT window = pagetest::ScreenRect(host.window->Handle());
-  const kittest::Picture pic = kittest::Capture(window);
-  kittest::Keep(pic, "menu-page-" + std::to_string(dpi) + "dpi");
   auto local = [&](HWND w, RECT r) {
     MapWindowPoints(w, nullptr, reinterpret_cast<POINT*>(&r), 2);
     OffsetRect(&r, -window.left, -window.top);
     return r;
   };
-  // A tick in the box of a shown item, none in the box of a hidden one, and
-  // the separator row drawn as a line across its middle.
   RECT shown = local(list.Handle(), list.CheckBoxRect(RowNamed(page, "MenuItem_Grid_Gray")));
   RECT hidden = local(list.Handle(), list.CheckBoxRect(RowNamed(page, "MenuItem_Grid_Black")));
   InflateRect(&shown, -2, -2);
   InflateRect(&hidden, -2, -2);
-  EXPECT_GT(kittest::CountNear(pic, shown, GetSysColor(COLOR_WINDOWTEXT), 60), 3);
-  EXPECT_EQ(kittest::CountNear(pic, hidden, GetSysColor(COLOR_WINDOWTEXT), 60), 0);
   RECT line{};
   SendMessageW(list.Handle(), LB_GETITEMRECT, static_cast<WPARAM>(RowNamed(page, "MenuItem_Grid_LineGrid")),
                reinterpret_cast<LPARAM>(&line));
   const int middle = (line.top + line.bottom) / 2;
   RECT stroke = local(list.Handle(), RECT{line.left + 4, middle, line.right - 4, middle + 1});
+  // Taken once the screen shows the tick and the separator line.
+  const kittest::Picture pic = kittest::CaptureWhen(window, [&](const kittest::Picture& p) {
+    return kittest::CountNear(p, shown, GetSysColor(COLOR_WINDOWTEXT), 60) > 3 &&
+           kittest::CountNear(p, stroke, GetSysColor(COLOR_BTNSHADOW), 16) > (stroke.right - stroke.left) * 9 / 10;
+  });
+  kittest::Keep(pic, "menu-page-" + std::to_string(dpi) + "dpi");
+  // A tick in the box of a shown item, none in the box of a hidden one, and
+  // the separator row drawn as a line across its middle.
+  EXPECT_GT(kittest::CountNear(pic, shown, GetSysColor(COLOR_WINDOWTEXT), 60), 3);
+  EXPECT_EQ(kittest::CountNear(pic, hidden, GetSysColor(COLOR_WINDOWTEXT), 60), 0);
   EXPECT_GT(kittest::CountNear(pic, stroke, GetSysColor(COLOR_BTNSHADOW), 16), (stroke.right - stroke.left) * 9 / 10);
 }
 

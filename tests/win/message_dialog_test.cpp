@@ -231,7 +231,7 @@ TEST_F(MessageDialogTest, OwnedByTheActiveWindow) {
                                nullptr, GetModuleHandleW(nullptr), nullptr);
   SetForegroundWindow(owner);
   SetActiveWindow(owner);
-  wintest::Pump(50);
+  wintest::WaitUntil([&] { return GetActiveWindow() == owner; });
   ASSERT_EQ(GetActiveWindow(), owner);
   wintest::DialogProbe probe(kTitle, Action::Press, L"OK");
   ShowNotice(L"持ち主", &kTitle);

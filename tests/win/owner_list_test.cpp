@@ -46,7 +46,7 @@ protected:
     host_.list.Add({L"HSV"});
     SetWindowPos(host_.Handle(), HWND_TOPMOST, 80, 80, 0, 0, SWP_NOSIZE);
     host_.Show();
-    wintest::Pump(50);
+    wintest::PumpPending();
   }
   LPARAM Centre(const RECT& r) const { return MAKELPARAM((r.left + r.right) / 2, (r.top + r.bottom) / 2); }
   void Click(LPARAM at) {

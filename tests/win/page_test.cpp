@@ -60,7 +60,7 @@ struct Host {
     const int bar = window.Hints() ? window.Hints()->Height() : 0;
     SetWindowPos(window.Handle(), HWND_TOPMOST, 40, 40, w.right - w.left, w.bottom - w.top + bar, 0);
     window.Show();
-    wintest::Pump(100);
+    wintest::PumpPending();
   }
   HWND operator[](const char* name) const { return page.Control(name); }
   ToolWindow window;
@@ -218,13 +218,13 @@ TEST(PageBinding, AClickRunsTheCommandAndEveryBoundControlFollows) {
   Host host(96, &cmd.list);
   HWND pause = host["CheckBox_Capture_Pause"];
   SendMessageW(pause, BM_CLICK, 0, 0);
-  wintest::Pump(50);
+  wintest::PumpPending();
   EXPECT_EQ(cmd.pauseRuns, 1);
   EXPECT_FALSE(cmd.list.Find("Action_Capture_Pause")->Checked());
   EXPECT_FALSE(Checked(pause));
 
   SendMessageW(host["RadioButton_Grid_Black"], BM_CLICK, 0, 0);
-  wintest::Pump(50);
+  wintest::PumpPending();
   EXPECT_EQ(cmd.lastColour, "Action_Grid_Black");
   EXPECT_TRUE(cmd.list.Find("Action_Grid_Black")->Checked());
   EXPECT_FALSE(cmd.list.Find("Action_Grid_Gray")->Checked());
@@ -232,7 +232,7 @@ TEST(PageBinding, AClickRunsTheCommandAndEveryBoundControlFollows) {
   EXPECT_FALSE(Checked(host["RadioButton_Grid_Gray"]));
 
   SendMessageW(host["Button_Setting_Reset"], BM_CLICK, 0, 0);
-  wintest::Pump(50);
+  wintest::PumpPending();
   EXPECT_EQ(cmd.resets, 1);
 
   // Changes made elsewhere show after SyncFromActions (Sync).
@@ -243,7 +243,7 @@ TEST(PageBinding, AClickRunsTheCommandAndEveryBoundControlFollows) {
   EXPECT_FALSE(Checked(host["RadioButton_Grid_Black"]));
   EXPECT_FALSE(IsWindowEnabled(pause));
   SendMessageW(pause, BM_CLICK, 0, 0);  // disabled: no click
-  wintest::Pump(50);
+  wintest::PumpPending();
   EXPECT_EQ(cmd.pauseRuns, 1);
 }
 
@@ -253,7 +253,7 @@ TEST(PageBinding, AControlWithAHandlerOfItsOwnIsNotBound) {
   int own = 0;
   host.page.OnClick("Button_Close", [&] { ++own; });
   SendMessageW(host["Button_Close"], BM_CLICK, 0, 0);
-  wintest::Pump(50);
+  wintest::PumpPending();
   EXPECT_EQ(own, 1);
   EXPECT_EQ(cmd.closeRuns, 0);
   EXPECT_EQ(host.page.Bindings().ActionOf(host["Button_Close"]), nullptr);
@@ -359,19 +359,20 @@ TEST(PageHints, TheHintBarShowsTheHintOfTheControlUnderThePointer) {
   Host host(96, &cmd.list, /*hints=*/true);
   HintBar* bar = host.window.Hints();
   ASSERT_NE(bar, nullptr);
-  auto pointAt = [](HWND w) {
+  // The bar polls the pointer: each hint shows within the hang limit.
+  auto pointAt = [bar](HWND w, const std::wstring& hint) {
     RECT r;
     GetWindowRect(w, &r);
     SetCursorPos((r.left + r.right) / 2, (r.top + r.bottom) / 2);
-    wintest::Pump(300);
+    wintest::WaitUntil([&] { return bar->Text() == hint; });
   };
-  pointAt(host["Button_Close"]);
+  pointAt(host["Button_Close"], L"閉じます");
   EXPECT_EQ(bar->Text(), L"閉じます");  // the row's own hint
-  pointAt(host["CheckBox_Capture_Pause"]);
+  pointAt(host["CheckBox_Capture_Pause"], L"キャプチャを一時停止");
   EXPECT_EQ(bar->Text(), L"キャプチャを一時停止");  // its command's
-  pointAt(host["Label_Title"]);
+  pointAt(host["Label_Title"], L"ラベルのヒント");
   EXPECT_EQ(bar->Text(), L"ラベルのヒント");
-  pointAt(host["ListBox_Items"]);
+  pointAt(host["ListBox_Items"], L"");
   EXPECT_EQ(bar->Text(), L"");  // none
   // The bar sits along the bottom, as high as a button.
   RECT client;
@@ -391,7 +392,7 @@ TEST(PageLayout, AnchoredControlsFollowTheEdgesOfTheirContainer) {
   GetWindowRect(host.window.Handle(), &w);
   SetWindowPos(host.window.Handle(), nullptr, 0, 0, w.right - w.left + 40, w.bottom - w.top + 30,
                SWP_NOMOVE | SWP_NOZORDER);
-  wintest::Pump(50);
+  wintest::PumpPending();
   const RECT grid = RectInParent(host["StringGrid_Result"]);
   const RECT close = RectInParent(host["Button_Close"]);
   EXPECT_EQ(grid.left, gridBefore.left);
@@ -451,39 +452,42 @@ TEST_P(PageScreenshot, DrawsHeaderSelectionChecksAndText) {
   RECT close;
   GetWindowRect(host["Button_Close"], &close);
   SetCursorPos((close.left + close.right) / 2, (close.top + close.bottom) / 2);
-  SetForegroundWindow(host.window.Handle());
+  wintest::BringToFront(host.window.Handle());
   SetFocus(grid->Handle());
-  wintest::Pump(200);
-  RedrawWindow(host.window.Handle(), nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_ALLCHILDREN | RDW_UPDATENOW);
-  wintest::Pump(200);
+  wintest::WaitUntil([&] { return host.window.Hints()->Text() == L"閉じます"; });  // the bar polls the pointer
+  wintest::PaintNow(host.window.Handle());
 
   RECT window;
   GetWindowRect(host.window.Handle(), &window);
-  const kittest::Picture pic = kittest::Capture(window);
-  kittest::Keep(pic, "page_" + std::to_string(dpi));
   auto local = [&](HWND w, RECT r) {  // client rectangle of w -> picture coordinates
     MapWindowPoints(w, nullptr, reinterpret_cast<POINT*>(&r), 2);
     OffsetRect(&r, -window.left, -window.top);
     return r;
   };
   auto area = [](const RECT& r) { return (r.right - r.left) * (r.bottom - r.top); };
-
-  // Grid: header cells in button face, the selected row of the focused grid
-  // in the highlight colour, with text drawn in both.
   ASSERT_EQ(GetFocus(), grid->Handle());
   const RECT head = local(grid->Handle(), grid->CellRect(1, 0));
   const RECT selected = local(grid->Handle(), grid->CellRect(2, 2));
+  const RECT ticked = local(checks->Handle(), checks->CheckBoxRect(0));
+  const RECT empty = local(checks->Handle(), checks->CheckBoxRect(1));
+  RECT inside = ticked, insideEmpty = empty;
+  InflateRect(&inside, -2, -2);
+  InflateRect(&insideEmpty, -2, -2);
+  // Taken once the screen shows the selection and the tick.
+  const kittest::Picture pic = kittest::CaptureWhen(window, [&](const kittest::Picture& p) {
+    return kittest::CountNear(p, selected, GetSysColor(COLOR_HIGHLIGHT)) > area(selected) / 2 &&
+           kittest::CountNear(p, inside, GetSysColor(COLOR_WINDOWTEXT), 60) > area(inside) / 10;
+  });
+  kittest::Keep(pic, "page_" + std::to_string(dpi));
+
+  // Grid: header cells in button face, the selected row of the focused grid
+  // in the highlight colour, with text drawn in both.
   EXPECT_GT(kittest::CountNear(pic, head, GetSysColor(COLOR_BTNFACE)), area(head) / 2);
   EXPECT_GT(kittest::CountInk(pic, head, GetSysColor(COLOR_BTNFACE)), 3);
   EXPECT_GT(kittest::CountNear(pic, selected, GetSysColor(COLOR_HIGHLIGHT)), area(selected) / 2);
   EXPECT_GT(kittest::CountInk(pic, selected, GetSysColor(COLOR_HIGHLIGHT)), 3);
 
   // Check list: a tick in the box of RGB, none in the box of HTML.
-  const RECT ticked = local(checks->Handle(), checks->CheckBoxRect(0));
-  const RECT empty = local(checks->Handle(), checks->CheckBoxRect(1));
-  RECT inside = ticked, insideEmpty = empty;
-  InflateRect(&inside, -2, -2);
-  InflateRect(&insideEmpty, -2, -2);
   EXPECT_GT(kittest::CountNear(pic, inside, GetSysColor(COLOR_WINDOWTEXT), 60), area(inside) / 10);
   EXPECT_EQ(kittest::CountNear(pic, insideEmpty, GetSysColor(COLOR_WINDOWTEXT), 60), 0);
 
@@ -549,7 +553,7 @@ TEST(PageDpi, ARelayoutAtAnotherDpiPlacesEveryControlAsBuildingThereDoes) {
   ASSERT_NE(at96, at144);
 
   changed.page.OnDpiChanged(144);
-  wintest::Pump(50);
+  wintest::PumpPending();
   EXPECT_EQ(changed.page.Dpi(), 144);
   EXPECT_EQ(Geometry(changed.page), at144);
   RECT page{};
@@ -558,7 +562,7 @@ TEST(PageDpi, ARelayoutAtAnotherDpiPlacesEveryControlAsBuildingThereDoes) {
   EXPECT_EQ(page.bottom, 429);
 
   changed.page.OnDpiChanged(96);
-  wintest::Pump(50);
+  wintest::PumpPending();
   EXPECT_EQ(Geometry(changed.page), at96);
   // The anchors start from the new layout: a wider page moves the close
   // button by as much.
@@ -615,7 +619,7 @@ TEST(PageMenus, KeysAndRightClicksOpenTheControlsMenuOrThePageMenuWhereTheyBelon
   window.SetPage(&page);
   SetWindowPos(window.Handle(), HWND_TOPMOST, 40, 40, 0, 0, SWP_NOSIZE);
   window.Show();
-  wintest::Pump(100);
+  wintest::PumpPending();
   HWND list = page.Control("ListBox_Items");
   HWND combo = page.Control("ComboBox_Kind");
   POINT pageCorner{0, 0}, listCorner{0, 0};

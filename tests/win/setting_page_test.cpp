@@ -16,40 +16,45 @@
 #include "kit_support.h"
 #include "magnifier/main_window.h"
 #include "platform/message_dialog.h"
-#include "platform/optional_functions.h"
 #include "platform/win_text.h"
 #include "custom/setting_page.h"
 #include "custom/setting_page_design.h"
+#include "main_window_fixture.h"
 #include "win_support.h"
 
 namespace zorvik {
 namespace {
 
-class SettingPageTest : public ::testing::Test {
+// The page in the customisation window of the real main window: it sets
+// the main window's commands, zoom, capture point and information area.
+class SettingPageTest : public wintest::MainWindowTestBase {
 protected:
   void SetUp() override {
-    LoadOptionalFunctions();
-    SetCursorPos(500, 400);
-    app_.settingsFile.clear();
-    ASSERT_TRUE(app_.CreateMainWindow());
-    wintest::Pump(200);
+    MainWindowTestBase::SetUp();
+    if (HasFatalFailure()) return;
     ASSERT_TRUE(app_.ActionByName("Action_Custom_Setting")->Trigger());
     page_ = dynamic_cast<TForm_Setting*>(app_.CustomWindow().PageOf("TabSheet_Option"));
     ASSERT_NE(page_, nullptr);
-    wintest::Pump(100);
+    wintest::WaitUntil([&] { return IsWindowVisible(page_->Handle()) != FALSE; });
   }
+  // Waits for the main window's next capture: what a tick would change has changed.
+  void WaitNextCapture() {
+    const uint64_t captures = app_.CaptureCount();
+    wintest::WaitUntil([&] { return app_.CaptureCount() > captures; });
+  }
+  LRESULT BarPos(HWND bar) { return SendMessageW(bar, TBM_GETPOS, 0, 0); }
   kit::Action& A(const char* name) { return *app_.ActionByName(name); }
   HWND C(const char* name) { return page_->Control(name); }
   kit::OwnerList& List(const char* name) { return *page_->Controls().List(name); }
   void Click(const char* name) {
     SendMessageW(C(name), BM_CLICK, 0, 0);
-    wintest::Pump(50);
+    wintest::PumpPending();
   }
   // Space on a row of a check list, as the user toggles it.
   void ToggleRow(const char* list, int row) {
     List(list).Select(row);
     SendMessageW(C(list), WM_KEYDOWN, VK_SPACE, 0);
-    wintest::Pump(30);
+    wintest::PumpPending();
   }
   std::vector<std::wstring> Rows(const char* list) {
     std::vector<std::wstring> rows;
@@ -58,10 +63,9 @@ protected:
   }
   void Type(const char* edit, const wchar_t* text) {
     SetWindowTextW(C(edit), text);
-    wintest::Pump(30);
+    wintest::PumpPending();
   }
 
-  TApp_Zorvik app_;
   TForm_Setting* page_ = nullptr;
 };
 
@@ -93,8 +97,9 @@ TEST_F(SettingPageTest, EachNodeBringsItsPanelToTheFront) {
     SCOPED_TRACE(c.node);
     ASSERT_TRUE(page_->SelectNode(c.node));
     EXPECT_EQ(page_->VisiblePanel(), c.panel);
-    if (std::string(c.panel) == "Panel_Setting_Info")
+    if (std::string(c.panel) == "Panel_Setting_Info") {
       EXPECT_EQ(IsWindowVisible(C("Panel_Length")) != FALSE, c.lengthOrigin);
+    }
   }
 }
 
@@ -180,19 +185,19 @@ TEST_F(SettingPageTest, TheTrackBarSetsAndFollowsTheZoom) {
   // Moved by the user: the zoom follows, the label names it.
   SendMessageW(bar, TBM_SETPOS, TRUE, 8);
   SendMessageW(GetParent(bar), WM_HSCROLL, MAKEWPARAM(TB_THUMBPOSITION, 8), reinterpret_cast<LPARAM>(bar));
-  wintest::Pump(30);
+  wintest::PumpPending();
   EXPECT_EQ(app_.ZoomIndex(), 8);
   EXPECT_EQ(app_.ZoomFactor(), 16);
   wchar_t label[32] = L"";
   GetWindowTextW(C("Label_Zoom"), label, 32);
   EXPECT_STREQ(label, L"16倍");
-  // Changed elsewhere: the bar follows.
+  // Changed elsewhere: the bar follows (after the refresh).
   app_.StepZoom(-1);
-  wintest::Pump(200);
+  wintest::WaitUntil([&] { return BarPos(bar) == 7; });
   EXPECT_EQ(SendMessageW(bar, TBM_GETPOS, 0, 0), 7);
   // The wheel over the bar goes to the main window's wheel handling.
   SendMessageW(bar, WM_MOUSEWHEEL, MAKEWPARAM(0, WHEEL_DELTA), MAKELPARAM(10, 10));
-  wintest::Pump(100);
+  wintest::WaitUntil([&] { return BarPos(bar) == 8; });
   EXPECT_EQ(app_.ZoomIndex(), 8);
   EXPECT_EQ(SendMessageW(bar, TBM_GETPOS, 0, 0), 8);
   // Over another part of the window, while the bar has the focus, likewise;
@@ -200,12 +205,12 @@ TEST_F(SettingPageTest, TheTrackBarSetsAndFollowsTheZoom) {
   HWND custom = app_.CustomWindow().Handle();
   SetFocus(bar);
   SendMessageW(custom, WM_MOUSEWHEEL, MAKEWPARAM(0, -WHEEL_DELTA), 0);
-  wintest::Pump(100);
+  wintest::WaitUntil([&] { return BarPos(bar) == 7; });
   EXPECT_EQ(app_.ZoomIndex(), 7);
   EXPECT_EQ(SendMessageW(bar, TBM_GETPOS, 0, 0), 7);
   SetFocus(C("TreeView_Category"));
   SendMessageW(custom, WM_MOUSEWHEEL, MAKEWPARAM(0, -WHEEL_DELTA), 0);
-  wintest::Pump(100);
+  WaitNextCapture();
   EXPECT_EQ(app_.ZoomIndex(), 7);
 }
 
@@ -323,7 +328,7 @@ TEST_F(SettingPageTest, ResetAnsweredYesRestoresTheDesignStateOfThePageOnly) {
   page_->SelectNode("グリッド");
   page_->ask = [](const std::wstring&, const std::wstring&) { return kResultYes; };
   page_->Reset();
-  wintest::Pump(50);
+  wintest::PumpPending();
   EXPECT_EQ(app_.ZoomIndex(), 4);
   for (const char* on : {"Action_Grid_Disp", "Action_Grid_Gray", "Action_Grid_SubBlue", "Action_Grid_UseSubElseColor",
                          "Action_Color_RGB", "Action_Opt_TitleBar", "Action_Opt_ToolBar"})

@@ -1,6 +1,7 @@
-// The shortcut page with the real main window: keys and gestures set by drag
-// and drop, buttons and menus land in the live binding list and gesture
-// slots; the replace question only from the command grid's menu; Delete of a
+// The shortcut page on the stand-in main window (the real one where a key
+// bound here must work in it or its command opens the page): keys and
+// gestures set by drag and drop, buttons and menus land in the live binding
+// list and gesture slots; the replace question only from the command grid's menu; Delete of a
 // command takes its gestures too; the three resets; enabled states; the
 // menus the keys and the right button open; the layout at 96 and 144 dpi.
 #include <gtest/gtest.h>
@@ -24,7 +25,10 @@
 namespace zorvik {
 namespace {
 
+// The page on the stand-in main window; the tests of what it does to the
+// main window itself take the real one.
 using Host = pagetest::PageHost<TForm_Custom_ShortCut>;
+using MainWindowHost = pagetest::MainWindowPageHost<TForm_Custom_ShortCut>;
 
 constexpr uint16_t kF = 0x46, kZ = 0x5A, kEsc = 0x1B;
 
@@ -35,7 +39,7 @@ std::string CommandDisplayTextOf(const char* name) { return CommandDisplayText(*
 void Select(kit::Grid* grid, int row) {
   SetFocus(grid->Handle());
   grid->SelectRow(row);
-  wintest::Pump(20);
+  wintest::PumpPending();
 }
 
 // The centre of a cell on the screen, the row scrolled into view first.
@@ -90,38 +94,26 @@ TEST(ShortCutPage, ADragEndsWhenTheMouseCaptureIsLost) {
   Host host;
   ASSERT_TRUE(host.created);
   TForm_Custom_ShortCut& page = *host.page;
-  SetForegroundWindow(host.window->Handle());
+  ASSERT_TRUE(wintest::BringToFront(host.window->Handle()));
   const int help = page.RowOfCommand("Action_Help");
   const int fRow = TForm_Custom_ShortCut::RowOfKey(kF);
   Select(page.CommandGrid(), help);
-  auto button = [](DWORD flag) {
-    INPUT i{};
-    i.type = INPUT_MOUSE;
-    i.mi.dwFlags = flag;
-    SendInput(1, &i, sizeof i);
-  };
   const POINT from = CellPoint(page.CommandGrid(), 1, help), to = CellPoint(page.KeyGrid(), 1, fRow);
-  SetCursorPos(from.x, from.y);
-  wintest::Pump(80);
-  button(MOUSEEVENTF_LEFTDOWN);
-  wintest::Pump(80);
-  for (int step = 1; step <= 3; ++step) {
-    SetCursorPos(from.x + (to.x - from.x) * step / 6, from.y + (to.y - from.y) * step / 6);
-    wintest::Pump(40);
-  }
+  wintest::MoveCursorTo(from);
+  wintest::MouseButton(MOUSEEVENTF_LEFTDOWN);
+  for (int step = 1; step <= 3; ++step)
+    wintest::MoveCursorTo(POINT{from.x + (to.x - from.x) * step / 6, from.y + (to.y - from.y) * step / 6});
   ASSERT_TRUE(page.Dragging());
   ASSERT_EQ(GetCapture(), page.CommandGrid()->Handle());
   // Another window of the thread takes the mouse.
   HWND other = CreateWindowExW(0, L"STATIC", L"", WS_POPUP, 0, 0, 10, 10, nullptr, nullptr, nullptr, nullptr);
   SetCapture(other);
-  wintest::Pump(40);
+  wintest::PumpPending();
   EXPECT_FALSE(page.Dragging());
   ReleaseCapture();
   DestroyWindow(other);
-  SetCursorPos(to.x, to.y);
-  wintest::Pump(40);
-  button(MOUSEEVENTF_LEFTUP);
-  wintest::Pump(150);
+  wintest::MoveCursorTo(to);
+  wintest::MouseButton(MOUSEEVENTF_LEFTUP);
   EXPECT_EQ(host.app.Bindings().Find(kF), Def("Action_Capture_Fixed")) << "nothing dropped after the capture was lost";
 }
 
@@ -131,7 +123,7 @@ TEST(ShortCutPage, DropReplacesSilentlyTheMenuAsksFirst) {
   Host host;
   ASSERT_TRUE(host.created);
   TForm_Custom_ShortCut& page = *host.page;
-  SetForegroundWindow(host.window->Handle());
+  ASSERT_TRUE(wintest::BringToFront(host.window->Handle()));
   const int help = page.RowOfCommand("Action_Help");
   const int fRow = TForm_Custom_ShortCut::RowOfKey(kF);
   ASSERT_EQ(host.app.Bindings().Find(kF), Def("Action_Capture_Fixed"));
@@ -377,7 +369,7 @@ TEST(ShortCutPage, SetButtonsAndCategoryMenusAssignTheSelectedCommand) {
 // The page edits the main window's own lists: a key bound here runs its
 // command at once, a deleted one no longer does.
 TEST(ShortCutPage, ABindingMadeHereWorksAtOnceInTheMainWindow) {
-  Host host;
+  MainWindowHost host;
   ASSERT_TRUE(host.created);
   TForm_Custom_ShortCut& page = *host.page;
   kit::Action* grid = host.app.Actions().Find("Action_Grid_Disp");
@@ -385,7 +377,7 @@ TEST(ShortCutPage, ABindingMadeHereWorksAtOnceInTheMainWindow) {
   auto press = [&](WPARAM vk) {
     SendMessageW(host.app.Handle(), WM_KEYDOWN, vk, 0);
     SendMessageW(host.app.Handle(), WM_KEYUP, vk, 0xC0000001);
-    wintest::Pump(30);
+    wintest::PumpPending();
   };
   page.SetKey(TForm_Custom_ShortCut::RowOfKey(0x47), Def("Action_Grid_Disp"));
   press(0x47);
@@ -400,21 +392,18 @@ TEST(ShortCutPage, TheTabsFollowTheKeyboard) {
   Host host;
   ASSERT_TRUE(host.created);
   TForm_Custom_ShortCut& page = *host.page;
-  SetForegroundWindow(host.window->Handle());
+  ASSERT_TRUE(wintest::BringToFront(host.window->Handle()));
   SetFocus(page.TabControl());
-  wintest::Pump(50);
+  wintest::PumpPending();
   pagetest::Press({VK_RIGHT});
-  wintest::Pump(100);
   EXPECT_EQ(page.CurrentTab(), TForm_Custom_ShortCut::kGestureTab);
   EXPECT_TRUE(IsWindowVisible(host["Panel_Gesture"]));
   EXPECT_FALSE(IsWindowVisible(host["Panel_ShortCutKey"]));
   pagetest::Press({VK_LEFT});
-  wintest::Pump(100);
   EXPECT_EQ(page.CurrentTab(), TForm_Custom_ShortCut::kKeyTab);
   EXPECT_TRUE(IsWindowVisible(host["Panel_ShortCutKey"]));
   // Tab moves on from the tab control into the page.
   pagetest::Press({VK_TAB});
-  wintest::Pump(50);
   EXPECT_NE(GetFocus(), page.TabControl());
   EXPECT_TRUE(IsChild(page.Handle(), GetFocus()));
 }
@@ -423,7 +412,7 @@ TEST(ShortCutPage, KeysAndTheRightButtonOpenTheMenus) {
   Host host;
   ASSERT_TRUE(host.created);
   TForm_Custom_ShortCut& page = *host.page;
-  SetForegroundWindow(host.window->Handle());
+  ASSERT_TRUE(wintest::BringToFront(host.window->Handle()));
   auto origin = [](HWND w) {
     POINT p{0, 0};
     ClientToScreen(w, &p);
@@ -452,7 +441,7 @@ TEST(ShortCutPage, KeysAndTheRightButtonOpenTheMenus) {
     else SetFocus(host["Button_Close"]);
     pagetest::MenuProbe probe;
     pagetest::Press(c.keys);
-    wintest::Pump(150);
+    wintest::WaitUntil([&] { return probe.Done(); });
     probe.Join();
     ASSERT_TRUE(probe.Seen());
     EXPECT_EQ(probe.Rect().left, origin(c.at).x);
@@ -498,7 +487,7 @@ TEST(ShortCutPage, KeysAndTheRightButtonOpenTheMenus) {
     SendMessageW(page.CommandGrid()->Handle(), c.msg, c.msg == WM_LBUTTONDOWN ? MK_LBUTTON : 0,
                  MAKELPARAM(c.cell.left + 4, c.cell.top + 4));
     if (c.msg == WM_LBUTTONDOWN) SendMessageW(page.CommandGrid()->Handle(), WM_LBUTTONUP, 0, MAKELPARAM(c.cell.left + 4, c.cell.top + 4));
-    if (!c.opens) wintest::Pump(600);
+    if (!c.opens) wintest::PumpPending();  // a menu opened by what the click queued would open here
     probe.Join();
     ASSERT_EQ(probe.Seen(), c.opens);
     if (!c.opens) continue;
@@ -548,25 +537,25 @@ TEST(ShortCutPage, AChosenCategoryBecomesTheTopRowAndIsSelected) {
 // The main window's command opens the page in its tab of the customisation
 // window, once.
 TEST(ShortCutPage, TheMainWindowsCommandShowsThePageInItsTab) {
-  Host host;
+  MainWindowHost host;
   ASSERT_TRUE(host.created);
   ASSERT_TRUE(host.app.Actions().Find("Action_Custom_ShortCut")->Trigger());
-  wintest::Pump(200);
   TApp_ZorvikCustom& custom = host.app.CustomWindow();
+  wintest::WaitUntil([&] { return IsWindowVisible(custom.Handle()) != FALSE; });
   auto* page = dynamic_cast<TForm_Custom_ShortCut*>(custom.PageOf("tabShortCut"));
   ASSERT_NE(page, nullptr);
   EXPECT_EQ(custom.ActivePage(), page);
   EXPECT_TRUE(IsWindowVisible(page->Handle()));
   EXPECT_EQ(page->CommandGrid()->Cell(2, page->RowOfCommand("Action_Help")), L"[F1]");
   ASSERT_TRUE(host.app.Actions().Find("Action_Custom_ShortCut")->Trigger());
-  wintest::Pump(100);
+  wintest::PumpPending();
   EXPECT_EQ(custom.PageOf("tabShortCut"), page);
   SetWindowPos(custom.Handle(), HWND_TOPMOST, 20, 20, 0, 0, SWP_NOSIZE);
-  wintest::Pump(200);
+  wintest::PaintNow(custom.Handle());
   kittest::Keep(kittest::Capture(pagetest::ScreenRect(custom.Handle())), "shortcut-page-in-window");
   // Closing from the page hides the window, not the main window.
   SendMessageW(page->Control("Button_Close"), BM_CLICK, 0, 0);
-  wintest::Pump(200);
+  wintest::WaitUntil([&] { return !IsWindowVisible(custom.Handle()); });  // closed by a posted message
   EXPECT_FALSE(IsWindowVisible(custom.Handle()));
   EXPECT_TRUE(IsWindow(host.app.Handle()));
 }
@@ -649,15 +638,10 @@ TEST_P(ShortCutPageAtDpi, FitsItsControlsAndColumns) {
 
   Select(page.CommandGrid(), page.RowOfCommand("Action_Capture_Pause"));
   Select(page.KeyGrid(), TForm_Custom_ShortCut::RowOfKey(kF));
-  SetForegroundWindow(host.window->Handle());
+  wintest::BringToFront(host.window->Handle());
   SetFocus(page.KeyGrid()->Handle());
-  wintest::Pump(200);
-  RedrawWindow(host.window->Handle(), nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_ALLCHILDREN | RDW_UPDATENOW);
-  wintest::Pump(200);
+  wintest::PaintNow(host.window->Handle());
   const RECT window = pagetest::ScreenRect(host.window->Handle());
-  const kittest::Picture pic = kittest::Capture(window);
-  kittest::Keep(pic, "shortcut-page-" + std::to_string(dpi) + "dpi");
-  // The focused grid's selection in the highlight colour, the other's in button face.
   auto local = [&](kit::Grid* grid, int row) {
     RECT r = grid->CellRect(1, row);
     MapWindowPoints(grid->Handle(), nullptr, reinterpret_cast<POINT*>(&r), 2);
@@ -666,6 +650,12 @@ TEST_P(ShortCutPageAtDpi, FitsItsControlsAndColumns) {
   };
   const RECT keyRow = local(page.KeyGrid(), page.KeyGrid()->Row());
   const int area = (keyRow.right - keyRow.left) * (keyRow.bottom - keyRow.top);
+  // Taken once the screen shows the focused grid's selection.
+  const kittest::Picture pic = kittest::CaptureWhen(window, [&](const kittest::Picture& p) {
+    return kittest::CountNear(p, keyRow, GetSysColor(COLOR_HIGHLIGHT), 8) > area / 3;
+  });
+  kittest::Keep(pic, "shortcut-page-" + std::to_string(dpi) + "dpi");
+  // The focused grid's selection in the highlight colour, the other's in button face.
   EXPECT_GT(kittest::CountNear(pic, keyRow, GetSysColor(COLOR_HIGHLIGHT), 8), area / 3);
   const RECT commandRow = local(page.CommandGrid(), page.CommandGrid()->Row());
   EXPECT_EQ(kittest::CountNear(pic, commandRow, GetSysColor(COLOR_HIGHLIGHT), 8), 0);

@@ -3,6 +3,7 @@
 // the splitter.
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <memory>
 #include <thread>
 
@@ -48,7 +49,7 @@ TEST(ToolWindow, IsMadeOnFirstUseAndOnlyHiddenByCloseAndAltF4) {
   EXPECT_EQ(GetMenuState(system, SC_RESTORE, MF_BYCOMMAND), static_cast<UINT>(-1));
 
   SendMessageW(h, WM_SYSCOMMAND, SC_CLOSE, 0);  // the close box
-  wintest::Pump(50);
+  wintest::PumpPending();
   EXPECT_FALSE(w.Visible());
   EXPECT_TRUE(IsWindow(h));
   EXPECT_EQ(closes, 1);
@@ -61,7 +62,7 @@ TEST(ToolWindow, IsMadeOnFirstUseAndOnlyHiddenByCloseAndAltF4) {
                                GetModuleHandleW(nullptr), nullptr);
   SetFocus(child);
   SendMessageW(child, WM_SYSKEYDOWN, VK_F4, static_cast<LPARAM>(0x20000001));  // context code: Alt held
-  wintest::Pump(100);
+  wintest::WaitUntil([&] { return !w.Visible(); });  // the close it leads to may be posted
   EXPECT_FALSE(w.Visible());
   EXPECT_TRUE(IsWindow(h));
   EXPECT_EQ(closes, 2);
@@ -150,17 +151,17 @@ TEST(KitWindow, AWmTimerSentFromAnotherThreadIsNoTick) {
   int ticks = 0;
   w.StartTimer(77, 60000, [&] { ++ticks; });
   HWND h = w.Handle();
-  LRESULT answer = -1;
+  std::atomic<LRESULT> answer{-1};
   std::thread sender([h, &answer] {
     DWORD_PTR r = 0;
     answer = SendMessageTimeoutW(h, WM_TIMER, 77, 0, SMTO_NORMAL, 3000, &r) ? 1 : 0;
   });
-  for (int i = 0; i < 100 && answer < 0; ++i) wintest::Pump(10);
+  wintest::WaitUntil([&] { return answer >= 0; });  // the send is taken while this thread handles messages
   sender.join();
   EXPECT_EQ(answer, 1) << "the send is answered";
   EXPECT_EQ(ticks, 0);
   PostMessageW(h, WM_TIMER, 77, 0);
-  wintest::Pump(50);
+  wintest::PumpPending();
   EXPECT_EQ(ticks, 1);
   SendMessageW(h, WM_TIMER, 77, 0);  // from our own thread: a call like any other
   EXPECT_EQ(ticks, 2);

@@ -23,7 +23,8 @@
 namespace zorvik {
 namespace {
 
-using Host = pagetest::PageHost<TForm_Custom_ToolBar>;
+// The page edits the main window's live toolbar: it is hosted on the real one.
+using Host = pagetest::MainWindowPageHost<TForm_Custom_ToolBar>;
 
 const std::vector<std::string> kDefaults = {"Action_Grid_Disp", "Action_Menu_Color", "Action_Menu_Pos",
                                             "Action_Menu_WinInfo", "Action_Menu_Setting"};
@@ -80,7 +81,7 @@ void Focus(kit::OwnerList& list, int row) {
   HWND page = GetParent(list.Handle());
   SendMessageW(page, WM_COMMAND, MAKEWPARAM(GetDlgCtrlID(list.Handle()), LBN_SELCHANGE),
                reinterpret_cast<LPARAM>(list.Handle()));
-  wintest::Pump(30);
+  wintest::PumpPending();
 }
 
 void Space(kit::OwnerList& list, int row) {
@@ -139,7 +140,9 @@ TEST(ToolBarPage, StartsWithEveryCommandThatHasAnIconAndTheDefaultButtons) {
   for (size_t i = 0; i < page.Categories().size(); ++i) {
     const auto& c = page.Categories()[i];
     EXPECT_EQ(page.CommandAt(c.firstRow)->category, c.name);
-    if (c.firstRow > 0) EXPECT_NE(page.CommandAt(c.firstRow - 1)->category, c.name);
+    if (c.firstRow > 0) {
+      EXPECT_NE(page.CommandAt(c.firstRow - 1)->category, c.name);
+    }
     for (size_t j = 0; j < i; ++j) EXPECT_NE(page.Categories()[j].name, c.name);
   }
   // No separator entry: a separator button would be lost at the next start.
@@ -184,11 +187,8 @@ TEST(ToolBarPage, MovesByKeyboardStopAtTheEndsAndTheSelectionFollows) {
   ASSERT_TRUE(host.created);
   TForm_Custom_ToolBar& page = *host.page;
   kit::OwnerList& now = *page.NowSettingList();
-  SetForegroundWindow(host.window->Handle());
-  auto alt = [&](WORD letter) {
-    pagetest::Press({VK_MENU, letter});
-    wintest::Pump(150);
-  };
+  ASSERT_TRUE(wintest::BringToFront(host.window->Handle()));
+  auto alt = [&](WORD letter) { pagetest::Press({VK_MENU, letter}); };
   Focus(now, 0);
   alt('U');  // first up: disabled, nothing moves
   EXPECT_EQ(ButtonCommands(host.app.ToolBar()), kDefaults);
@@ -315,8 +315,7 @@ TEST(ToolBarPage, DragAndDropBetweenTheListsWithTheMouse) {
   kit::OwnerList& commands = *page.CommandList();
   kit::OwnerList& now = *page.NowSettingList();
   MainToolBar& bar = host.app.ToolBar();
-  SetForegroundWindow(host.window->Handle());
-  wintest::Pump(100);
+  ASSERT_TRUE(wintest::BringToFront(host.window->Handle()));
 
   // Below the last row: appended.
   RECT last{};
@@ -403,14 +402,14 @@ TEST(ToolBarPage, ShiftF10AndTheRightButtonOpenTheListMenus) {
   ASSERT_TRUE(host.created);
   TForm_Custom_ToolBar& page = *host.page;
   kit::OwnerList& now = *page.NowSettingList();
-  SetForegroundWindow(host.window->Handle());
+  ASSERT_TRUE(wintest::BringToFront(host.window->Handle()));
   Focus(now, 1);
   POINT origin{0, 0};
   ClientToScreen(now.Handle(), &origin);
   {
     pagetest::MenuProbe probe;
     pagetest::Press({VK_SHIFT, VK_F10});
-    wintest::Pump(100);
+    wintest::WaitUntil([&] { return probe.Done(); });
     probe.Join();
     ASSERT_TRUE(probe.Seen());
     EXPECT_EQ(probe.Rect().left, origin.x);
@@ -441,7 +440,7 @@ TEST(ToolBarPage, TabVisitsTheControlsInOrder) {
   Host host;
   ASSERT_TRUE(host.created);
   TForm_Custom_ToolBar& page = *host.page;
-  SetForegroundWindow(host.window->Handle());
+  ASSERT_TRUE(wintest::BringToFront(host.window->Handle()));
   Focus(*page.NowSettingList(), 2);
   Focus(*page.CommandList(), Row(page, "Action_Zoom_Up"));  // not on the toolbar: Add on
   SetFocus(host["ComboBox_CommandCategory"]);
@@ -461,7 +460,6 @@ TEST(ToolBarPage, TabVisitsTheControlsInOrder) {
   std::vector<std::string> backward;
   for (int i = 0; i < 4; ++i) {
     pagetest::Press({VK_SHIFT, VK_TAB});
-    wintest::Pump(60);
     backward.push_back(name());
   }
   EXPECT_EQ(backward, (std::vector<std::string>{"Button_ToolBar_MoveDown", "Button_ToolBar_MoveUp",
@@ -493,19 +491,16 @@ TEST(ToolBarPage, TheCategoryBoxAndMenuScrollTheCommandList) {
 // The main window's command shows the page on its tab of the customisation
 // window, which it fills without clipping anything; Close hides only that window.
 TEST(ToolBarPage, FillsItsTabOfTheCustomisationWindow) {
-  LoadOptionalFunctions();
   TApp_Zorvik app;
-  app.settingsFile.clear();
-  ASSERT_TRUE(app.CreateMainWindow());
-  wintest::Pump(150);
+  ASSERT_TRUE(wintest::StartMainWindow(app));
   app.ActionByName("Action_Custom_ToolBar")->Trigger();
-  wintest::Pump(200);
   auto* page = dynamic_cast<TForm_Custom_ToolBar*>(app.CustomWindow().PageOf("tabToolBar"));
   ASSERT_NE(page, nullptr);
+  wintest::WaitUntil([&] { return IsWindowVisible(page->Handle()) != FALSE; });
   EXPECT_TRUE(IsWindowVisible(page->Handle()));
   EXPECT_EQ(pagetest::LayoutFaults(*page), std::vector<std::string>{});
-  SetForegroundWindow(app.CustomWindow().Handle());
-  wintest::Pump(200);
+  wintest::BringToFront(app.CustomWindow().Handle());
+  wintest::PaintNow(app.CustomWindow().Handle());
   kittest::Keep(kittest::Capture(pagetest::ScreenRect(app.CustomWindow().Handle())), "toolbar-page-tab");
   // The wheel reaching the window scrolls the list under the pointer.
   const POINT over = pagetest::Centre(pagetest::ScreenRect(page->CommandList()->Handle()));
@@ -515,7 +510,7 @@ TEST(ToolBarPage, FillsItsTabOfTheCustomisationWindow) {
                MAKELPARAM(over.x, over.y));
   EXPECT_GT(SendMessageW(page->CommandList()->Handle(), LB_GETTOPINDEX, 0, 0), 0);
   SendMessageW(page->Control("Button_Close"), BM_CLICK, 0, 0);
-  wintest::Pump(100);
+  wintest::WaitUntil([&] { return !IsWindowVisible(app.CustomWindow().Handle()); });  // closed by a posted message
   EXPECT_FALSE(IsWindowVisible(app.CustomWindow().Handle()));
   EXPECT_TRUE(IsWindowVisible(app.Handle()));
 }
@@ -559,38 +554,41 @@ TEST_P(ToolBarPageAtDpi, FitsItsControlsAndDrawsIconsAndChecks) {
   Focus(*page.CommandList(), Row(page, "Action_Zoom_Up"));
   Focus(*page.NowSettingList(), 1);
   ShowWindow(host.window->Handle(), SW_SHOW);
-  SetForegroundWindow(host.window->Handle());
+  wintest::BringToFront(host.window->Handle());
   SetFocus(page.NowSettingList()->Handle());
-  wintest::Pump(200);
-  RedrawWindow(host.window->Handle(), nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_ALLCHILDREN | RDW_UPDATENOW);
-  wintest::Pump(200);
+  wintest::PaintNow(host.window->Handle());
   const RECT window = pagetest::ScreenRect(host.window->Handle());
-  const kittest::Picture pic = kittest::Capture(window);
-  kittest::Keep(pic, "toolbar-page-" + std::to_string(dpi) + "dpi");
   auto local = [&](HWND w, RECT r) {
     MapWindowPoints(w, nullptr, reinterpret_cast<POINT*>(&r), 2);
     OffsetRect(&r, -window.left, -window.top);
     return r;
   };
-  // The selected row of the focused list in the highlight colour, a tick in
-  // the boxes of current rows, none in an unchecked command row.
   kit::OwnerList& now = *page.NowSettingList();
   RECT selected{};
   SendMessageW(now.Handle(), LB_GETITEMRECT, 1, reinterpret_cast<LPARAM>(&selected));
   selected = local(now.Handle(), selected);
   const int area = (selected.right - selected.left) * (selected.bottom - selected.top);
-  EXPECT_GT(kittest::CountNear(pic, selected, GetSysColor(COLOR_HIGHLIGHT)), area / 3);
-  // The other list's selection, without the focus, in button-face colours.
   RECT unfocused{};
   SendMessageW(page.CommandList()->Handle(), LB_GETITEMRECT, static_cast<WPARAM>(Row(page, "Action_Zoom_Up")),
                reinterpret_cast<LPARAM>(&unfocused));
   unfocused = local(page.CommandList()->Handle(), unfocused);
-  EXPECT_GT(kittest::CountNear(pic, unfocused, GetSysColor(COLOR_BTNFACE), 8), area / 3);
-  EXPECT_EQ(kittest::CountNear(pic, unfocused, GetSysColor(COLOR_HIGHLIGHT), 8), 0);
   RECT tick = local(now.Handle(), now.CheckBoxRect(0));
   RECT none = local(page.CommandList()->Handle(), page.CommandList()->CheckBoxRect(0));
   InflateRect(&tick, -2, -2);
   InflateRect(&none, -2, -2);
+  // Taken once the screen shows both selections and the tick.
+  const kittest::Picture pic = kittest::CaptureWhen(window, [&](const kittest::Picture& p) {
+    return kittest::CountNear(p, selected, GetSysColor(COLOR_HIGHLIGHT)) > area / 3 &&
+           kittest::CountNear(p, unfocused, GetSysColor(COLOR_BTNFACE), 8) > area / 3 &&
+           kittest::CountNear(p, tick, GetSysColor(COLOR_WINDOWTEXT), 60) > 3;
+  });
+  kittest::Keep(pic, "toolbar-page-" + std::to_string(dpi) + "dpi");
+  // The selected row of the focused list in the highlight colour, a tick in
+  // the boxes of current rows, none in an unchecked command row.
+  EXPECT_GT(kittest::CountNear(pic, selected, GetSysColor(COLOR_HIGHLIGHT)), area / 3);
+  // The other list's selection, without the focus, in button-face colours.
+  EXPECT_GT(kittest::CountNear(pic, unfocused, GetSysColor(COLOR_BTNFACE), 8), area / 3);
+  EXPECT_EQ(kittest::CountNear(pic, unfocused, GetSysColor(COLOR_HIGHLIGHT), 8), 0);
   EXPECT_GT(kittest::CountNear(pic, tick, GetSysColor(COLOR_WINDOWTEXT), 60), 3);
   EXPECT_EQ(kittest::CountNear(pic, none, GetSysColor(COLOR_WINDOWTEXT), 60), 0);
 }

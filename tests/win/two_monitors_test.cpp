@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "magnifier/main_window.h"
+#include "main_window_fixture.h"
 #include "platform/screen_size.h"
 #include "platform/optional_functions.h"
 #include "win_support.h"
@@ -17,14 +18,17 @@ protected:
     ScreenSize().Refresh();
     if (ScreenSize().Count() != 2) GTEST_SKIP() << "needs two monitors";
   }
-  static void PressShift(bool down) {
+  // Shift pressed or let go, to the foreground window `w` of this thread;
+  // returns once the thread took the key (its key state is what counts).
+  static void PressShift(HWND w, bool down) {
+    ASSERT_TRUE(wintest::BringToFront(w));
     INPUT in{};
     in.type = INPUT_KEYBOARD;
     in.ki.wVk = VK_SHIFT;
     in.ki.wScan = static_cast<WORD>(MapVirtualKeyW(VK_SHIFT, MAPVK_VK_TO_VSC));
     in.ki.dwFlags = down ? 0 : KEYEVENTF_KEYUP;
     SendInput(1, &in, sizeof in);
-    wintest::Pump(100);
+    ASSERT_TRUE(wintest::WaitUntil([&] { return (GetKeyState(VK_SHIFT) < 0) == down; }));
   }
 };
 
@@ -57,34 +61,35 @@ TEST_F(TwoMonitors, EnsureOnScreenKeepsAWindowOnTheLeftMonitor) {
 
 TEST_F(TwoMonitors, CaptureReadsTheLeftMonitor) {
   TApp_Zorvik app;
-  SetCursorPos(-300, 200);
-  app.settingsFile.clear();
-  ASSERT_TRUE(app.CreateMainWindow());
+  ASSERT_TRUE(wintest::StartMainWindow(app, POINT{-300, 200}));
   RECT w;
   GetWindowRect(app.Handle(), &w);
   EXPECT_EQ(w.left, -640 + 75);  // opens on the monitor under the cursor
   EXPECT_EQ(w.top, 75);
-  // A known colour on the left monitor shows up as the captured colour.
-  HWND probe = CreateWindowExW(WS_EX_TOPMOST | WS_EX_TOOLWINDOW, L"STATIC", L"", WS_POPUP | WS_VISIBLE, -320, 380,
-                               40, 40, nullptr, nullptr, GetModuleHandleW(nullptr), nullptr);
-  HDC dc = GetDC(probe);
-  wintest::Pump(100);
-  HBRUSH b = CreateSolidBrush(RGB(12, 200, 99));
-  RECT pr{0, 0, 40, 40};
-  FillRect(dc, &pr, b);
-  DeleteObject(b);
-  ReleaseDC(probe, dc);
-  wintest::Pump(100);
-  app.CaptureAndPaint(POINT{-300, 400});
+  // A known colour on the left monitor shows up as the captured colour: a
+  // window whose every paint is that colour.
+  WNDCLASSW wc{};
+  wc.lpfnWndProc = DefWindowProcW;
+  wc.hInstance = GetModuleHandleW(nullptr);
+  wc.lpszClassName = L"ZorvikTwoMonitorsProbe";
+  wc.hbrBackground = CreateSolidBrush(RGB(12, 200, 99));
+  RegisterClassW(&wc);
+  HWND probe = CreateWindowExW(WS_EX_TOPMOST | WS_EX_TOOLWINDOW, wc.lpszClassName, L"", WS_POPUP | WS_VISIBLE, -320,
+                               380, 40, 40, nullptr, nullptr, wc.hInstance, nullptr);
+  // A positive pixel check: captured until the colour shows (bounded).
+  wintest::WaitUntil([&] {
+    app.CaptureAndPaint(POINT{-300, 400});
+    return app.Current().ColorRef == static_cast<int32_t>(RGB(12, 200, 99));
+  });
   EXPECT_EQ(app.Current().ColorRef, static_cast<int32_t>(RGB(12, 200, 99)));
   DestroyWindow(probe);
+  UnregisterClassW(wc.lpszClassName, wc.hInstance);
+  DeleteObject(wc.hbrBackground);
 }
 
 TEST_F(TwoMonitors, MonitorMoveWithAndWithoutShift) {
   TApp_Zorvik app;
-  SetCursorPos(100, 100);
-  app.settingsFile.clear();
-  ASSERT_TRUE(app.CreateMainWindow());
+  ASSERT_TRUE(wintest::StartMainWindow(app, POINT{100, 100}));
   kit::Action* move = app.ActionByName("Action_Move_Monitor");
   RECT r;
   move->Execute();  // without Shift: the primary's origin
@@ -92,18 +97,18 @@ TEST_F(TwoMonitors, MonitorMoveWithAndWithoutShift) {
   EXPECT_EQ(r.left, 0);
   EXPECT_EQ(r.top, 0);
   const int first = ScreenSize().MonitorNumberOfWindow(app.Handle());
-  PressShift(true);
+  PressShift(app.Handle(), true);
   move->Execute();  // with Shift: the next monitor's corner
-  PressShift(false);
+  PressShift(app.Handle(), false);
   GetWindowRect(app.Handle(), &r);
   const int second = ScreenSize().MonitorNumberOfWindow(app.Handle());
   EXPECT_NE(first, second);
   const RECT m = ScreenSize().MonitorRect(second - 1);
   EXPECT_EQ(r.left, m.left);
   EXPECT_EQ(r.top, m.top);
-  PressShift(true);
+  PressShift(app.Handle(), true);
   move->Execute();  // and round again
-  PressShift(false);
+  PressShift(app.Handle(), false);
   EXPECT_EQ(ScreenSize().MonitorNumberOfWindow(app.Handle()), first);
 }
 

@@ -8,31 +8,37 @@
 #include <memory>
 #include <thread>
 
+#include "win_support.h"
+
 namespace wintest {
 
 class UiThread {
 public:
-  UiThread() : thread_([this] { Loop(); }) { WaitForSingleObject(started_, 5000); }
+  UiThread() : thread_([this] { Loop(); }) { WaitForSingleObject(started_, kHangLimitMs); }
   ~UiThread() {
     PostThreadMessageW(id_, WM_QUIT, 0, 0);
     thread_.join();
     CloseHandle(started_);
   }
   // Runs `job` on the thread and waits until it is done, answering what
-  // the job sends to windows of the calling thread meanwhile.
-  void Run(std::function<void()> job) {
-    HANDLE done = CreateEventW(nullptr, TRUE, FALSE, nullptr);
+  // the job sends to windows of the calling thread meanwhile. False when
+  // the job was not done within the hang limit (it may still run later).
+  bool Run(std::function<void()> job) {
+    auto done = std::shared_ptr<void>(CreateEventW(nullptr, TRUE, FALSE, nullptr), CloseHandle);
     Post([job = std::move(job), done] {
       job();
-      SetEvent(done);
+      SetEvent(done.get());
     });
-    const DWORD end = GetTickCount() + 10000;
-    while (MsgWaitForMultipleObjects(1, &done, FALSE, 100, QS_SENDMESSAGE) != WAIT_OBJECT_0 &&
-           static_cast<int>(end - GetTickCount()) > 0) {
+    HANDLE h = done.get();
+    const DWORD start = GetTickCount();
+    for (;;) {
+      const DWORD waited = GetTickCount() - start;
+      if (waited >= static_cast<DWORD>(kHangLimitMs)) return false;
+      const DWORD r = MsgWaitForMultipleObjects(1, &h, FALSE, kHangLimitMs - waited, QS_SENDMESSAGE);
+      if (r == WAIT_OBJECT_0) return true;
       MSG m;
       PeekMessageW(&m, nullptr, 0, 0, PM_NOREMOVE | PM_QS_SENDMESSAGE);  // delivers sent messages
     }
-    CloseHandle(done);
   }
   // Hands `job` to the thread without waiting for it.
   void Post(std::function<void()> job) {

@@ -1,4 +1,5 @@
-// The version page with the real main window: the version line read from a
+// The version page (on the stand-in main window, on the real one where its
+// commands and customisation window take part): the version line read from a
 // module's own version resource; F1's command opening the customisation
 // window on the page; the list following the live bindings (a change made on
 // the shortcut page reaches it at once); the help label opening the help page
@@ -28,7 +29,10 @@
 namespace zorvik {
 namespace {
 
+// The page on the stand-in main window; the tests of the main window's
+// commands and customisation window take the real one.
 using Host = pagetest::PageHost<TForm_VersionInfo>;
+using MainWindowHost = pagetest::MainWindowPageHost<TForm_VersionInfo>;
 
 constexpr uint16_t kG = 0x47;
 
@@ -111,13 +115,13 @@ TEST(VersionPage, VersionLineComesFromTheModulesVersionResource) {
 // version tab; the page shows this module's version line and the program's
 // description, and its list says F1 opens this page.
 TEST(VersionPage, HelpCommandShowsThePageOnItsTab) {
-  Host host;
+  MainWindowHost host;
   ASSERT_TRUE(host.created);
   kit::Action* help = host.app.Actions().Find("Action_Help");
   ASSERT_NE(help, nullptr);
   ASSERT_TRUE(help->Trigger());
-  wintest::Pump(200);
   TApp_ZorvikCustom& custom = host.app.CustomWindow();
+  wintest::WaitUntil([&] { return IsWindowVisible(custom.Handle()) != FALSE; });
   auto* page = dynamic_cast<TForm_VersionInfo*>(custom.PageOf("tabHelp"));
   ASSERT_NE(page, nullptr);
   EXPECT_EQ(custom.ActivePage(), page);
@@ -129,9 +133,9 @@ TEST(VersionPage, HelpCommandShowsThePageOnItsTab) {
   EXPECT_TRUE(Has(ListTexts(*page), KeyLine("F1", "ヘルプ/バージョン情報")));
   // From another tab, the command comes back to the same page.
   custom.SelectTab(0);
-  wintest::Pump(100);
+  wintest::PumpPending();
   ASSERT_TRUE(help->Trigger());
-  wintest::Pump(100);
+  wintest::PumpPending();
   EXPECT_EQ(custom.PageOf("tabHelp"), page);
   EXPECT_EQ(custom.ActiveTab(), 5);
 }
@@ -141,11 +145,11 @@ TEST(VersionPage, HelpCommandShowsThePageOnItsTab) {
 // command's own line, and a binding changed elsewhere shows when the tab is
 // shown again.
 TEST(VersionPage, ListFollowsTheBindings) {
-  Host host;
+  MainWindowHost host;
   ASSERT_TRUE(host.created);
   ASSERT_TRUE(host.app.Actions().Find("Action_Help")->Trigger());
-  wintest::Pump(150);
   TApp_ZorvikCustom& custom = host.app.CustomWindow();
+  wintest::WaitUntil([&] { return IsWindowVisible(custom.Handle()) != FALSE; });
   auto* page = dynamic_cast<TForm_VersionInfo*>(custom.PageOf("tabHelp"));
   ASSERT_NE(page, nullptr);
   std::vector<std::wstring> lines = ListTexts(*page);
@@ -156,11 +160,11 @@ TEST(VersionPage, ListFollowsTheBindings) {
 
   // Through the shortcut page: G to Action_Help.
   ASSERT_TRUE(host.app.Actions().Find("Action_Custom_ShortCut")->Trigger());
-  wintest::Pump(150);
+  wintest::PumpPending();
   auto* keys = dynamic_cast<TForm_Custom_ShortCut*>(custom.PageOf("tabShortCut"));
   ASSERT_NE(keys, nullptr);
   keys->SetKey(TForm_Custom_ShortCut::RowOfKey(kG), CommandByName("Action_Help"));
-  wintest::Pump(50);
+  wintest::PumpPending();
   lines = ListTexts(*page);
   EXPECT_TRUE(Has(lines, KeyLine("G", "ヘルプ/バージョン情報")));
   EXPECT_TRUE(Has(lines, KeyLine("F1", "ヘルプ/バージョン情報")));
@@ -172,9 +176,9 @@ TEST(VersionPage, ListFollowsTheBindings) {
   keys->ClearKey(TForm_Custom_ShortCut::RowOfKey(kG));
   host.app.Bindings().RemoveKey(0x70);  // F1, behind the shortcut page's back
   ASSERT_TRUE(host.app.Actions().Find("Action_Custom_ShortCut")->Trigger());
-  wintest::Pump(50);
+  wintest::PumpPending();
   ASSERT_TRUE(host.app.Actions().Find("Action_Help")->Trigger());
-  wintest::Pump(100);
+  wintest::PumpPending();
   lines = ListTexts(*page);
   EXPECT_FALSE(Has(lines, KeyLine("F1", "ヘルプ/バージョン情報")));
   EXPECT_FALSE(Has(lines, KeyLine("G", "ヘルプ/バージョン情報")));
@@ -228,14 +232,14 @@ TEST(VersionPage, HelpLabelOpensTheHelpPageBesideTheProgram) {
         break;
       case kShiftF1:
         SetFocus(page.List());
-        wintest::Pump(30);
+        wintest::PumpPending();
         pagetest::Press({VK_SHIFT, VK_F1});
         break;
       case kMenuCommand:
         page.PageActions().Find("actHelp_OnlineHelp")->Execute();
         break;
     }
-    wintest::Pump(100);
+    wintest::PumpPending();
     SCOPED_TRACE(U8(c.file) + " how " + std::to_string(c.how) + " shell " + std::to_string(c.shellOpens));
     EXPECT_EQ(opened, c.tried ? std::vector<std::wstring>{c.file} : std::vector<std::wstring>{});
     ASSERT_EQ(told.size(), c.told ? 1u : 0u);
@@ -262,15 +266,15 @@ TEST(VersionPage, HelpLabelOpensTheHelpPageBesideTheProgram) {
 // F10 and the Apps key open mnuHelp at the page's client origin; the close
 // button hides the customisation window and leaves the main window.
 TEST(VersionPage, MenuKeysOpenThePageMenuAndCloseHidesTheWindow) {
-  Host host;
+  MainWindowHost host;
   ASSERT_TRUE(host.created);
   TForm_VersionInfo& page = *host.page;
   for (WORD key : {VK_F10, VK_APPS}) {
     SetFocus(page.List());
-    wintest::Pump(30);
+    wintest::PumpPending();
     pagetest::MenuProbe probe;
     pagetest::Press({key});
-    for (int i = 0; i < 40 && !probe.Seen(); ++i) wintest::Pump(50);
+    wintest::WaitUntil([&] { return probe.Done(); });
     probe.Join();
     ASSERT_TRUE(probe.Seen()) << key;
     EXPECT_EQ(probe.Items(), (std::vector<std::wstring>{L"オンラインヘルプ", L"-", L"閉じる"}));
@@ -278,16 +282,15 @@ TEST(VersionPage, MenuKeysOpenThePageMenuAndCloseHidesTheWindow) {
     ClientToScreen(page.Handle(), &origin);
     EXPECT_LE(std::abs(probe.Rect().left - origin.x), 2) << key;
     EXPECT_LE(std::abs(probe.Rect().top - origin.y), 2) << key;
-    wintest::Pump(100);
   }
 
   ASSERT_TRUE(host.app.Actions().Find("Action_Help")->Trigger());
-  wintest::Pump(150);
   TApp_ZorvikCustom& custom = host.app.CustomWindow();
+  wintest::WaitUntil([&] { return IsWindowVisible(custom.Handle()) != FALSE; });
   auto* shown = dynamic_cast<TForm_VersionInfo*>(custom.PageOf("tabHelp"));
   ASSERT_NE(shown, nullptr);
   SendMessageW(shown->Control("Button_Close"), BM_CLICK, 0, 0);
-  wintest::Pump(200);
+  wintest::WaitUntil([&] { return !IsWindowVisible(custom.Handle()); });  // closed by a posted message
   EXPECT_FALSE(IsWindowVisible(custom.Handle()));
   EXPECT_TRUE(IsWindowVisible(host.app.Handle()));
 }
@@ -301,7 +304,7 @@ TEST(VersionPage, KeysAndWheelScrollTheListLineByLine) {
   HWND list = page.List();
   ASSERT_GT(page.Lines().size(), 30u);
   SetFocus(list);
-  wintest::Pump(30);
+  wintest::PumpPending();
   EXPECT_EQ(page.TopLine(), 0);
   const struct {
     const char* what;
@@ -319,17 +322,15 @@ TEST(VersionPage, KeysAndWheelScrollTheListLineByLine) {
        2},
   };
   for (const auto& s : steps) {
-    s.act();
-    wintest::Pump(60);
+    s.act();  // a key returns once it was handled
+    wintest::PumpPending();
     EXPECT_EQ(page.TopLine(), s.want) << s.what;
   }
   SetFocus(host["Button_Close"]);
-  wintest::Pump(30);
+  wintest::PumpPending();
   pagetest::Press({VK_DOWN});
-  wintest::Pump(60);
   EXPECT_EQ(page.TopLine(), 3) << "Down on the close button";
   pagetest::Press({VK_NEXT});
-  wintest::Pump(60);
   EXPECT_GT(page.TopLine(), 6);
   EXPECT_EQ(SendMessageW(list, LB_GETCURSEL, 0, 0), LB_ERR);
   // A rebuild keeps the view where it was.
@@ -399,11 +400,11 @@ TEST_P(VersionPageAtDpi, FitsItsControls) {
   EXPECT_GE(owner->ItemHeight(), size.cy);
 
   SetFocus(page.List());
-  wintest::Pump(150);
+  wintest::PaintNow(host.window->Handle());
   kittest::Keep(kittest::Capture(pagetest::ScreenRect(host.window->Handle())),
                 "version-page-" + std::to_string(dpi));
   SendMessageW(page.List(), WM_VSCROLL, MAKEWPARAM(SB_BOTTOM, 0), 0);
-  wintest::Pump(150);
+  wintest::PaintNow(host.window->Handle());
   kittest::Keep(kittest::Capture(pagetest::ScreenRect(host.window->Handle())),
                 "version-page-end-" + std::to_string(dpi));
 }

@@ -4,23 +4,156 @@
 #include <commctrl.h>
 
 #include <atomic>
+#include <climits>
+#include <cstdint>
+#include <initializer_list>
 #include <string>
 #include <thread>
 #include <vector>
 
+#include "platform/activity.h"
+#include "platform/private_messages.h"
+
 namespace wintest {
 
-inline void Pump(int ms) {
-  const DWORD end = GetTickCount() + static_cast<DWORD>(ms);
-  do {
-    MSG m;
-    while (PeekMessageW(&m, nullptr, 0, 0, PM_REMOVE)) {
-      TranslateMessage(&m);
-      DispatchMessageW(&m);
-    }
-    Sleep(5);
-  } while (static_cast<int>(end - GetTickCount()) > 0);
+// The longest any wait may take; a passing test never comes near it.
+inline constexpr int kHangLimitMs = 20000;
+
+// Handles this thread's pending messages without waiting for more.
+inline void PumpPending() {
+  MSG m;
+  while (PeekMessageW(&m, nullptr, 0, 0, PM_REMOVE)) {
+    TranslateMessage(&m);
+    DispatchMessageW(&m);
+  }
 }
+
+// Handles this thread's messages until `done()` holds or `limitMs` passed;
+// returns done()'s last value. It wakes for every message of the thread, so
+// a condition that a message makes true is seen at once.
+template <class Done>
+bool WaitUntil(Done done, int limitMs = kHangLimitMs) {
+  const DWORD start = GetTickCount();
+  for (;;) {
+    PumpPending();
+    if (done()) return true;
+    if (static_cast<int>(GetTickCount() - start) >= limitMs) return done();
+    MsgWaitForMultipleObjects(0, nullptr, FALSE, 5, QS_ALLINPUT);
+  }
+}
+
+// For a helper thread without windows: checks `done()` again and again until
+// it holds or `limitMs` passed; returns done()'s last value. (The thread it
+// watches runs its own loop; this one has nothing to pump.)
+template <class Done>
+bool PollUntil(Done done, int limitMs = kHangLimitMs) {
+  const DWORD start = GetTickCount();
+  while (!done()) {
+    if (static_cast<int>(GetTickCount() - start) >= limitMs) return done();
+    Sleep(1);  // lets the watched thread run between two looks
+  }
+  return true;
+}
+
+// Counts what this thread's loops take: its input messages and mouse moves,
+// and the idle probes its menu and dialog loops take. Call it on the thread
+// that runs the loop before waiting for that loop (the helpers below and the
+// probes do).
+inline void WatchLoops() { zorvik::activity::WatchThread(); }
+
+inline uint64_t Counted(zorvik::activity::Counter c) { return zorvik::activity::Read(c); }
+
+// From a thread other than the loop's: waits until a menu or dialog loop of
+// a watched thread took an idle probe posted to `window` (a window of that
+// thread) after this call began: the loop has handled everything queued
+// before it and waits for more. `counter` is kMenuIdle or kDialogIdle.
+// Gives up when the window goes, `stop` is set or `limitMs` passed.
+inline bool WaitLoopIdle(HWND window, zorvik::activity::Counter counter, int limitMs = kHangLimitMs,
+                         const std::atomic<bool>* stop = nullptr) {
+  const uint64_t before = Counted(counter);
+  int polls = 0;
+  // A probe is kept on its way until the loop takes one (the loop may start
+  // only after the first probe went through another loop of the thread).
+  return PollUntil(
+             [&] {
+               if (Counted(counter) > before || !IsWindow(window) || (stop && *stop)) return true;
+               if (polls++ % 50 == 0) PostMessageW(window, zorvik::msg::kIdleProbe, 0, 0);
+               return false;
+             },
+             limitMs) &&
+         Counted(counter) > before;
+}
+
+// Real input from this thread, each call waiting until this thread's loops
+// took every message it made and handled what they led to.
+inline bool SendAndWaitTaken(std::vector<INPUT> in, int limitMs) {
+  WatchLoops();
+  const uint64_t want = Counted(zorvik::activity::kInputs) + in.size();
+  SendInput(static_cast<UINT>(in.size()), in.data(), sizeof(INPUT));
+  return WaitUntil([&] { return Counted(zorvik::activity::kInputs) >= want; }, limitMs);
+}
+
+inline INPUT KeyInput(WORD vk, bool down) {
+  INPUT i{};
+  i.type = INPUT_KEYBOARD;
+  i.ki.wVk = vk;
+  i.ki.wScan = static_cast<WORD>(MapVirtualKeyW(vk, MAPVK_VK_TO_VSC));
+  i.ki.dwFlags = down ? 0 : KEYEVENTF_KEYUP;
+  return i;
+}
+
+// Keys pressed in order and released in reverse (GetKeyState sees them).
+inline bool PressKeys(std::initializer_list<WORD> keys, int limitMs = kHangLimitMs) {
+  std::vector<INPUT> in;
+  for (WORD k : keys) in.push_back(KeyInput(k, true));
+  for (auto it = keys.end(); it != keys.begin();) in.push_back(KeyInput(*--it, false));
+  return SendAndWaitTaken(in, limitMs);
+}
+
+// A key pressed or released alone (a modifier held across other input).
+inline bool KeyEvent(WORD vk, bool down, int limitMs = kHangLimitMs) {
+  return SendAndWaitTaken({KeyInput(vk, down)}, limitMs);
+}
+
+// A mouse button event (MOUSEEVENTF_LEFTDOWN, ...) where the cursor is.
+inline bool MouseButton(DWORD flag, int limitMs = kHangLimitMs) {
+  INPUT i{};
+  i.type = INPUT_MOUSE;
+  i.mi.dwFlags = flag;
+  return SendAndWaitTaken({i}, limitMs);
+}
+
+// The cursor moved to `p` over a window of this thread (or one that has the
+// mouse captured): waits until the move reached it and was handled.
+inline bool MoveCursorTo(POINT p, int limitMs = kHangLimitMs) {
+  WatchLoops();
+  POINT now{};
+  GetCursorPos(&now);
+  if (now.x == p.x && now.y == p.y) {  // no move to wait for
+    PumpPending();
+    return true;
+  }
+  SetCursorPos(p.x, p.y);
+  const uint64_t want = zorvik::activity::PackPoint(p.x, p.y);
+  return WaitUntil([&] { return zorvik::activity::LastMouseMove() == want; }, limitMs);
+}
+
+// Activates `w` (a window of this thread) and waits until it is the
+// foreground window, so that real key input goes to it; with `focus`, also
+// until that control has the keyboard focus.
+inline bool BringToFront(HWND w, HWND focus = nullptr, int limitMs = kHangLimitMs) {
+  SetForegroundWindow(w);
+  if (focus) SetFocus(focus);
+  return WaitUntil([&] { return GetForegroundWindow() == w && (!focus || GetFocus() == focus); }, limitMs);
+}
+
+// Paints `w` and its children now and handles what that queued, so that
+// the screen shows it.
+inline void PaintNow(HWND w) {
+  RedrawWindow(w, nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_ALLCHILDREN | RDW_UPDATENOW);
+  PumpPending();
+}
+
 
 // Closes the first message box titled `title` that appears, from another
 // thread, so a test never blocks on it; remembers whether one appeared.
@@ -35,13 +168,16 @@ public:
 
 private:
   void Run() {
-    while (!stop_) {
-      if (HWND h = FindWindowW(L"#32770", title_)) {
-        seen_ = true;
-        PostMessageW(h, WM_COMMAND, IDOK, 0);
-      }
-      Sleep(20);
-    }
+    // Closes every such box until it is told to stop.
+    PollUntil(
+        [this] {
+          if (HWND h = FindWindowW(L"#32770", title_)) {
+            seen_ = true;
+            PostMessageW(h, WM_COMMAND, IDOK, 0);
+          }
+          return stop_.load();
+        },
+        INT_MAX);
   }
   const wchar_t* title_;
   std::atomic<bool> stop_{false}, seen_{false};
@@ -49,9 +185,11 @@ private:
 };
 
 // Answers the first dialog titled `title` of this process that becomes
-// visible, from another thread: waits `settleMs` for its show-time work,
-// records what it shows, then does `action`. If the dialog is still open
-// 3 s later it is closed, so a test never hangs on it.
+// visible, from another thread: waits until the dialog's loop has done its
+// show-time work (what it queued while showing, such as moving the pointer
+// onto a button) and waits for input, records what it shows, then does
+// `action`. If the dialog is still open at the hang limit it is closed, so
+// a test never hangs on it. Make it on the thread that runs the dialog.
 class DialogProbe {
 public:
   enum class Action { Press, Escape, Enter, CloseBox };
@@ -60,9 +198,9 @@ public:
     RECT rect;  // screen
     int id;
   };
-  DialogProbe(std::wstring title, Action action, std::wstring caption = L"", int settleMs = 200)
-      : title_(std::move(title)), caption_(std::move(caption)), action_(action), settleMs_(settleMs),
-        thread_([this] { Run(); }) {}
+  DialogProbe(std::wstring title, Action action, std::wstring caption = L"")
+      : title_(std::move(title)), caption_(std::move(caption)), action_(action),
+        thread_((WatchLoops(), [this] { Run(); })) {}
   ~DialogProbe() { Join(); }
   // Ends the helper thread; call it after the modal call returned and
   // before reading what was recorded.
@@ -104,20 +242,20 @@ private:
     return TRUE;
   }
   HWND Wait() {
-    const DWORD end = GetTickCount() + 10000;
-    while (!stop_ && static_cast<int>(end - GetTickCount()) > 0) {
+    HWND found = nullptr;
+    PollUntil([&] {
       HWND h = FindWindowW(L"#32770", title_.c_str());
       DWORD pid = 0;
       if (h) GetWindowThreadProcessId(h, &pid);
-      if (h && pid == GetCurrentProcessId() && IsWindowVisible(h)) return h;
-      Sleep(10);
-    }
-    return nullptr;
+      if (h && pid == GetCurrentProcessId() && IsWindowVisible(h)) found = h;
+      return found || stop_;
+    });
+    return found;
   }
   void Run() {
     HWND h = Wait();
     if (!h) return;
-    Sleep(static_cast<DWORD>(settleMs_));
+    WaitLoopIdle(h, zorvik::activity::kDialogIdle, kHangLimitMs, &stop_);
     dialog_ = h;
     seen_ = true;
     visible_ = IsWindowVisible(h) != FALSE;
@@ -148,8 +286,7 @@ private:
         answered_ = true;
         break;
     }
-    const DWORD end = GetTickCount() + 3000;
-    while (!stop_ && IsWindow(h) && static_cast<int>(end - GetTickCount()) > 0) Sleep(10);
+    PollUntil([&] { return stop_ || !IsWindow(h); });
     if (IsWindow(h)) {  // the action did not close it: end it all the same
       forced_ = true;
       PostMessageW(h, WM_CLOSE, 0, 0);
@@ -157,7 +294,6 @@ private:
   }
   std::wstring title_, caption_;
   Action action_;
-  int settleMs_;
   std::atomic<bool> stop_{false}, seen_{false};
   bool answered_ = false, forced_ = false, visible_ = false;
   HWND dialog_ = nullptr, owner_ = nullptr;

@@ -35,7 +35,7 @@ protected:
                             reinterpret_cast<HMENU>(1234), inst, nullptr);
     button_ = CreateWindowExW(0, L"BUTTON", L"押せない", WS_CHILD | WS_VISIBLE | WS_DISABLED | BS_PUSHBUTTON, 10, 50, 80,
                               24, probe_, reinterpret_cast<HMENU>(77), inst, nullptr);
-    wintest::Pump(100);
+    wintest::PumpPending();
     RECT c{0, 0, 0, 0};
     GetClientRect(probe_, &c);
     POINT o{0, 0};
@@ -92,7 +92,7 @@ TEST_F(WindowInfoTest, ARegionCountsOnlyWhereItCoversThePoint) {
   HWND round = CreateWindowExW(WS_EX_TOPMOST, L"ZorvikProbe", L"round", WS_POPUP | WS_VISIBLE, 600, 150, 200, 200,
                                nullptr, nullptr, GetModuleHandleW(nullptr), nullptr);
   SetWindowRgn(round, CreateEllipticRgn(0, 0, 200, 200), TRUE);
-  wintest::Pump(100);
+  wintest::PumpPending();
   EXPECT_EQ(At(700, 250).Handle, reinterpret_cast<uintptr_t>(round));
   EXPECT_NE(At(603, 153).Handle, reinterpret_cast<uintptr_t>(round));  // the corner lies outside the ellipse
   DestroyWindow(round);
@@ -104,7 +104,7 @@ TEST_F(WindowInfoTest, AClickThroughTransparentOverlayDoesNotHideTheWindowBelow)
                                  L"overlay", WS_POPUP | WS_VISIBLE, 150, 100, 400, 300, nullptr, nullptr,
                                  GetModuleHandleW(nullptr), nullptr);
   SetLayeredWindowAttributes(overlay, 0, 0, LWA_ALPHA);
-  wintest::Pump(100);
+  wintest::PumpPending();
   EXPECT_EQ(At(origin_.x + 20, origin_.y + 20).Handle, reinterpret_cast<uintptr_t>(edit_));
   // Told to pass over layered windows, the search does so too.
   T_DispInfo i;
@@ -120,7 +120,7 @@ TEST_F(WindowInfoTest, OwnWindowIsPassedOverWhenAsked) {
   HWND below = CreateWindowExW(WS_EX_TOOLWINDOW, L"ZorvikProbe", L"below", WS_POPUP | WS_VISIBLE, 150, 100, 400, 300,
                                nullptr, nullptr, GetModuleHandleW(nullptr), nullptr);
   SetWindowPos(probe_, HWND_TOP, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE);
-  wintest::Pump(50);
+  wintest::PumpPending();
   const POINT p{origin_.x + 250, origin_.y + 150};
   EXPECT_EQ(TopWindowFromPoint(p, false, false, probe_), probe_);
   EXPECT_EQ(TopWindowFromPoint(p, false, true, probe_), below);
@@ -182,8 +182,8 @@ TEST_F(WindowInfoTest, TheExecutableOfAProgramInADeepFolderIsReadInFull) {
       HWND found;
     } find{started ? pi.dwProcessId : 0, nullptr};
     if (started) {
-      WaitForInputIdle(pi.hProcess, 5000);
-      for (int i = 0; i < 100 && !find.found; ++i) {
+      WaitForInputIdle(pi.hProcess, wintest::kHangLimitMs);
+      wintest::WaitUntil([&] {
         EnumWindows(
             [](HWND h, LPARAM lp) -> BOOL {
               auto* f = reinterpret_cast<Find*>(lp);
@@ -194,13 +194,13 @@ TEST_F(WindowInfoTest, TheExecutableOfAProgramInADeepFolderIsReadInFull) {
               return FALSE;
             },
             reinterpret_cast<LPARAM>(&find));
-        if (!find.found) Sleep(50);
-      }
+        return find.found != nullptr;
+      });
     }
     const std::wstring read = find.found ? ExeFileNameOf(find.found) : L"";
     if (started) {
       if (find.found) PostMessageW(find.found, WM_CLOSE, 0, 0);
-      if (WaitForSingleObject(pi.hProcess, 5000) != WAIT_OBJECT_0) TerminateProcess(pi.hProcess, 1);
+      if (WaitForSingleObject(pi.hProcess, wintest::kHangLimitMs) != WAIT_OBJECT_0) TerminateProcess(pi.hProcess, 1);
       CloseHandle(pi.hThread);
       CloseHandle(pi.hProcess);
     }

@@ -3,18 +3,44 @@
 // window snapshot of a pause is built.
 #include <gtest/gtest.h>
 
-#include <atomic>
+#include <memory>
 #include <string>
 #include <thread>
+#include <vector>
 
 #include "inspection/window_info.h"
 #include "inspection/winlist.h"
 #include "platform/screen_size.h"
 #include "platform/optional_functions.h"
+#include "send_watch.h"
 #include "win_support.h"
 
 namespace zorvik {
 namespace {
+
+// Records the buffer sizes (in characters) that WM_GETTEXT asks of a window.
+class TextAsks {
+public:
+  explicit TextAsks(HWND w) : w_(w) {
+    SetPropW(w, kProp, this);
+    old_ = reinterpret_cast<WNDPROC>(SetWindowLongPtrW(w, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(Proc)));
+  }
+  ~TextAsks() {
+    SetWindowLongPtrW(w_, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(old_));
+    RemovePropW(w_, kProp);
+  }
+  std::vector<WPARAM> sizes;
+
+private:
+  static constexpr const wchar_t* kProp = L"ZorvikTextAsks";
+  static LRESULT CALLBACK Proc(HWND w, UINT msg, WPARAM wp, LPARAM lp) {
+    auto* self = static_cast<TextAsks*>(GetPropW(w, kProp));
+    if (msg == WM_GETTEXT) self->sizes.push_back(wp);
+    return CallWindowProcW(self->old_, w, msg, wp, lp);
+  }
+  HWND w_;
+  WNDPROC old_ = nullptr;
+};
 
 class WindowTextTest : public ::testing::Test {
 protected:
@@ -72,19 +98,23 @@ TEST_F(WindowTextTest, AHugeWindowTextIsCutToTheLimitQuickly) {
   HWND child = Child(L"STATIC", 0);
   SetWindowTextW(child, huge.c_str());
   ASSERT_EQ(GetWindowTextLengthW(child), 1 << 20);
-  wintest::Pump(50);
+  wintest::PumpPending();
   T_DispInfo info;
   info.InspectedX = 150;
   info.InspectedY = 150;
   GatherWindowFacts(info, false, false, nullptr);  // reads the process facts once
-  const DWORD start = GetTickCount();
+  // Quickly: no refresh copies more of a text than the limit, and each asks
+  // the window and its parent for their texts a fixed few times.
+  TextAsks childAsks(child), hostAsks(host_);
   for (int i = 0; i < 10; ++i) GatherWindowFacts(info, false, false, nullptr);
-  const DWORD ms = GetTickCount() - start;
   ASSERT_EQ(info.Handle, reinterpret_cast<uintptr_t>(child));
   EXPECT_EQ(info.Text.size(), kLiveTextLimit);
   EXPECT_EQ(info.ParentText.size(), kLiveTextLimit);
   EXPECT_TRUE(info.Text == std::u16string(kLiveTextLimit, u'x'));
-  EXPECT_LT(ms, 250u) << "10 refreshes";
+  for (const TextAsks* asks : {&childAsks, &hostAsks}) {
+    EXPECT_EQ(asks->sizes.size(), 10u) << "10 refreshes";
+    for (WPARAM size : asks->sizes) EXPECT_LE(size, kLiveTextLimit + 1);
+  }
 }
 
 // A thread owning several windows that stops answering (busy, not yet hung)
@@ -100,40 +130,38 @@ TEST_F(WindowTextTest, ASnapshotWaitsForABusyThreadOnlyOnce) {
     for (int i = 0; i < 5; ++i)
       children[i] = CreateWindowExW(0, L"STATIC", L"busy child", WS_CHILD | WS_VISIBLE, 10 + i * 90, 10, 80, 50, top,
                                     nullptr, GetModuleHandleW(nullptr), nullptr);
-    wintest::Pump(100);
+    wintest::PumpPending();
     SetEvent(ready);
-    WaitForSingleObject(release, 20000);  // busy: no messages are handled
-    wintest::Pump(50);
+    // Busy: no messages are handled. Should the snapshot wait for an answer
+    // without a time-out, the thread answers at the hang limit, so the test
+    // fails instead of hanging.
+    WaitForSingleObject(release, wintest::kHangLimitMs);
+    wintest::PumpPending();
     DestroyWindow(top);
   });
-  // Should the snapshot wait once per window, let the thread go after a
-  // while so that the test fails instead of hanging.
-  std::atomic<bool> done{false};
-  std::thread watchdog([&] {
-    for (int i = 0; i < 600 && !done; ++i) Sleep(10);
-    SetEvent(release);
-  });
-  WaitForSingleObject(ready, 5000);
+  EXPECT_EQ(WaitForSingleObject(ready, wintest::kHangLimitMs), WAIT_OBJECT_0);
+  const DWORD busyThread = GetWindowThreadProcessId(top, nullptr);
   SetWindowTextW(host_, L"answering");
   SetWindowPos(host_, nullptr, 600, 450, 150, 80, SWP_NOZORDER | SWP_NOACTIVATE);
-  wintest::Pump(50);
+  wintest::PumpPending();
 
-  const DWORD start = GetTickCount();
-  T_WinList list(ScreenSize(), nullptr);
-  const DWORD ms = GetTickCount() - start;
-  done = true;
-  SetEvent(release);
-  watchdog.join();
-  busy.join();
-  CloseHandle(ready);
-  CloseHandle(release);
-
-  EXPECT_LT(ms, kMessageTimeoutMs * 2 + 400) << "one time-out is " << kMessageTimeoutMs << " ms";
-  const T_WinItem* child = list.Lookup(POINT{50 + 10 + 2 * 90 + 5, 450 + 15}, false);
+  std::unique_ptr<T_WinList> list;
+  {
+    wintest::SendWatch sends;
+    list = std::make_unique<T_WinList>(ScreenSize(), nullptr);
+    SetEvent(release);
+    busy.join();
+    CloseHandle(ready);
+    CloseHandle(release);
+    ASSERT_TRUE(sends.Watching());
+    EXPECT_EQ(sends.UnansweredTo(busyThread), 1) << "the busy thread is asked once, not once per window";
+    EXPECT_EQ(sends.Unanswered(), 1);
+  }
+  const T_WinItem* child = list->Lookup(POINT{50 + 10 + 2 * 90 + 5, 450 + 15}, false);
   ASSERT_NE(child, nullptr);
   EXPECT_EQ(child->handle, children[2]);  // the busy thread's windows are in the snapshot, without texts
   EXPECT_EQ(child->className, u"Static");
-  const T_WinItem* answering = list.Lookup(POINT{620, 470}, false);
+  const T_WinItem* answering = list->Lookup(POINT{620, 470}, false);
   ASSERT_NE(answering, nullptr);
   EXPECT_EQ(answering->handle, host_);
   EXPECT_EQ(answering->text, u"answering");  // another thread that answers is still asked

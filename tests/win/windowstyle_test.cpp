@@ -23,6 +23,7 @@
 #include "platform/win_text.h"
 #include "settings/my_settingfile.h"
 #include "custom_page_support.h"
+#include "main_window_fixture.h"
 #include "win_support.h"
 
 namespace zorvik {
@@ -66,15 +67,9 @@ void Key(WORD vk, bool up) {
   SendInput(1, &in, sizeof in);
 }
 
-class WindowStyleTest : public ::testing::Test {
+class WindowStyleTest : public wintest::MainWindowTestBase {
 protected:
-  void SetUp() override {
-    LoadOptionalFunctions();
-    SetCursorPos(5, 5);
-    app_.settingsFile.clear();  // never read or write a settings file
-    ASSERT_TRUE(app_.CreateMainWindow());
-    wintest::Pump(200);
-  }
+  WindowStyleTest() : MainWindowTestBase(POINT{5, 5}) {}
   void TearDown() override {
     for (HWND w : windows_) DestroyWindow(w);
   }
@@ -89,23 +84,22 @@ protected:
     GetWindowRect(w, &r);
     SetCursorPos((r.left + r.right) / 2, (r.top + r.bottom) / 2);
     app_.RefreshView();
-    wintest::Pump(50);
+    wintest::PumpPending();
   }
   kit::Action& Command() { return *app_.ActionByName("Action_WinInfo_StyleVerbose"); }
   // Switches the viewer on and returns it, placed where no test window lies.
   TApp_ZorvikWindowStyle* Open() {
     if (!Command().Checked()) Command().Trigger();
-    wintest::Pump(100);
+    wintest::PumpPending();
     TApp_ZorvikWindowStyle* v = ViewerOf(FindWindowW(L"TApp_ZorvikWindowStyle", nullptr));
     if (v) {
       v->SetBounds(RECT{640, 330, 1180, 760});
       app_.RefreshView();
-      wintest::Pump(100);
+      wintest::PumpPending();
     }
     return v;
   }
 
-  TApp_Zorvik app_;
   std::vector<HWND> windows_;
 };
 
@@ -146,7 +140,7 @@ TEST_F(WindowStyleTest, AClassSwitchAddsItsTableReadFromTheWindowStyle) {
   ASSERT_NE(v, nullptr);
   EXPECT_EQ(v->Lines().size(), 11u);  // the window line, two sections, 3 + 5 styles, no button table
   SendMessageW(v->Switch(kSwitchButton), BM_CLICK, 0, 0);
-  wintest::Pump(50);
+  wintest::PumpPending();
   EXPECT_EQ(v->ClassMask(), static_cast<uint32_t>(kSwitchButton));
   std::vector<std::wstring> lines = v->Lines();
   ASSERT_EQ(lines.size(), 15u);
@@ -164,7 +158,7 @@ TEST_F(WindowStyleTest, AClassSwitchAddsItsTableReadFromTheWindowStyle) {
                                        TableLine(StyleFamily::kButton, "BS_TEXT")}));
   // Switched off again, the table goes.
   SendMessageW(v->Switch(kSwitchButton), BM_CLICK, 0, 0);
-  wintest::Pump(50);
+  wintest::PumpPending();
   EXPECT_EQ(v->ClassMask(), 0u);
   EXPECT_NE(v->Lines().back(), TableLine(StyleFamily::kButton, "BS_TEXT"));
 }
@@ -221,14 +215,13 @@ TEST_F(WindowStyleTest, ClosingItInAnyWaySwitchesTheCommandOffAndKeepsTheWindow)
       {"its menu's close", [&] { v->Actions().Find("actFile_Close")->Execute(); }},
       {"Alt+F4",
        [&] {
-         SetForegroundWindow(made);
-         SetFocus(v->List());
-         wintest::Pump(100);
+         ASSERT_TRUE(wintest::BringToFront(made, v->List()));
          Key(VK_MENU, false);
          Key(VK_F4, false);
          Key(VK_F4, true);
          Key(VK_MENU, true);
-         wintest::Pump(300);
+         EXPECT_TRUE(wintest::WaitUntil([&] { return !v->Visible(); }));
+         wintest::WaitUntil([] { return GetKeyState(VK_MENU) >= 0; });  // the rest of the keys taken
        }},
   };
   for (const Way& way : ways) {
@@ -236,18 +229,18 @@ TEST_F(WindowStyleTest, ClosingItInAnyWaySwitchesTheCommandOffAndKeepsTheWindow)
     ASSERT_TRUE(Command().Checked());
     ASSERT_TRUE(v->Visible());
     way.close();
-    wintest::Pump(50);
+    wintest::PumpPending();
     EXPECT_FALSE(v->Visible());
     EXPECT_FALSE(Command().Checked());
     EXPECT_EQ(FindWindowW(L"TApp_ZorvikWindowStyle", nullptr), made);  // hidden, not destroyed
     EXPECT_TRUE(IsWindowVisible(app_.Handle()));                         // and the program goes on
     Command().Trigger();
-    wintest::Pump(50);
+    wintest::PumpPending();
     EXPECT_TRUE(v->Visible());
   }
   // The command off hides it.
   Command().Trigger();
-  wintest::Pump(50);
+  wintest::PumpPending();
   EXPECT_FALSE(v->Visible());
 }
 
@@ -269,7 +262,7 @@ TEST_F(WindowStyleTest, TheListIsRebuiltOnlyWhenTheStylePairOrASwitchChanges) {
   EXPECT_EQ(v->Rebuilds(), built + 1);
   EXPECT_EQ(v->Lines().at(0), HandleText(c) + L" Static \"窓C\"");
   SendMessageW(v->Switch(kSwitchEdit), BM_CLICK, 0, 0);
-  wintest::Pump(50);
+  wintest::PumpPending();
   EXPECT_EQ(v->Rebuilds(), built + 2);
 }
 
@@ -294,13 +287,13 @@ TEST_F(WindowStyleTest, F10AppsAndTheTitleBarIconOpenItsOwnMenuAtTheClientCorner
   };
   for (const auto& way : kWays) {
     SCOPED_TRACE(way.what);
-    SetForegroundWindow(v->Handle());
-    SetFocus(v->List());
-    wintest::Pump(100);
+    ASSERT_TRUE(wintest::BringToFront(v->Handle(), v->List()));
     MenuProbe probe;
     way.open();
-    wintest::Pump(400);
+    // The menu loop runs in this thread: the wait ends once the probe read the menu and closed it.
+    EXPECT_TRUE(wintest::WaitUntil([&] { return probe.Seen(); }));
     probe.Join();
+    wintest::WaitUntil([] { return GetKeyState(VK_F10) >= 0 && GetKeyState(VK_APPS) >= 0; });
     ASSERT_TRUE(probe.Seen());
     EXPECT_EQ(probe.Rect().left, origin.x);
     EXPECT_EQ(probe.Rect().top, origin.y);
@@ -315,6 +308,14 @@ COLORREF ScreenPixel(HWND w, int x, int y) {
   HDC screen = GetDC(nullptr);
   const COLORREF c = GetPixel(screen, p.x, p.y);
   ReleaseDC(nullptr, screen);
+  return c;
+}
+
+// The pixel once it shows `expected` (it is polled while this thread's
+// messages are handled, so the window paints); what it shows at the limit.
+COLORREF PixelOnceItIs(HWND w, int x, int y, COLORREF expected) {
+  COLORREF c = CLR_INVALID;
+  wintest::WaitUntil([&] { return (c = ScreenPixel(w, x, y)) == expected; });
   return c;
 }
 
@@ -345,7 +346,7 @@ TEST_F(WindowStyleTest, PausedItTakesTheTooltipColoursAndExplainsTheClickedLine)
   TApp_ZorvikWindowStyle* v = Open();
   ASSERT_NE(v, nullptr);
   SetForegroundWindow(v->Handle());
-  wintest::Pump(100);
+  ASSERT_TRUE(wintest::WaitUntil([&] { return GetForegroundWindow() == v->Handle(); }));
   HWND list = v->List();
   RECT line{}, section{};
   SendMessageW(list, LB_GETITEMRECT, 2, reinterpret_cast<LPARAM>(&line));
@@ -355,28 +356,29 @@ TEST_F(WindowStyleTest, PausedItTakesTheTooltipColoursAndExplainsTheClickedLine)
   const int x = client.right - 4;  // beyond the text
   EXPECT_FALSE(v->ShowsPaused());
   EXPECT_FALSE(IsWindowVisible(v->HintMemo()));
-  EXPECT_EQ(ScreenPixel(list, x, line.top + 3), GetSysColor(COLOR_WINDOW));
-  EXPECT_EQ(ScreenPixel(list, x, section.top + 3), GetSysColor(COLOR_BTNFACE));
+  EXPECT_EQ(PixelOnceItIs(list, x, line.top + 3, GetSysColor(COLOR_WINDOW)), GetSysColor(COLOR_WINDOW));
+  EXPECT_EQ(PixelOnceItIs(list, x, section.top + 3, GetSysColor(COLOR_BTNFACE)), GetSysColor(COLOR_BTNFACE));
 
   app_.ActionByName("Action_Capture_Pause")->Trigger();
-  wintest::Pump(300);
+  wintest::PumpPending();
   app_.RefreshView();
-  wintest::Pump(100);
+  wintest::PumpPending();
   EXPECT_TRUE(v->ShowsPaused());
   EXPECT_TRUE(IsWindowVisible(v->HintMemo()));
   RECT memo;
   GetWindowRect(v->HintMemo(), &memo);
   EXPECT_EQ(memo.bottom - memo.top, 64);
-  EXPECT_EQ(ScreenPixel(list, x, line.top + 3), GetSysColor(COLOR_INFOBK));
-  EXPECT_EQ(ScreenPixel(list, x, section.top + 3), GetSysColor(COLOR_BTNFACE));
+  EXPECT_EQ(PixelOnceItIs(list, x, line.top + 3, GetSysColor(COLOR_INFOBK)), GetSysColor(COLOR_INFOBK));
+  EXPECT_EQ(PixelOnceItIs(list, x, section.top + 3, GetSysColor(COLOR_BTNFACE)), GetSysColor(COLOR_BTNFACE));
   GetClientRect(list, &client);  // shorter now, above the hint
-  EXPECT_EQ(ScreenPixel(list, x, client.bottom - 2), GetSysColor(COLOR_INFOBK));  // below the last line
+  EXPECT_EQ(PixelOnceItIs(list, x, client.bottom - 2, GetSysColor(COLOR_INFOBK)),
+            GetSysColor(COLOR_INFOBK));  // below the last line
 
   auto click = [&](const RECT& item) {
     const LPARAM at = MAKELPARAM(item.left + 20, (item.top + item.bottom) / 2);
     SendMessageW(list, WM_LBUTTONDOWN, MK_LBUTTON, at);
     SendMessageW(list, WM_LBUTTONUP, 0, at);
-    wintest::Pump(30);
+    wintest::PumpPending();
   };
   click(line);  // WS_BORDER, the first window style of this window
   EXPECT_EQ(v->HintText(), L"WS_BORDER 境界線を持つウィンドウを作成します。\r\n");
@@ -384,9 +386,9 @@ TEST_F(WindowStyleTest, PausedItTakesTheTooltipColoursAndExplainsTheClickedLine)
   EXPECT_EQ(v->HintText(), L"");
 
   app_.ActionByName("Action_Capture_Pause")->Trigger();
-  wintest::Pump(100);
+  wintest::PumpPending();
   app_.RefreshView();
-  wintest::Pump(100);
+  wintest::PumpPending();
   EXPECT_FALSE(v->ShowsPaused());
   EXPECT_FALSE(IsWindowVisible(v->HintMemo()));
 }
@@ -415,7 +417,6 @@ TEST_F(WindowStyleTest, SizesFollowTheDpi) {
 
 // The viewer's block of the settings file, through two runs of the program.
 TEST(WindowStyleSettings, ANeverOpenedViewerWritesItsBlockBackAndAnOpenedOneWritesWhatItHas) {
-  LoadOptionalFunctions();
   wchar_t dir[MAX_PATH];
   GetTempPathW(MAX_PATH, dir);
   const std::wstring file = std::wstring(dir) + L"zorvik-style-viewer.bin";
@@ -448,9 +449,7 @@ TEST(WindowStyleSettings, ANeverOpenedViewerWritesItsBlockBackAndAnOpenedOneWrit
 
   {  // The viewer is never opened.
     TApp_Zorvik app;
-    app.settingsFile = file;
-    ASSERT_TRUE(app.CreateMainWindow());
-    wintest::Pump(200);
+    ASSERT_TRUE(wintest::StartMainWindowWith(app, file));
   }
   SettingsData back = read();
   EXPECT_EQ(back.styleViewer, stored.styleViewer);
@@ -458,11 +457,9 @@ TEST(WindowStyleSettings, ANeverOpenedViewerWritesItsBlockBackAndAnOpenedOneWrit
 
   {  // Opened: it takes the block, and what it has then is written.
     TApp_Zorvik app;
-    app.settingsFile = file;
-    ASSERT_TRUE(app.CreateMainWindow());
-    wintest::Pump(200);
+    ASSERT_TRUE(wintest::StartMainWindowWith(app, file));
     app.ActionByName("Action_WinInfo_StyleVerbose")->Trigger();
-    wintest::Pump(100);
+    wintest::PumpPending();
     TApp_ZorvikWindowStyle* v = ViewerOf(FindWindowW(L"TApp_ZorvikWindowStyle", nullptr));
     ASSERT_NE(v, nullptr);
     const RECT b = v->Bounds();
@@ -476,9 +473,9 @@ TEST(WindowStyleSettings, ANeverOpenedViewerWritesItsBlockBackAndAnOpenedOneWrit
     EXPECT_EQ(SendMessageW(v->Switch(kSwitchListBox), BM_GETCHECK, 0, 0), BST_CHECKED);
     SendMessageW(v->Switch(kSwitchEdit), BM_CLICK, 0, 0);
     SetWindowPos(v->Handle(), nullptr, 500, 250, 520, 410, SWP_NOZORDER | SWP_NOACTIVATE);
-    wintest::Pump(50);
+    wintest::PumpPending();
     SendMessageW(app.Handle(), WM_CLOSE, 0, 0);
-    wintest::Pump(50);
+    wintest::PumpPending();
   }
   back = read();
   EXPECT_EQ(back.styleViewer.bounds, (StoredRect{500, 250, 1020, 660}));
@@ -489,10 +486,9 @@ TEST(WindowStyleSettings, ANeverOpenedViewerWritesItsBlockBackAndAnOpenedOneWrit
 
   {  // On at exit, it comes back at start without taking the focus.
     TApp_Zorvik app;
-    app.settingsFile = file;
-    ASSERT_TRUE(app.CreateMainWindow());
-    wintest::Pump(300);
-    HWND h = FindWindowW(L"TApp_ZorvikWindowStyle", nullptr);
+    ASSERT_TRUE(wintest::StartMainWindowWith(app, file));
+    HWND h = nullptr;
+    wintest::WaitUntil([&] { return (h = FindWindowW(L"TApp_ZorvikWindowStyle", nullptr)) && IsWindowVisible(h); });
     ASSERT_NE(h, nullptr);
     EXPECT_TRUE(IsWindowVisible(h));
     EXPECT_TRUE(app.ActionByName("Action_WinInfo_StyleVerbose")->Checked());

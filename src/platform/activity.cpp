@@ -1,0 +1,74 @@
+#include "platform/activity.h"
+
+#include <windows.h>
+
+#include <atomic>
+
+#include "platform/modal_loops.h"
+#include "platform/private_messages.h"
+
+namespace zorvik::activity {
+
+namespace {
+std::atomic<uint64_t> g_counters[kCounterCount];
+std::atomic<uint64_t> g_lastMouseMove{0};
+
+thread_local bool t_watched = false;
+
+bool IsInput(UINT m) {
+  switch (m) {
+    case WM_KEYDOWN: case WM_KEYUP: case WM_SYSKEYDOWN: case WM_SYSKEYUP:
+    case WM_LBUTTONDOWN: case WM_LBUTTONUP: case WM_LBUTTONDBLCLK:
+    case WM_RBUTTONDOWN: case WM_RBUTTONUP: case WM_RBUTTONDBLCLK:
+    case WM_MBUTTONDOWN: case WM_MBUTTONUP: case WM_MBUTTONDBLCLK:
+    case WM_XBUTTONDOWN: case WM_XBUTTONUP: case WM_XBUTTONDBLCLK:
+    case WM_MOUSEWHEEL: case WM_MOUSEHWHEEL:
+    case WM_NCLBUTTONDOWN: case WM_NCLBUTTONUP: case WM_NCLBUTTONDBLCLK:
+    case WM_NCRBUTTONDOWN: case WM_NCRBUTTONUP: case WM_NCRBUTTONDBLCLK:
+    case WM_NCMBUTTONDOWN: case WM_NCMBUTTONUP: case WM_NCMBUTTONDBLCLK:
+    case WM_NCXBUTTONDOWN: case WM_NCXBUTTONUP: case WM_NCXBUTTONDBLCLK:
+      return true;
+    default:
+      return false;
+  }
+}
+
+// Every loop of the thread (the main loop, the tick's own pumping, menus,
+// dialogs, the move and size loop) takes its messages through GetMessage or
+// PeekMessage, which call this hook. An idle probe taken while a menu or a
+// dialog runs means that its loop, or a pump inside it, has handled what was
+// posted before the probe; the main loop counts its idle passes itself.
+LRESULT CALLBACK OnGetMessage(int code, WPARAM wp, LPARAM lp) {
+  if (code == HC_ACTION && wp == PM_REMOVE) {
+    const MSG& m = *reinterpret_cast<const MSG*>(lp);
+    if (IsInput(m.message)) {
+      Count(kInputs);
+    } else if (m.message == WM_MOUSEMOVE || m.message == WM_NCMOUSEMOVE) {
+      g_lastMouseMove.store(PackPoint(m.pt.x, m.pt.y), std::memory_order_relaxed);
+    } else if (m.message == msg::kIdleProbe && InModalLoop()) {
+      Count(kIdlePasses);
+      Count(InMenuLoop() ? kMenuIdle : kDialogIdle);
+    }
+  }
+  return CallNextHookEx(nullptr, code, wp, lp);
+}
+}  // namespace
+
+void Count(Counter c) {
+  if (c < kCounterCount) g_counters[c].fetch_add(1, std::memory_order_relaxed);
+}
+
+uint64_t Read(unsigned counter) {
+  return counter < kCounterCount ? g_counters[counter].load(std::memory_order_relaxed) : 0;
+}
+
+uint64_t LastMouseMove() { return g_lastMouseMove.load(std::memory_order_relaxed); }
+
+void WatchThread() {
+  if (t_watched) return;
+  t_watched = true;
+  const DWORD thread = GetCurrentThreadId();
+  SetWindowsHookExW(WH_GETMESSAGE, OnGetMessage, nullptr, thread);
+}
+
+}  // namespace zorvik::activity

@@ -1,0 +1,69 @@
+// The main window's tick pumps messages while it works; inside a menu it
+// must leave the keys in the queue to the menu's own loop.
+#include <gtest/gtest.h>
+#include <windows.h>
+
+#include "main_window_fixture.h"
+#include "platform/activity.h"
+#include "win_support.h"
+
+namespace {
+
+using namespace zorvik;
+
+struct MenuRun {
+  TApp_Zorvik* app = nullptr;
+  uint64_t inputsBefore = 0;
+  int step = 0;
+  DWORD start = 0;
+};
+MenuRun g_run;
+
+// Runs inside the menu's loop: queues Down, lets a tick run at once (it
+// pumps messages first), then waits until the menu's loop took both key
+// messages and closes the menu.
+void CALLBACK InMenu(HWND, UINT, UINT_PTR, DWORD) {
+  MenuRun& r = g_run;
+  if (r.step == 0) {
+    r.step = 1;
+    r.inputsBefore = activity::Read(activity::kInputs);
+    INPUT in[2]{};
+    for (INPUT& i : in) {
+      i.type = INPUT_KEYBOARD;
+      i.ki.wVk = VK_DOWN;
+      i.ki.dwFlags = KEYEVENTF_EXTENDEDKEY;
+    }
+    in[1].ki.dwFlags |= KEYEVENTF_KEYUP;
+    SendInput(2, in, sizeof(INPUT));
+    r.app->RefreshView();  // the tick: it must not take the keys
+  } else if (activity::Read(activity::kInputs) >= r.inputsBefore + 2 ||
+             GetTickCount() - r.start > static_cast<DWORD>(wintest::kHangLimitMs)) {
+    EndMenu();
+  }
+}
+
+TEST(ModalInputTest, ATickInsideAMenuLeavesTheKeysToTheMenu) {
+  TApp_Zorvik app;
+  ASSERT_TRUE(wintest::StartMainWindow(app, POINT{500, 400}));
+  activity::WatchThread();
+  SetForegroundWindow(app.Handle());
+  ASSERT_TRUE(wintest::WaitUntil([&] { return GetForegroundWindow() == app.Handle(); }));
+  wintest::PumpPending();
+  POINT before{};
+  GetCursorPos(&before);
+  g_run = MenuRun{&app, 0, 0, GetTickCount()};
+  const UINT_PTR timer = SetTimer(nullptr, 0, 10, InMenu);
+  app.ShowMainMenuAtClientOrigin();
+  KillTimer(nullptr, timer);
+  wintest::PumpPending();
+  EXPECT_EQ(g_run.step, 1) << "the menu's loop never ran the timer";
+  // Down went to the menu: the main window's Down (move the cursor one
+  // pixel down in live mode) never ran.
+  POINT after{};
+  GetCursorPos(&after);
+  EXPECT_EQ(after.x, before.x);
+  EXPECT_EQ(after.y, before.y);
+  EXPECT_GE(activity::Read(activity::kInputs), g_run.inputsBefore + 2);
+}
+
+}  // namespace
