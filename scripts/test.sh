@@ -264,7 +264,10 @@ renice -n 19 -p $$ >/dev/null
 # on a machine that other work keeps busy, the lowest priority would starve
 # it. (Raising a priority needs root, which the test command has for
 # apt-get; without it the steps just stay low.)
-descendants() { local p; for p in $(pgrep -P "$1"); do echo "$p"; descendants "$p"; done; }
+# (Linux keeps a priority per thread: a pool's threads made while the step
+# ran low would go on starting low children, so every thread is named.)
+threads_of() { ls "/proc/$1/task" 2>/dev/null || echo "$1"; }
+descendants() { local p; for p in $(pgrep -P "$1"); do threads_of "$p"; descendants "$p"; done; }
 restore_priority() {
   local pid pass
   for pid in "$@"; do tail --pid="$pid" -f /dev/null; done
