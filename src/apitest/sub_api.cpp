@@ -147,10 +147,15 @@ void TApp_ZorvikAPITest::OnCreate() {
   api_ = std::make_unique<T_MyAPIValue>();
   page_ = std::make_unique<kit::Page>("APITest", "APIテスト", Design(), kDesignWidth, kDesignHeight);
   page_->OnChange(kApiList, [this] {
-    RunOnTarget(nullptr, POINT{0, 0});
+    RunPicked();
     FitResultColumn();
   });
-  page_->OnChange(kTargetList, [this] { Follow(); });
+  page_->OnChange(kTargetList, [this] {
+    if (capture_.Paused())
+      RunPicked();
+    else
+      Follow();
+  });
   SetPage(page_.get());
   BuildControls();
   FillEntryList({});
@@ -499,8 +504,18 @@ void TApp_ZorvikAPITest::ChooseEntry(int index) {
   HWND list = Control(kApiList);
   if (!list) return;
   SendMessageW(list, CB_SETCURSEL, static_cast<WPARAM>(index), 0);
-  RunOnTarget(nullptr, POINT{0, 0});
+  RunPicked();
   FitResultColumn();
+}
+
+// Running, a picked entry runs with no window, so that its reference text
+// shows at once; the values follow with the next tick. Paused there is no
+// next tick: it runs at once on the window of the paused capture point.
+void TApp_ZorvikAPITest::RunPicked() {
+  if (capture_.Paused())
+    RunOnTarget(reinterpret_cast<HWND>(capture_.Current().Handle), capture_.CapturePoint());
+  else
+    RunOnTarget(nullptr, POINT{0, 0});
 }
 
 int TApp_ZorvikAPITest::SelectedIndex() const {

@@ -68,6 +68,8 @@ public:
   // One tick of the main window: runs on the window under the capture point
   // while this window is visible and no drop-down list is open.
   void Follow();
+  // Runs the entry just picked (in the entry list or the target choice).
+  void RunPicked();
 
   // --- the entry list ----------------------------------------------------
   // All entries, sorted by group and name (what the settings page lists);
@@ -84,7 +86,8 @@ public:
   const std::string& HiddenListText() const { return hiddenList_; }
 
   // Selects an entry of the list as the user does (-1: none) and runs it
-  // with no window, so that its reference text shows at once.
+  // with no window, so that its reference text shows at once (paused: on
+  // the window of the paused capture point).
   void ChooseEntry(int index);
   int SelectedIndex() const;
   std::string SelectedName() const;

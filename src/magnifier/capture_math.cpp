@@ -80,6 +80,26 @@ Pt TrackMonitor(Pt p, const MonitorLayout& monitors, int& lastMonitor) {
   return Pt{Clamp(p.x, m.left, m.right - 1), Clamp(p.y, m.top, m.bottom - 1)};
 }
 
+std::vector<CopyPart> MonitorCopyParts(int left, int top, int size, const MonitorLayout& monitors) {
+  std::vector<CopyPart> parts;
+  if (size <= 0) return parts;
+  // Wide arithmetic: the square may lie anywhere an int can say.
+  const int64_t sl = left, st = top, sr = sl + size, sb = st + size;
+  for (int i = 0; i < monitors.Count(); ++i) {
+    const Rc m = monitors.MonitorRect(i);
+    const int64_t l = std::max<int64_t>(sl, m.left), t = std::max<int64_t>(st, m.top);
+    const int64_t r = std::min<int64_t>(sr, m.right), b = std::min<int64_t>(sb, m.bottom);
+    if (l >= r || t >= b) continue;
+    const Rc part{static_cast<int>(l), static_cast<int>(t), static_cast<int>(r), static_cast<int>(b)};
+    const bool inEarlier = std::any_of(parts.begin(), parts.end(), [&](const CopyPart& p) {
+      return part.left >= p.source.left && part.top >= p.source.top && part.right <= p.source.right &&
+             part.bottom <= p.source.bottom;
+    });
+    if (!inEarlier) parts.push_back(CopyPart{part, Pt{static_cast<int>(l - sl), static_cast<int>(t - st)}});
+  }
+  return parts;
+}
+
 Pt PanCapturePoint(Pt pressCapture, Pt pressScreen, Pt now, int zoom, int flipMode, const Rc& v) {
   const int z = zoom < 1 ? 1 : zoom;
   // Mirror the pointer about the press point where the picture is mirrored.

@@ -30,6 +30,19 @@ Pt ClampToVirtual(Pt p, const Rc& virtualScreen);
 // monitor (when there is one). lastMonitor is 1-based, 0 = none.
 Pt TrackMonitor(Pt p, const MonitorLayout& monitors, int& lastMonitor);
 
+// One copy of a screen capture: the part of the captured square that lies on
+// one monitor, in screen coordinates, and where it goes in the square.
+struct CopyPart {
+  Rc source;
+  Pt dest;
+};
+// The parts of the square of side `size` whose top-left screen pixel is
+// (left, top) that lie on a monitor, one per monitor (a part inside an
+// earlier one, as with mirrored monitors, is left out). What lies on no
+// monitor is not copied: a copy from there is undefined (black, or the whole
+// copy black under some systems), so it keeps the square's background.
+std::vector<CopyPart> MonitorCopyParts(int left, int top, int size, const MonitorLayout& monitors);
+
 // The capture point while the view is dragged: the picture follows the pointer.
 Pt PanCapturePoint(Pt pressCapture, Pt pressScreen, Pt now, int zoom, int flipMode, const Rc& virtualScreen);
 

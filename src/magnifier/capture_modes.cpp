@@ -165,8 +165,12 @@ void TApp_Zorvik::PauseExecute(bool update) {
         ExcludeFromCapture(c == &pauseSnapshot_);
         FlushComposition();
       }
-      BitBlt(c->dc, 0, 0, w, h, screen, s.VirtualLeft(), s.VirtualTop(),
-             c == &pauseSnapshotLayered_ ? (SRCCOPY | 0x40000000) : SRCCOPY);
+      // Monitor by monitor: the gaps of the virtual screen keep the brush.
+      for (int i = 0; i < s.Count(); ++i) {
+        const RECT m = s.MonitorRect(i);
+        BitBlt(c->dc, m.left - s.VirtualLeft(), m.top - s.VirtualTop(), m.right - m.left, m.bottom - m.top, screen,
+               m.left, m.top, c == &pauseSnapshotLayered_ ? (SRCCOPY | 0x40000000) : SRCCOPY);
+      }
     }
     ReleaseDC(nullptr, screen);
     if (tempLayer && !(ex & WS_EX_LAYERED)) SetWindowLongPtrW(Handle(), GWL_EXSTYLE, ex);

@@ -39,6 +39,8 @@ constexpr wchar_t kClassName[] = L"TApp_Zorvik";
 constexpr wchar_t kTitle[] = L"Zorvik";
 constexpr wchar_t kPanelClass[] = L"TPanel_Zorvik";
 constexpr int kRulerMargin = 7;
+// The least view the layout pass leaves when the window could not grow.
+constexpr int kMinViewHeight = 50;
 constexpr DWORD kCaptureBlt = 0x40000000;
 
 struct GridChoice {
@@ -789,8 +791,16 @@ void TApp_Zorvik::FormResize() {
   ch += h - (infoRect_.bottom - infoRect_.top);
   if (ch - h < 50) ch = h + 50;
   if (cw < 50) cw = 50;
+  const int wantedHeight = ch;
   if (cw != cr.right || ch != cr.bottom) {
+    const bool grows = ch > cr.bottom;
+    RECT before;
+    GetWindowRect(hwnd, &before);
     SetClientSize(hwnd, cw, ch);
+    // (A lens may hang its information area below the screen on purpose.)
+    if (grows && !LoupeActive()) KeepGrownWindowInWorkArea(before);
+    // The system may have limited the size: the rest is laid out from what
+    // the window really has.
     GetClientRect(hwnd, &cr);
     cw = cr.right;
     ch = cr.bottom;
@@ -806,6 +816,9 @@ void TApp_Zorvik::FormResize() {
   infoRect_.right = cw;
   infoRect_.bottom = ch - tb;
   infoRect_.top = infoRect_.bottom - h;
+  // A window kept smaller than asked still shows a view; the information
+  // area then shows the lines that fit.
+  if (ch < wantedHeight) infoRect_.top = std::max<int>(infoRect_.top, std::min<int>(kMinViewHeight, infoRect_.bottom));
   if (panelCaptureMove_)
     SetWindowPos(panelCaptureMove_, HWND_TOP, cw - 4 * Scale(14), tb + infoRect_.top + 1, 4 * Scale(14), Scale(14),
                  SWP_NOACTIVATE);
@@ -831,6 +844,25 @@ void TApp_Zorvik::FormResize() {
   }
   InvalidateRect(hwnd, nullptr, FALSE);
   RefreshView();
+}
+
+// A window grown by the layout pass moves up just enough to end at the
+// bottom of its monitor's work area, never above the work area's top; a
+// window still taller than the work area is cut to it (but never below the
+// height it had before it grew), and the pass lays out what is left. A
+// window that lay outside the work area before it grew (kept off screen on
+// purpose at start-up) is left where it is.
+void TApp_Zorvik::KeepGrownWindowInWorkArea(const RECT& before) {
+  HWND hwnd = Handle();
+  RECT wr, overlap;
+  if (!GetWindowRect(hwnd, &wr)) return;
+  const RECT work = WorkAreaOf(MonitorFromWindow(hwnd, MONITOR_DEFAULTTONEAREST));
+  if (wr.bottom <= work.bottom || !IntersectRect(&overlap, &before, &work)) return;
+  const int up = std::max(0L, std::min(wr.bottom - work.bottom, wr.top - work.top));
+  const int top = wr.top - up;
+  const int height =
+      std::max<int>(std::min<int>(wr.bottom - wr.top, work.bottom - top), before.bottom - before.top);
+  SetWindowPos(hwnd, nullptr, wr.left, top, wr.right - wr.left, height, SWP_NOZORDER | SWP_NOACTIVATE);
 }
 
 void TApp_Zorvik::DrawRuler() {
@@ -952,17 +984,23 @@ void TApp_Zorvik::CaptureAndPaint(POINT p) {
   const bool noSelfOn = NoSelfCaptureActive();
   if (!lupeOn && !noSelfOn) rop |= kCaptureBlt;
   const bool fromPause = Paused() && !pauseNotReady_ && pauseSnapshot_.bitmap && pauseSnapshotLayered_.bitmap;
+  // Only what lies on a monitor is copied, also on monitors left of or above
+  // the primary; the rest of the square keeps its brush.
+  const TMyScreenSize& scr = ScreenSize();
+  const std::vector<CopyPart> parts =
+      MonitorCopyParts(SourceCoordinate(p.x, geom_.SquareHalf, 0), SourceCoordinate(p.y, geom_.SquareHalf, 0), s,
+                       scr.Layout());
   if (fromPause) {
     // The frozen screen: without layered windows where our own window must not show.
     const DibCanvas& pic = (lupeOn || (noSelfOn && CanLayerWindows())) ? pauseSnapshot_ : pauseSnapshotLayered_;
-    const TMyScreenSize& scr = ScreenSize();
-    BitBlt(square_.dc, 0, 0, s, s, pic.dc, SourceCoordinate(p.x, geom_.SquareHalf, scr.VirtualLeft()),
-           SourceCoordinate(p.y, geom_.SquareHalf, scr.VirtualTop()), info_.RasterOp);
+    for (const CopyPart& c : parts)
+      BitBlt(square_.dc, c.dest.x, c.dest.y, c.source.Width(), c.source.Height(), pic.dc,
+             c.source.left - scr.VirtualLeft(), c.source.top - scr.VirtualTop(), info_.RasterOp);
   } else {
-    // The whole virtual screen, also monitors left of or above the primary.
     HDC screen = GetDC(nullptr);
-    BitBlt(square_.dc, 0, 0, s, s, screen, SourceCoordinate(p.x, geom_.SquareHalf, 0),
-           SourceCoordinate(p.y, geom_.SquareHalf, 0), rop);
+    for (const CopyPart& c : parts)
+      BitBlt(square_.dc, c.dest.x, c.dest.y, c.source.Width(), c.source.Height(), screen, c.source.left,
+             c.source.top, rop);
     ReleaseDC(nullptr, screen);
   }
   GdiFlush();

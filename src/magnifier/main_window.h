@@ -90,6 +90,7 @@ public:
 
   // The layout pass.
   void FormResize();
+  void KeepGrownWindowInWorkArea(const RECT& before);
   int ToolBarHeight() const;
   const ViewGeometry& Geometry() const { return geom_; }
 

@@ -25,6 +25,47 @@ int ChildHeight(HWND parent, const wchar_t* text) {
 class DpiTest : public MagnifierTest {
 protected:
   int Scaled(int designPixels) const { return MulDiv(designPixels, dpi_, 96); }
+  RECT WindowRect() const {
+    RECT r{};
+    GetWindowRect(app_->hwnd(), &r);
+    return r;
+  }
+  RECT WorkArea() const {
+    MONITORINFO mi{sizeof mi};
+    GetMonitorInfoW(MonitorFromWindow(app_->hwnd(), MONITOR_DEFAULTTONEAREST), &mi);
+    return mi.rcWork;
+  }
+  // The centre row of the view geometry whose centre cells, at 6x with the
+  // ruler, show the screen around the cursor (the view's height is known to
+  // within a cell that way); -1 when no view height from a few pixels to the
+  // whole client area gives one.
+  int ShownCentreRow() const {
+    const int toolBar = ChildHeight(app_->hwnd(), L"Panel_ToolBar");
+    const SIZE c = app_->ClientSize();
+    RECT r = app_->ClientOnScreen();
+    r.top += toolBar;
+    int found = -1;
+    WaitForShot(r, [&](const Shot& v) {
+      for (int h = kRuler + 1; h <= c.cy - toolBar; ++h) {
+        const auto g = zorvik::ComputeViewGeometry(c.cx - kRuler, h - kRuler, 6, true, kRuler, kRuler);
+        bool all = true;
+        for (int dy = -1; dy <= 1 && all; ++dy)
+          for (int dx = -1; dx <= 1 && all; ++dx)
+            all = CellShows(v, g, g.CenterCol + dx, g.CenterRow + dy, dx, dy);
+        if (all) {
+          found = g.CenterRow;
+          return true;
+        }
+      }
+      return false;
+    });
+    return found;
+  }
+  // The centre row of a view of the given height (ruler included).
+  int CentreRowOfView(int height) const {
+    return zorvik::ComputeViewGeometry(app_->ClientSize().cx - kRuler, height - kRuler, 6, true, kRuler, kRuler)
+        .CenterRow;
+  }
   const int dpi_ = ScreenDpi();
 };
 
@@ -72,6 +113,51 @@ TEST_F(DpiTest, TheWindowGrowsWithTheDpiAndPixelsStayExact) {
   const Shot v = WaitForShot(r, cellsShow);
   for (int dy = -2; dy <= 2; ++dy)
     for (int dx = -2; dx <= 2; ++dx) ExpectCell(v, g, g.CenterCol + dx, g.CenterRow + dy, dx, dy);
+}
+
+// The three "all lines" commands grow the window far: a window that would
+// reach below its monitor's work area moves up just enough; one taller than
+// the work area is kept to it and lays out what it really got, so the view
+// still shows the screen and the information area the lines that fit.
+// Switched off again, the window shrinks where it is.
+TEST_F(DpiTest, AWindowGrownByTheLinesStaysInItsWorkAreaAndKeepsItsView) {
+  const RECT work = WorkArea();
+  const int leastRow = CentreRowOfView(50);  // the view the layout pass promises
+  ASSERT_GE(ShownCentreRow(), leastRow);
+  // Near the bottom of the screen, where a grown window would not fit.
+  RECT w = WindowRect();
+  const int height0 = w.bottom - w.top;
+  SetWindowPos(app_->hwnd(), nullptr, w.left, work.bottom - height0 - 10, 0, 0,
+               SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+  ASSERT_TRUE(app_->WaitIdle());
+
+  ASSERT_TRUE(app_->Command("Action_WinInfo_InfoOnOff"));
+  w = WindowRect();
+  EXPECT_GT(w.bottom - w.top, height0) << "grown";
+  if (w.bottom - w.top < work.bottom - work.top) {
+    EXPECT_EQ(w.bottom, work.bottom) << "moved up just enough";
+    EXPECT_GT(w.top, work.top);
+  } else {
+    EXPECT_EQ(w.top, work.top);
+  }
+
+  ASSERT_TRUE(app_->Command("Action_Color_InfoOnOff"));
+  ASSERT_TRUE(app_->Command("Action_Pos_InfoOnOff"));
+  w = WindowRect();
+  EXPECT_GE(w.top, work.top);
+  EXPECT_LE(w.bottom, work.bottom) << "the last lines would lie below the screen";
+  EXPECT_GE(w.left, work.left);
+  EXPECT_LE(w.right, work.right);
+  EXPECT_GE(ShownCentreRow(), leastRow) << "the view is gone";
+  SaveBmp(ReadScreen(WindowRect()), ExeDir() + L"shot-all-lines-" + std::to_wstring(dpi_) + L".bmp");
+
+  const int topAllOn = w.top;
+  for (const char* group : {"Action_Color_InfoOnOff", "Action_Pos_InfoOnOff", "Action_WinInfo_InfoOnOff"})
+    ASSERT_TRUE(app_->Command(group));
+  w = WindowRect();
+  EXPECT_EQ(w.top, topAllOn) << "a shrinking window stays where it is";
+  EXPECT_LT(w.bottom - w.top, height0 + Scaled(100));
+  EXPECT_GE(ShownCentreRow(), leastRow) << "the view is left a sliver";
 }
 
 }  // namespace

@@ -17,6 +17,7 @@
 #include "kit_support.h"
 #include "magnifier/main_window.h"
 #include "main_window_fixture.h"
+#include "platform/activity.h"
 #include "platform/dpi_sizes.h"
 #include "platform/optional_functions.h"
 #include "settings/my_settingfile.h"
@@ -131,6 +132,46 @@ TEST_F(ApiWindowTest, TheCommandShowsItAndItFollowsTheWindowUnderTheCursor) {
   EXPECT_EQ(FindWindowW(L"TApp_ZorvikAPITest", nullptr), window);
   command->Trigger();
   EXPECT_FALSE(IsWindowVisible(window));
+}
+
+// Paused, no tick follows: an entry or a target picked then runs at once on
+// the window of the paused capture point, wherever the cursor is now.
+TEST_F(ApiWindowTest, PausedAPickedEntryShowsThePausedWindowAtOnce) {
+  SetCursorPos(900, 170);
+  ASSERT_TRUE(wintest::WaitCaptureAt(app_, POINT{900, 170}));
+  kit::Action* pause = app_.ActionByName("Action_Capture_Pause");
+  ASSERT_NE(pause, nullptr);
+  pause->Trigger();
+  ASSERT_TRUE(app_.Paused());
+  SetCursorPos(900, 470);  // over the other window: the pause keeps the first
+  wintest::PumpPending();
+
+  auto w = Own(SettingsData{}, 0);
+  w->Show();
+  kit::Grid& g = *w->ResultGrid();
+  const uint64_t captures = activity::Read(activity::kCaptures);
+  Choose(*w, "GetWindowRect");
+  EXPECT_EQ(ValueOf(g, L"lpRect"), L"(820, 100, 1120, 250)");
+  EXPECT_NE(w->ResultText().find(L"窓A"), std::wstring::npos) << w->ResultText();
+
+  // The target choice as the user picks it.
+  HWND targets = w->Control("ComboBox_TargetWindow");
+  ASSERT_NE(targets, nullptr);
+  SendMessageW(targets, CB_SETCURSEL, TApp_ZorvikAPITest::kDesktopWindow, 0);
+  SendMessageW(GetParent(targets), WM_COMMAND, MAKEWPARAM(GetDlgCtrlID(targets), CBN_SELCHANGE),
+               reinterpret_cast<LPARAM>(targets));
+  RECT desktop{};
+  GetWindowRect(GetDesktopWindow(), &desktop);
+  EXPECT_EQ(ValueOf(g, L"lpRect"), L"(" + std::to_wstring(desktop.left) + L", " + std::to_wstring(desktop.top) + L", " +
+                                       std::to_wstring(desktop.right) + L", " + std::to_wstring(desktop.bottom) + L")");
+  EXPECT_EQ(activity::Read(activity::kCaptures), captures) << "no capture was needed";
+  pause->Trigger();
+  EXPECT_FALSE(app_.Paused());
+
+  // Running again, a picked entry shows its reference text with no window.
+  w->SetTarget(TApp_ZorvikAPITest::kCaptureWindow);
+  Choose(*w, "GetClientRect");
+  EXPECT_NE(w->ResultText().find(L"ウィンドウハンドルが無効です"), std::wstring::npos) << w->ResultText();
 }
 
 TEST_F(ApiWindowTest, OnlyANewEntryRefillsTheLabelsAndDescriptions) {

@@ -6,6 +6,7 @@
 
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "magnifier/main_window.h"
 #include "platform/optional_functions.h"
@@ -63,6 +64,56 @@ inline bool WaitCaptureAt(zorvik::TApp_Zorvik& app, POINT p) {
     const POINT at = app.CapturePoint();
     return app.CaptureCount() > before && at.x == p.x && at.y == p.y;
   });
+}
+
+// Solid-coloured top-most windows: known colours on screen, where a test
+// puts them (also at the edges of a monitor).
+class ColourPatches {
+public:
+  ColourPatches() {
+    WNDCLASSW wc{};
+    wc.lpfnWndProc = [](HWND h, UINT msg, WPARAM wp, LPARAM lp) -> LRESULT {
+      if (msg == WM_ERASEBKGND) {
+        RECT r;
+        GetClientRect(h, &r);
+        HBRUSH b = CreateSolidBrush(static_cast<COLORREF>(GetWindowLongPtrW(h, GWLP_USERDATA)));
+        FillRect(reinterpret_cast<HDC>(wp), &r, b);
+        DeleteObject(b);
+        return 1;
+      }
+      return DefWindowProcW(h, msg, wp, lp);
+    };
+    wc.hInstance = GetModuleHandleW(nullptr);
+    wc.lpszClassName = L"ZorvikColourPatch";
+    RegisterClassW(&wc);
+  }
+  ~ColourPatches() {
+    for (HWND w : windows_) DestroyWindow(w);
+    UnregisterClassW(L"ZorvikColourPatch", GetModuleHandleW(nullptr));
+  }
+  void Add(RECT r, COLORREF colour) {
+    HWND w = CreateWindowExW(WS_EX_TOPMOST | WS_EX_TOOLWINDOW | WS_EX_NOACTIVATE, L"ZorvikColourPatch", L"", WS_POPUP,
+                             r.left, r.top, r.right - r.left, r.bottom - r.top, nullptr, nullptr,
+                             GetModuleHandleW(nullptr), nullptr);
+    SetWindowLongPtrW(w, GWLP_USERDATA, static_cast<LONG_PTR>(colour));
+    ShowWindow(w, SW_SHOWNOACTIVATE);
+    UpdateWindow(w);
+    windows_.push_back(w);
+  }
+
+private:
+  std::vector<HWND> windows_;
+};
+
+// The colour `app` reads at p: captured until it is `want` (the system puts
+// a window's paint on screen a moment after it was made), or the last one
+// read at the limit.
+inline COLORREF CapturedColourAt(zorvik::TApp_Zorvik& app, POINT p, COLORREF want) {
+  WaitUntil([&] {
+    app.CaptureAndPaint(p);
+    return static_cast<COLORREF>(app.Current().ColorRef) == want;
+  });
+  return static_cast<COLORREF>(app.Current().ColorRef);
 }
 
 // A test with the started main window as app_.

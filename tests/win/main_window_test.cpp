@@ -133,6 +133,32 @@ TEST_F(MainWindowTest, ACaptureOffEveryMonitorIsHarmless) {
   EXPECT_EQ(app_.Current().ParentHandle, 0u);
 }
 
+// At 1x the copied square reaches about 135 pixels past the capture point:
+// next to an edge of the screen only its part on the monitor is copied, so
+// the colour read is the screen's there, not the black of a copy from
+// nowhere.
+TEST_F(MainWindowTest, AtOneTimesTheColourNextToEveryScreenEdgeIsTheScreens) {
+  app_.ActionByName("Action_Zoom_1")->Trigger();
+  ASSERT_EQ(app_.Geometry().ZoomFactor, 1);
+  const int w = GetSystemMetrics(SM_CXSCREEN), h = GetSystemMetrics(SM_CYSCREEN);
+  const struct {
+    const char* where;
+    RECT patch;
+    POINT p;
+    COLORREF colour;
+  } cases[] = {
+      {"left edge", {0, 300, 40, 340}, {0, 320}, RGB(200, 30, 40)},
+      {"right edge", {w - 40, 300, w, 340}, {w - 1, 320}, RGB(30, 200, 40)},
+      {"top edge", {900, 0, 940, 40}, {920, 0}, RGB(30, 40, 200)},
+      {"bottom edge", {900, h - 40, 940, h}, {920, h - 1}, RGB(200, 200, 40)},
+      {"top-left corner", {0, 0, 40, 40}, {0, 0}, RGB(200, 40, 200)},
+      {"bottom-right corner", {w - 40, h - 40, w, h}, {w - 1, h - 1}, RGB(40, 200, 200)},
+  };
+  wintest::ColourPatches patches;
+  for (const auto& c : cases) patches.Add(c.patch, c.colour);
+  for (const auto& c : cases) EXPECT_EQ(wintest::CapturedColourAt(app_, c.p, c.colour), c.colour) << c.where;
+}
+
 TEST_F(MainWindowTest, AFixedPointFarOffIsClampedToTheVirtualScreen) {
   app_.ActionByName("Action_Capture_Fixed")->Trigger();
   ASSERT_TRUE(app_.Fixed());

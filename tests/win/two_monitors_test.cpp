@@ -87,6 +87,33 @@ TEST_F(TwoMonitors, CaptureReadsTheLeftMonitor) {
   DeleteObject(wc.hbrBackground);
 }
 
+// At 1x the copied square crosses the outer edges, the seam between the
+// monitors and the gap below the shorter one: each monitor's part is copied
+// alone, so the colour next to every edge is the screen's there.
+TEST_F(TwoMonitors, AtOneTimesTheColourNextToEveryMonitorEdgeIsTheScreens) {
+  TApp_Zorvik app;
+  ASSERT_TRUE(wintest::StartMainWindow(app, POINT{300, 100}));
+  app.ActionByName("Action_Zoom_1")->Trigger();
+  ASSERT_EQ(app.Geometry().ZoomFactor, 1);
+  // The left monitor is 640x480 at x = -640, the primary 800x600 at 0.
+  const struct {
+    const char* where;
+    RECT patch;
+    POINT p;
+    COLORREF colour;
+  } cases[] = {
+      {"left monitor's left edge", {-640, 200, -600, 240}, {-640, 220}, RGB(200, 30, 40)},
+      {"left monitor's bottom, above the gap", {-340, 440, -300, 480}, {-320, 479}, RGB(30, 200, 40)},
+      {"left of the seam", {-40, 300, 0, 340}, {-1, 320}, RGB(30, 40, 200)},
+      {"right of the seam, beside the gap", {0, 500, 40, 540}, {0, 520}, RGB(200, 200, 40)},
+      {"primary's bottom-right corner", {760, 560, 800, 600}, {799, 599}, RGB(40, 200, 200)},
+      {"left monitor's top", {-500, 0, -460, 40}, {-480, 0}, RGB(200, 40, 200)},
+  };
+  wintest::ColourPatches patches;
+  for (const auto& c : cases) patches.Add(c.patch, c.colour);
+  for (const auto& c : cases) EXPECT_EQ(wintest::CapturedColourAt(app, c.p, c.colour), c.colour) << c.where;
+}
+
 TEST_F(TwoMonitors, MonitorMoveWithAndWithoutShift) {
   TApp_Zorvik app;
   ASSERT_TRUE(wintest::StartMainWindow(app, POINT{100, 100}));

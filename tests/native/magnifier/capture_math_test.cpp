@@ -42,6 +42,43 @@ TEST(CaptureMath, GapsOfTheVirtualScreenKeepTheLastMonitor) {
   EXPECT_EQ(TrackMonitor(Pt{1000, 550}, m, none), (Pt{1000, 550}));  // nothing recorded yet
 }
 
+// A square that reaches past a screen edge or into a gap between monitors is
+// copied only where a monitor is, each part to its place in the square.
+TEST(CaptureMath, OnlyThePartsOfTheSquareOnAMonitorAreCopied) {
+  // 800x600 primary, 640x480 to its right (a gap under it), one mirrored.
+  const MonitorLayout two({Rc{0, 0, 800, 600}, Rc{800, 0, 1440, 480}});
+  const MonitorLayout mirrored({Rc{0, 0, 800, 600}, Rc{0, 0, 800, 600}});
+  struct Case {
+    const char* what;
+    const MonitorLayout& monitors;
+    int left, top, size;
+    std::vector<CopyPart> parts;
+  } cases[] = {
+      {"inside", two, 100, 100, 51, {{Rc{100, 100, 151, 151}, Pt{0, 0}}}},
+      {"past the top-left corner", two, -20, -30, 51, {{Rc{0, 0, 31, 21}, Pt{20, 30}}}},
+      {"past the bottom edge", two, 300, 580, 51, {{Rc{300, 580, 351, 600}, Pt{0, 0}}}},
+      {"across two monitors and the gap",
+       two,
+       780,
+       460,
+       51,
+       {{Rc{780, 460, 800, 511}, Pt{0, 0}}, {Rc{800, 460, 831, 480}, Pt{20, 0}}}},
+      {"wholly in the gap", two, 1000, 500, 51, {}},
+      {"far away", two, INT_MAX - 10, INT_MIN, 51, {}},
+      {"mirrored monitors copy once", mirrored, 10, 10, 5, {{Rc{10, 10, 15, 15}, Pt{0, 0}}}},
+      {"no square", two, 10, 10, 0, {}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    const auto parts = MonitorCopyParts(c.left, c.top, c.size, c.monitors);
+    ASSERT_EQ(parts.size(), c.parts.size());
+    for (size_t i = 0; i < parts.size(); ++i) {
+      EXPECT_EQ(parts[i].source, c.parts[i].source) << i;
+      EXPECT_EQ(parts[i].dest, c.parts[i].dest) << i;
+    }
+  }
+}
+
 TEST(CaptureMath, PanningMakesThePictureFollowThePointer) {
   const Rc v{0, 0, 1000, 1000};
   // Dragging 12 pixels right at zoom 6 moves the capture point 2 pixels left.
