@@ -4,7 +4,9 @@
 
 namespace zorvik {
 
-void PopulateActions(kit::ActionList& list) {
+bool PopulateActions(kit::ActionList& list) {
+  // ActionOf finds an action by its row: the list must hold the rows alone.
+  if (list.Count() != 0) return false;
   const CommandDef* table = CommandTable();
   for (size_t i = 0; i < CommandCount(); ++i) {
     const CommandDef& d = table[i];
@@ -21,6 +23,7 @@ void PopulateActions(kit::ActionList& list) {
     a.SetEnabled(!d.DisabledAtStart());
     a.SetVisible(!d.HiddenAtStart());
   }
+  return true;
 }
 
 }  // namespace zorvik

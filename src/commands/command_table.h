@@ -42,11 +42,32 @@ struct CommandDef {
   bool HiddenAtStart() const { return (flags & kHidden) != 0; }
 };
 
+// A command named in code: Cmd::Zoom_Up is "Action_Zoom_Up". Made from the
+// table's rows, so a misspelt command does not compile; its value is the
+// command's position in CommandTable() and in the main action list.
+enum class Cmd : uint16_t {
+#define COMMAND(id, name, ...) name,
+#include "commands/command_rows.h"
+#undef COMMAND
+};
+constexpr size_t kCommandCount = 0
+#define COMMAND(...) +1
+#include "commands/command_rows.h"
+#undef COMMAND
+    ;
+constexpr size_t IndexOf(Cmd c) { return static_cast<size_t>(c); }
+
 // All commands of the main action list in list order: the 216 with an
 // identifier and the 29 without one (the separator pseudo-command lives in a
 // list of its own, see SeparatorCommand).
 const CommandDef* CommandTable();
 size_t CommandCount();
+
+// The row of a typed identifier.
+const CommandDef& CommandOf(Cmd c);
+// The typed identifier of a row of CommandTable(); false for any other
+// command (the separator, null).
+bool CmdOf(const CommandDef* command, Cmd& out);
 
 // The separator pseudo-command "actSpc" (category "区切り", caption "-", no
 // identifier, no icon) of the second action list.

@@ -1,4 +1,5 @@
 #include "commands/command_table.h"
+#include "commands/action_setup.h"
 
 #include <gtest/gtest.h>
 
@@ -64,6 +65,28 @@ TEST(CommandTable, EveryRowMapsBothWaysAndIsUnique) {
     }
   }
   EXPECT_EQ(names.count(SeparatorCommand().name), 0u);
+}
+
+// A typed identifier names its row, and the action PopulateActions made of
+// that row; a list that held actions already is not filled (the rows would
+// no longer be where the identifiers say).
+TEST(CommandTable, TypedIdentifiersNameTheirRowsAndActions) {
+  EXPECT_EQ(kCommandCount, CommandCount());
+  EXPECT_STREQ(CommandOf(Cmd::Zoom_Up).name, "Action_Zoom_Up");
+  EXPECT_STREQ(CommandOf(Cmd::WinInfo_Enabled).name, "Action_WinInfo_Enabled");
+  EXPECT_EQ(CommandOf(Cmd::WinInfo_Enabled).id, 0);
+  Cmd c{};
+  ASSERT_TRUE(CmdOf(CommandByName("Action_Capture_Pause"), c));
+  EXPECT_EQ(c, Cmd::Capture_Pause);
+  EXPECT_FALSE(CmdOf(&SeparatorCommand(), c));
+  EXPECT_FALSE(CmdOf(nullptr, c));
+
+  kit::ActionList list;
+  ASSERT_TRUE(PopulateActions(list));
+  for (size_t i = 0; i < CommandCount(); ++i)
+    EXPECT_EQ(ActionOf(list, static_cast<Cmd>(i)).name, CommandTable()[i].name);
+  EXPECT_FALSE(PopulateActions(list));
+  EXPECT_EQ(list.Count(), CommandCount());
 }
 
 TEST(CommandTable, LookupMisses) {
