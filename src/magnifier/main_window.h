@@ -215,6 +215,10 @@ private:
   // Moves the capture point; `track` keeps it on the monitor it was on.
   void MoveCapturePoint(POINT p, bool track);
   void PauseExecute(bool update);
+  // The pause and fixed-point commands with Ctrl held move the cursor to
+  // the capture point, with Shift the capture point to the cursor, instead;
+  // true when one of those ran.
+  bool RanModifiedMove();
   void FixedExecute();
   void LupeExecute();
   void MoveExecute(Direction d);

@@ -106,14 +106,7 @@ void TApp_Zorvik::PauseExecute(bool update) {
   // would start another build inside this one.
   if (modes_.Freezing()) return;
   if (!update) {
-    if (KeyHeld(VK_CONTROL)) {
-      AnimateCursorTo(false);
-      return;
-    }
-    if (KeyHeld(VK_SHIFT)) {
-      CapturePointFromCursor();
-      return;
-    }
+    if (RanModifiedMove()) return;
     modes_.Set(CaptureMode::Pause, !modes_.Paused());
   }
   const bool paused = modes_.Paused();
@@ -135,15 +128,15 @@ void TApp_Zorvik::PauseExecute(bool update) {
   RefreshView();
 }
 
+bool TApp_Zorvik::RanModifiedMove() {
+  if (KeyHeld(VK_CONTROL)) AnimateCursorTo(false);
+  else if (KeyHeld(VK_SHIFT)) CapturePointFromCursor();
+  else return false;
+  return true;
+}
+
 void TApp_Zorvik::FixedExecute() {
-  if (KeyHeld(VK_CONTROL)) {
-    AnimateCursorTo(false);
-    return;
-  }
-  if (KeyHeld(VK_SHIFT)) {
-    CapturePointFromCursor();
-    return;
-  }
+  if (RanModifiedMove()) return;
   modes_.Set(CaptureMode::Fixed, !modes_.Fixed());  // on: loupe mode off
   LupeExecute();
   UpdateCaptureMovePanel();
