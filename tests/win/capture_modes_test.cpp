@@ -34,16 +34,16 @@ unsigned Marks(const kit::ActionList& actions) {
 }
 constexpr unsigned kPause = 1, kFixed = 2, kLoupe = 4, kNoSelf = 8, kSmooth = 16;
 
-class CaptureModesTest : public ::testing::Test {
+class CaptureModeState : public ::testing::Test {
 protected:
-  CaptureModesTest() { PopulateActions(actions_); }
+  CaptureModeState() { PopulateActions(actions_); }
   kit::Action& Command(CaptureMode m) { return ActionOf(actions_, CommandOfMode(m)); }
 
   kit::ActionList actions_;
   CaptureModes modes_{actions_};
 };
 
-TEST_F(CaptureModesTest, WhatIsSetShowsAsTheChecksAndLoupeAndFixedExcludeEachOther) {
+TEST_F(CaptureModeState, WhatIsSetShowsAsTheChecksAndLoupeAndFixedExcludeEachOther) {
   EXPECT_EQ(Word(modes_), 0u) << "the table's start states";
   const struct {
     CaptureMode mode;
@@ -73,7 +73,7 @@ TEST_F(CaptureModesTest, WhatIsSetShowsAsTheChecksAndLoupeAndFixedExcludeEachOth
 // turns the mark over itself and runs the command. Either way the mode
 // follows the mark, and checking the loupe's mark takes the fixed point
 // away with the fixed command's mark.
-TEST_F(CaptureModesTest, AToggleRunFromTheUserInterfaceSetsTheModeItsCheckAsksFor) {
+TEST_F(CaptureModeState, AToggleRunFromTheUserInterfaceSetsTheModeItsCheckAsksFor) {
   std::vector<std::string> applied;
   for (CaptureMode m : {CaptureMode::Loupe, CaptureMode::NoSelfCapture, CaptureMode::Smooth})
     modes_.OnToggle(m, [&, m] {
