@@ -276,8 +276,11 @@ TEST(IconPixels, EveryCommandIconKeepsItsPixels) {
     EXPECT_EQ(PixelHash(px), pin.hash) << std::hex << "0x" << PixelHash(px);
   }
   // Every command with an icon is pinned.
-  for (size_t i = 0; i < CommandCount(); ++i)
-    if (CommandTable()[i].icon >= 0) EXPECT_EQ(pinned.count(i), 1u) << CommandTable()[i].name;
+  for (size_t i = 0; i < CommandCount(); ++i) {
+    if (CommandTable()[i].icon >= 0) {
+      EXPECT_EQ(pinned.count(i), 1u) << CommandTable()[i].name;
+    }
+  }
   EXPECT_EQ(pinned.size(), static_cast<size_t>(CommandIconCount()));
 }
 
