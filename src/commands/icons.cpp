@@ -947,7 +947,7 @@ const Picture* PictureOf(Cmd cmd) {
 
 }  // namespace
 
-bool DrawCommandIcon(Cmd cmd, uint32_t* pixels) {
+bool DrawCommandIconOf(Cmd cmd, uint32_t* pixels) {
   const Composed* composed = ComposedOf(cmd);
   const Picture* picture = composed ? nullptr : PictureOf(cmd);
   if ((!composed && !picture) || pixels == nullptr) return false;
@@ -968,7 +968,7 @@ bool DrawCommandIcon(Cmd cmd, uint32_t* pixels) {
 bool DrawCommandIcon(int index, uint32_t* pixels) {
   if (index < 0) return false;
   for (size_t i = 0; i < CommandCount(); ++i)
-    if (CommandTable()[i].icon == index) return DrawCommandIcon(static_cast<Cmd>(i), pixels);
+    if (CommandTable()[i].icon == index) return DrawCommandIconOf(static_cast<Cmd>(i), pixels);
   return false;
 }
 

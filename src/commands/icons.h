@@ -16,7 +16,7 @@ constexpr int kIconSize = 18;
 // Paints the command's icon into kIconSize*kIconSize pixels, row-major, top
 // row first, each 0xAARRGGBB with alpha either 0 (transparent) or 255.
 // Returns false (pixels untouched) for a command without an icon.
-bool DrawCommandIcon(Cmd cmd, uint32_t* pixels);
+bool DrawCommandIconOf(Cmd cmd, uint32_t* pixels);
 // The same by icon index (the `icon` of a CommandDef, 0 ..
 // CommandIconCount()-1: the image-list index); false (pixels untouched) for
 // an unknown index.

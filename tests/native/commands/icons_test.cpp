@@ -101,7 +101,7 @@ TEST(CommandIcons, ACommandHasAnIconExactlyWhenItsRowHasAnIndex) {
     const CommandDef& row = CommandOf(cmd);
     SCOPED_TRACE(row.name);
     Pixels byCmd(kIconSize * kIconSize, kGarbage);
-    const bool drawn = DrawCommandIcon(cmd, byCmd.data());
+    const bool drawn = DrawCommandIconOf(cmd, byCmd.data());
     EXPECT_EQ(drawn, row.icon >= 0);
     if (!drawn) {
       EXPECT_EQ(byCmd, Pixels(kIconSize * kIconSize, kGarbage));
@@ -111,7 +111,7 @@ TEST(CommandIcons, ACommandHasAnIconExactlyWhenItsRowHasAnIndex) {
     ASSERT_TRUE(DrawCommandIcon(row.icon, byIndex.data()));
     EXPECT_EQ(byCmd, byIndex);
   }
-  EXPECT_FALSE(DrawCommandIcon(Cmd::Zoom_1, nullptr));
+  EXPECT_FALSE(DrawCommandIconOf(Cmd::Zoom_1, nullptr));
 }
 
 TEST(CommandIcons, UnknownIndicesAreRefusedAndLeaveThePixelsAlone) {
