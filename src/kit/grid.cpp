@@ -4,6 +4,7 @@
 
 #include <algorithm>
 
+#include "kit/scroll_box.h"
 #include "platform/dpi_sizes.h"
 #include "platform/win_text.h"
 
@@ -299,20 +300,7 @@ void Grid::ScrollBar(WORD code) {
   si.cbSize = sizeof si;
   si.fMask = SIF_ALL;
   GetScrollInfo(Handle(), SB_VERT, &si);
-  int top = geom_.topRow;
-  const int page = geom_.FullyVisibleRows();
-  switch (code) {
-    case SB_LINEUP: --top; break;
-    case SB_LINEDOWN: ++top; break;
-    case SB_PAGEUP: top -= page; break;
-    case SB_PAGEDOWN: top += page; break;
-    case SB_THUMBTRACK:
-    case SB_THUMBPOSITION: top = si.nTrackPos; break;
-    case SB_TOP: top = 1; break;
-    case SB_BOTTOM: top = geom_.MaxTopRow(); break;
-    default: break;
-  }
-  Scroll(top);
+  Scroll(ScrollBarTarget(code, geom_.topRow, 1, geom_.FullyVisibleRows(), si.nTrackPos, 1, geom_.MaxTopRow()));
 }
 
 LRESULT Grid::HandleMessage(UINT msg, WPARAM wp, LPARAM lp) {

@@ -33,24 +33,26 @@ void ScrollBox::ScrollTo(int pos) {
   SetScrollInfo(frame_, SB_VERT, &si, TRUE);
 }
 
+int ScrollBarTarget(WORD code, int pos, int line, int page, int track, int first, int last) {
+  switch (code) {
+    case SB_LINEUP: return pos - line;
+    case SB_LINEDOWN: return pos + line;
+    case SB_PAGEUP: return pos - page;
+    case SB_PAGEDOWN: return pos + page;
+    case SB_THUMBTRACK:
+    case SB_THUMBPOSITION: return track;
+    case SB_TOP: return first;
+    case SB_BOTTOM: return last;
+    default: return pos;
+  }
+}
+
 void ScrollBox::ScrollBar(WORD code) {
   SCROLLINFO si{};
   si.cbSize = sizeof si;
   si.fMask = SIF_ALL;
   GetScrollInfo(frame_, SB_VERT, &si);
-  int pos = pos_;
-  switch (code) {
-    case SB_LINEUP: pos -= Scale(kLine); break;
-    case SB_LINEDOWN: pos += Scale(kLine); break;
-    case SB_PAGEUP: pos -= static_cast<int>(si.nPage); break;
-    case SB_PAGEDOWN: pos += static_cast<int>(si.nPage); break;
-    case SB_THUMBTRACK:
-    case SB_THUMBPOSITION: pos = si.nTrackPos; break;
-    case SB_TOP: pos = 0; break;
-    case SB_BOTTOM: pos = Max(); break;
-    default: break;
-  }
-  ScrollTo(pos);
+  ScrollTo(ScrollBarTarget(code, pos_, Scale(kLine), static_cast<int>(si.nPage), si.nTrackPos, 0, Max()));
 }
 
 bool ScrollBox::Key(WPARAM vk) {

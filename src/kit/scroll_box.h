@@ -10,6 +10,11 @@
 
 namespace zorvik::kit {
 
+// Where an action of a scroll bar (SB_LINEUP, SB_PAGEDOWN, SB_THUMBTRACK,
+// SB_TOP, ...) takes a position: a line or a page on, the track position,
+// `first` or `last`; other actions leave it. Not held within the ends.
+int ScrollBarTarget(WORD code, int pos, int line, int page, int track, int first, int last);
+
 class ScrollBox {
 public:
   // Steps at 96 dpi: a line (bar arrows, cursor keys, a wheel notch), a
