@@ -1,8 +1,9 @@
 // Times the main tick (capture, flip, enlarge, grid, marker, status row,
 // present) at standard sizes and zooms, against the bare floor it is built
 // on (one BitBlt of the square from the screen plus one StretchBlt into a
-// back buffer), and the process CPU time of a still cursor with and without
-// smooth capture. First, the start-up time (creating the main window, which
+// back buffer), and the picture alone (the capture pipeline run on canvases
+// of its own, without the window), and the process CPU time of a still
+// cursor with and without smooth capture. First, the start-up time (creating the main window, which
 // reads and applies the settings file) with a normal settings file against
 // damaged ones whose toolbar section holds 65,535 ids.
 //   zorvik_bench.exe [--seconds-per-case S] [--idle-seconds N]
@@ -16,6 +17,7 @@
 
 #include "commands/command_table.h"
 #include "inspection/window_info.h"
+#include "magnifier/capture_pipeline.h"
 #include "magnifier/main_window.h"
 #include "platform/optional_functions.h"
 #include "settings/my_settingfile.h"
@@ -102,6 +104,28 @@ void FloorOnce(const Floor& fl, const ViewGeometry& g, POINT p) {
              g.SquareOffsetY, g.SquareSize, g.SquareSize, SRCCOPY);
   GdiFlush();
 }
+
+// The picture as a tick makes it, without the window: the capture pipeline
+// on a back buffer of its own, at the window's geometry, from the live
+// screen with layered windows over a white brush, with the default grid.
+class PictureAlone {
+public:
+  PictureAlone(const ViewGeometry& g, int width, int height, POINT p) : g_(g) {
+    back_.Resize(width, height);
+    pipeline_.Fit(g);
+    request_.point = p;
+    request_.background = brush_;
+  }
+  ~PictureAlone() { DeleteObject(brush_); }
+  void Once() { pipeline_.Run(g_, request_, back_.View(), g_.ViewTop + g_.ViewHeight); }
+
+private:
+  ViewGeometry g_;
+  CapturePipeline pipeline_;
+  DibCanvas back_;
+  HBRUSH brush_ = CreateSolidBrush(RGB(255, 255, 255));
+  PictureRequest request_;
+};
 
 void SetClientSize(HWND h, int cw, int ch) {
   RECT wr, cr;
@@ -191,8 +215,9 @@ int wmain(int argc, wchar_t** argv) {
   RECT def;
   GetClientRect(h, &def);
 
-  std::printf("tick benchmark (ms per call; ratio = full tick / floor)\n");
-  std::printf("%-10s %5s %5s %9s %9s %7s\n", "client", "zoom", "grid", "tick", "floor", "ratio");
+  std::printf("tick benchmark (ms per call; ratio = full tick / floor; picture: the pipeline alone, and its ratio)\n");
+  std::printf("%-10s %5s %5s %9s %9s %7s %9s %7s\n", "client", "zoom", "grid", "tick", "floor", "ratio", "picture",
+              "ratio");
   const SIZE sizes[] = {{def.right, def.bottom}, {1200, 900}};
   const POINT p{600, 400};
   for (const SIZE& size : sizes) {
@@ -209,8 +234,10 @@ int wmain(int argc, wchar_t** argv) {
         const double tick = TimePerCall([&] { app.CaptureAndPaint(p); }, perCase);
         Floor fl(g.SquareSize, cr.right, cr.bottom);
         const double floor = TimePerCall([&] { FloorOnce(fl, g, p); }, perCase);
-        std::printf("%4ldx%-5ld %5d %5s %9.3f %9.3f %7.2f\n", cr.right, cr.bottom, zoom, grid ? "on" : "off", tick,
-                    floor, tick / floor);
+        PictureAlone alone(g, cr.right, cr.bottom, p);
+        const double picture = TimePerCall([&] { alone.Once(); }, perCase);
+        std::printf("%4ldx%-5ld %5d %5s %9.3f %9.3f %7.2f %9.3f %7.2f\n", cr.right, cr.bottom, zoom,
+                    grid ? "on" : "off", tick, floor, tick / floor, picture, picture / floor);
         std::fflush(stdout);
       }
     }
@@ -231,10 +258,11 @@ int wmain(int argc, wchar_t** argv) {
     const uint64_t before = app.CaptureCount();
     const double defaults = TimePerCall([&] { app.CaptureAndPaint(p); }, perCase);
     const auto& pr = app.Profile();
+    const auto& pic = app.Pipeline().PhaseTimes();
     const double n = static_cast<double>(app.CaptureCount() - before) / 1000.0;  // in ms per call
     std::printf("default lines, per phase (ms): capture %.3f, picture %.3f, window facts %.3f, information area %.3f, "
                 "present %.3f\n",
-                pr.capture / n, pr.picture / n, pr.facts / n, pr.info / n, pr.present / n);
+                pic.capture / n, pic.picture / n, pr.facts / n, pr.info / n, pr.present / n);
     for (const char* all : {"Action_Color_InfoOnOff", "Action_Pos_InfoOnOff", "Action_WinInfo_InfoOnOff"})
       app.ActionByName(all)->Execute();
     Pump(0.1);

@@ -1,12 +1,151 @@
 #include "magnifier/capture_modes.h"
 
+#include <cstdlib>
+#include <stdexcept>
+
 #include "commands/action_setup.h"
+#include "inspection/window_info.h"
+#include "kit/window.h"
+#include "magnifier/view_geometry.h"
+#include "platform/screen_math.h"
 #include "platform/optional_functions.h"
 #include "platform/screen_size.h"
 
 namespace zorvik {
 
-CaptureModes::CaptureModes(kit::ActionList& actions) : actions_(actions) {
+namespace {
+constexpr wchar_t kSpeedButtonClass[] = L"TSpeedButton_Zorvik";
+constexpr UINT_PTR kRepeatTimer = 1;
+// The buttons from left to right.
+constexpr Direction kButtonDirections[4] = {Direction::Left, Direction::Up, Direction::Down, Direction::Right};
+
+// The zoom commands by zoom step.
+constexpr Cmd kZoomCommands[kZoomStepCount] = {Cmd::Zoom_1, Cmd::Zoom_2,  Cmd::Zoom_3,  Cmd::Zoom_4,  Cmd::Zoom_6,
+                                               Cmd::Zoom_8, Cmd::Zoom_10, Cmd::Zoom_12, Cmd::Zoom_16, Cmd::Zoom_20};
+
+// An arrow designed on the 14-pixel button, grown with it.
+void PaintArrow(HWND button, int index) {
+  PAINTSTRUCT ps;
+  HDC dc = BeginPaint(button, &ps);
+  RECT r;
+  GetClientRect(button, &r);
+  FillRect(dc, &r, GetSysColorBrush(COLOR_BTNFACE));
+  const int cx = r.right / 2, cy = r.bottom / 2;
+  auto u = [&](int v) { return MulDiv(v, r.right, 14); };
+  POINT t[3];
+  switch (index) {
+    case 0: t[0] = {cx - u(3), cy}; t[1] = {cx + u(2), cy - u(4)}; t[2] = {cx + u(2), cy + u(4)}; break;
+    case 1: t[0] = {cx, cy - u(3)}; t[1] = {cx - u(4), cy + u(2)}; t[2] = {cx + u(4), cy + u(2)}; break;
+    case 2: t[0] = {cx, cy + u(3)}; t[1] = {cx - u(4), cy - u(2)}; t[2] = {cx + u(4), cy - u(2)}; break;
+    default: t[0] = {cx + u(3), cy}; t[1] = {cx - u(2), cy - u(4)}; t[2] = {cx - u(2), cy + u(4)}; break;
+  }
+  HGDIOBJ ob = SelectObject(dc, GetSysColorBrush(COLOR_BTNTEXT));
+  HGDIOBJ op = SelectObject(dc, GetStockObject(NULL_PEN));
+  Polygon(dc, t, 3);
+  SelectObject(dc, ob);
+  SelectObject(dc, op);
+  EndPaint(button, &ps);
+}
+}  // namespace
+
+// ---------------------------------------------------------------------------
+// The arrow buttons
+
+void CaptureMovePanel::Create(HWND parent, int side) {
+  side_ = side;
+  HINSTANCE inst = GetModuleHandleW(nullptr);
+  kit::RegisterPlainClass(kSpeedButtonClass, ButtonProc);
+  panel_ = CreateWindowExW(0, L"STATIC", L"", WS_CHILD | WS_CLIPCHILDREN, 0, 0, Width(), side_, parent, nullptr,
+                           inst, nullptr);
+  for (int i = 0; i < 4; ++i) {
+    HWND b = CreateWindowExW(0, kSpeedButtonClass, L"", WS_CHILD | WS_VISIBLE, 0, 0, 0, 0, panel_,
+                             reinterpret_cast<HMENU>(static_cast<INT_PTR>(i)), inst, nullptr);
+    SetWindowLongPtrW(b, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(this));
+  }
+  SetSide(side_);
+}
+
+void CaptureMovePanel::SetSide(int side) {
+  side_ = side;
+  if (!panel_) return;
+  for (int i = 0; i < 4; ++i)
+    if (HWND b = GetDlgItem(panel_, i))
+      SetWindowPos(b, nullptr, i * side_, 0, side_, side_, SWP_NOZORDER | SWP_NOACTIVATE);
+}
+
+void CaptureMovePanel::Place(int right, int top) {
+  if (panel_) SetWindowPos(panel_, HWND_TOP, right - Width(), top, Width(), side_, SWP_NOACTIVATE);
+}
+
+void CaptureMovePanel::Show(bool show) {
+  if (panel_) ShowWindow(panel_, show ? SW_SHOWNA : SW_HIDE);
+}
+
+LRESULT CALLBACK CaptureMovePanel::ButtonProc(HWND button, UINT msg, WPARAM wp, LPARAM lp) {
+  auto* self = reinterpret_cast<CaptureMovePanel*>(GetWindowLongPtrW(button, GWLP_USERDATA));
+  const int index = static_cast<int>(GetWindowLongPtrW(button, GWLP_ID));
+  try {
+    switch (msg) {
+      case WM_LBUTTONDOWN:
+        if (self) self->Press(button, index);
+        return 0;
+      case WM_LBUTTONUP:
+        if (self) self->Release(button);
+        return 0;
+      case WM_TIMER:  // only our own, posted: one sent from elsewhere is no timer of ours
+        if (self && wp == kRepeatTimer && InSendMessageEx(nullptr) == ISMEX_NOSEND) self->Repeat(button);
+        return 0;
+      case WM_PAINT:
+        PaintArrow(button, index);
+        return 0;
+      default:
+        break;
+    }
+  } catch (const std::exception& e) {
+    kit::ReportException(e);
+    return 0;
+  }
+  return DefWindowProcW(button, msg, wp, lp);
+}
+
+// The step at once, then the first repeat after the keyboard's delay.
+void CaptureMovePanel::Press(HWND button, int index) {
+  SetCapture(button);
+  held_ = index >= 0 && index < 4 ? index : -1;
+  Repeat(button);
+  int delay = 1;
+  if (!SystemParametersInfoW(SPI_GETKEYBOARDDELAY, 0, &delay, 0)) delay = 1;
+  if (held_ >= 0) SetTimer(button, kRepeatTimer, static_cast<UINT>(RepeatDelayMs(delay)), nullptr);
+}
+
+void CaptureMovePanel::Release(HWND button) {
+  ReleaseCapture();
+  held_ = -1;
+  KillTimer(button, kRepeatTimer);
+}
+
+// A step; further ones at the keyboard's rate while the button is held.
+void CaptureMovePanel::Repeat(HWND button) {
+  if (held_ < 0) {
+    KillTimer(button, kRepeatTimer);
+    return;
+  }
+  if (onStep) onStep(kButtonDirections[held_]);
+  int speed = 31;
+  if (!SystemParametersInfoW(SPI_GETKEYBOARDSPEED, 0, &speed, 0)) speed = 31;
+  if (!IsKeyDown(VK_LBUTTON)) {
+    held_ = -1;
+    KillTimer(button, kRepeatTimer);
+    return;
+  }
+  SetTimer(button, kRepeatTimer, static_cast<UINT>(RepeatIntervalMs(speed)), nullptr);
+}
+
+// ---------------------------------------------------------------------------
+// The modes
+
+CaptureModes::CaptureModes(kit::ActionList& actions)
+    : actions_(actions), zoomIndex_(kDefaultZoomIndex), zoomFactor_(kZoomSteps[kDefaultZoomIndex]) {
   for (CaptureMode m : kCaptureModes) on_[Index(m)] = CommandOf(CommandOfMode(m)).CheckedAtStart();
 }
 
@@ -25,6 +164,51 @@ void CaptureModes::OnToggle(CaptureMode m, std::function<void()> apply) {
 }
 
 kit::Action& CaptureModes::CommandFor(CaptureMode m) const { return ActionOf(actions_, CommandOfMode(m)); }
+
+void CaptureModes::MoveCapturePoint(POINT p, bool track) {
+  Pt q{p.x, p.y};
+  if (track) q = TrackMonitor(q, ScreenSize().Layout(), captureMonitor_);
+  info_.InspectedX = q.x;
+  info_.InspectedY = q.y;
+}
+
+// ---------------------------------------------------------------------------
+// The zoom
+
+void CaptureModes::SetZoomIndex(int index) {
+  zoomIndex_ = Clamp(index, 0, kZoomStepCount - 1);
+  ZoomCommand(zoomIndex_).SetChecked(true);
+  zoomFactor_ = kZoomSteps[zoomIndex_];
+}
+
+void CaptureModes::TakeZoomCommand(kit::Action& command) {
+  command.SetChecked(true);
+  const int factor = static_cast<int>(std::llabs(command.tag));
+  for (int i = 0; i < kZoomStepCount; ++i)
+    if (kZoomSteps[i] == factor) zoomIndex_ = i;
+  zoomFactor_ = kZoomSteps[zoomIndex_];
+}
+
+kit::Action& CaptureModes::ZoomCommand(int index) const {
+  return ActionOf(actions_, kZoomCommands[Clamp(index, 0, kZoomStepCount - 1)]);
+}
+
+bool CaptureModes::HoldActualSize() {
+  if (savedZoom_ >= 0) return false;
+  savedZoom_ = zoomFactor_;
+  zoomFactor_ = 1;
+  return true;
+}
+
+bool CaptureModes::ReleaseActualSize() {
+  if (savedZoom_ <= 0) return false;
+  zoomFactor_ = savedZoom_;
+  savedZoom_ = -1;
+  return true;
+}
+
+// ---------------------------------------------------------------------------
+// The frozen screen of a pause
 
 void CaptureModes::AttachWindow(HWND window) {
   window_ = window;
@@ -82,6 +266,34 @@ const DibCanvas* CaptureModes::FrozenPicture(bool withoutWindow) const {
   if (!Paused() || freezing_ || !frozen_.bitmap || !frozenLayered_.bitmap) return nullptr;
   return withoutWindow ? &frozen_ : &frozenLayered_;
 }
+
+// ---------------------------------------------------------------------------
+// What a tick reads
+
+CaptureSource CaptureModes::Source() const {
+  const bool loupe = Loupe(), noSelf = NoSelfCapture();
+  // The frozen screen: without layered windows where our own window must not show.
+  return CaptureSource{FrozenPicture(loupe || (noSelf && CanLayerWindows())), !loupe && !noSelf};
+}
+
+void CaptureModes::GatherFacts(POINT p, const CaptureSource& source) {
+  if (!source.frozen) {
+    GatherWindowFacts(info_, NoSelfCapture(), Loupe(), window_);
+  } else if (windowTree_) {
+    T_WinList::CopyFacts(windowTree_->Lookup(p, Loupe() || NoSelfCapture()), info_);
+  }
+}
+
+HWND CaptureModes::WindowAtCapturePoint() const {
+  const POINT p = CapturePoint();
+  if (!Paused()) return TopWindowFromPoint(p, NoSelfCapture(), Loupe(), window_);
+  if (!windowTree_) return nullptr;
+  const T_WinItem* item = windowTree_->Lookup(p, Loupe());
+  return item ? item->handle : nullptr;
+}
+
+// ---------------------------------------------------------------------------
+// Leaving the window out of screen copies
 
 void CaptureModes::UpdateExclusion() { Exclude(canExclude_ && (Loupe() || NoSelfCapture())); }
 

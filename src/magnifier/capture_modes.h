@@ -1,14 +1,18 @@
-// The capture modes as plain state held by one object: pause, fixed point,
-// loupe mode, no-self-capture and smooth capture. The commands' check marks
-// show it: setting a mode here sets every mode's mark, and a toggle command
-// run from the user interface asks for the mode its mark was turned to
-// (OnToggle). Loupe mode and the fixed point exclude each other, as their
-// commands' group does.
+// The capture as its readers see it, held by one object: the capture modes
+// (pause, fixed point, loupe mode, no-self-capture and smooth capture) as
+// plain state, the capture point and the snapshot of the last tick, the zoom
+// factor in use and the write menu's cache.
+//
+// The commands' check marks show the modes: setting a mode here sets every
+// mode's mark, and a toggle command run from the user interface asks for
+// the mode its mark was turned to (OnToggle). Loupe mode and the fixed point
+// exclude each other, as their commands' group does.
 //
 // What belongs with the modes is kept here too: the frozen screen and window
-// tree of a pause, and leaving the main window out of screen copies. What a
-// mode does to the window (layering, the timer, the layout) is the main
-// window's.
+// tree of a pause, where a tick copies from and reads the window facts,
+// leaving the main window out of screen copies, and the four arrow buttons
+// that step a fixed or paused capture point. What a mode does to the window
+// (layering, the timer, the layout) is the capture commands'.
 #pragma once
 #include <windows.h>
 
@@ -17,13 +21,47 @@
 #include <memory>
 
 #include "inspection/capture_state.h"
+#include "inspection/disp_info.h"
 #include "inspection/winlist.h"
 #include "kit/action.h"
+#include "magnifier/capture_math.h"
+#include "magnifier/capture_pipeline.h"
 #include "magnifier/dib_canvas.h"
 
 namespace zorvik {
 
-class CaptureModes {
+// The four flat arrow buttons (left, up, down, right), each a square of
+// `side` pixels, in a strip of their own: a press steps at once, then after
+// the keyboard's repeat delay again at its repeat rate while the left button
+// is held.
+class CaptureMovePanel {
+public:
+  CaptureMovePanel() = default;
+  CaptureMovePanel(const CaptureMovePanel&) = delete;
+  CaptureMovePanel& operator=(const CaptureMovePanel&) = delete;
+
+  // Made hidden, as a child of `parent`.
+  void Create(HWND parent, int side);
+  void SetSide(int side);
+  int Width() const { return 4 * side_; }
+  // Its top-right corner in the parent, above the parent's other children.
+  void Place(int right, int top);
+  void Show(bool show);
+  // A press, and each repeat while it is held, with the button's direction.
+  std::function<void(Direction)> onStep;
+
+private:
+  static LRESULT CALLBACK ButtonProc(HWND button, UINT msg, WPARAM wp, LPARAM lp);
+  void Press(HWND button, int index);
+  void Release(HWND button);
+  void Repeat(HWND button);
+
+  HWND panel_ = nullptr;
+  int side_ = 14;
+  int held_ = -1;  // the button held, or -1
+};
+
+class CaptureModes : public CaptureState {
 public:
   // Starts in the command table's start states. `actions` is the main list
   // as PopulateActions filled it.
@@ -32,8 +70,6 @@ public:
   CaptureModes& operator=(const CaptureModes&) = delete;
 
   bool On(CaptureMode m) const { return on_[Index(m)]; }
-  bool Paused() const { return On(CaptureMode::Pause); }
-  bool Fixed() const { return On(CaptureMode::Fixed); }
   bool Loupe() const { return On(CaptureMode::Loupe); }
   bool NoSelfCapture() const { return On(CaptureMode::NoSelfCapture); }
   bool Smooth() const { return On(CaptureMode::Smooth); }
@@ -46,6 +82,35 @@ public:
   // check mark the run left is the mode asked for; it is set, then `apply`
   // runs. Pause and the fixed point have commands that turn them over.
   void OnToggle(CaptureMode m, std::function<void()> apply);
+
+  // --- CaptureState --------------------------------------------------------
+  const T_DispInfo& Current() const override { return info_; }
+  POINT CapturePoint() const override { return POINT{info_.InspectedX, info_.InspectedY}; }
+  bool ModeOn(CaptureMode m) const override { return On(m); }
+  int ZoomFactor() const override { return zoomFactor_; }
+  bool HoldsWriteCache() const override { return writeCache_.Handle != 0; }
+  const T_DispInfo* CachedColour() const override { return writeCache_.HasColour ? &writeCache_ : nullptr; }
+
+  // The snapshot a tick writes, and the write menu's cache.
+  T_DispInfo& Snapshot() { return info_; }
+  T_DispInfo& WriteCache() { return writeCache_; }
+  // Moves the capture point; `track` keeps it on the monitor it was on.
+  void MoveCapturePoint(POINT p, bool track);
+
+  // --- The zoom ------------------------------------------------------------
+  // The step chosen, whose command is checked; the factor in use is 1 while
+  // the 1:1 view is held.
+  int ZoomIndex() const { return zoomIndex_; }
+  // Takes step `index` (kept in the list) and checks its command.
+  void SetZoomIndex(int index);
+  // Takes the step of a zoom command (its tag is the factor) as it runs.
+  void TakeZoomCommand(kit::Action& command);
+  // The command of a zoom step.
+  kit::Action& ZoomCommand(int index) const;
+  bool ActualSizeHeld() const { return savedZoom_ > 0; }
+  // Holding and letting go of the 1:1 view; false when nothing changed.
+  bool HoldActualSize();
+  bool ReleaseActualSize();
 
   // --- The frozen screen of a pause ---------------------------------------
   // The window the modes belong to; tries once whether the system can leave
@@ -65,12 +130,27 @@ public:
   // the one with it; else null (the pause shows the live screen).
   const DibCanvas* FrozenPicture(bool withoutWindow) const;
 
+  // --- What a tick reads ---------------------------------------------------
+  // Where the square is copied from: the frozen screen while there is one,
+  // without the window where the window must not show.
+  CaptureSource Source() const;
+  // The facts of the window at `p` into the snapshot: from the frozen tree
+  // when the picture came from the frozen screen.
+  void GatherFacts(POINT p, const CaptureSource& source);
+  // The window under the capture point as the user sees it, or null.
+  HWND WindowAtCapturePoint() const;
+
   // --- Leaving the window out of screen copies ----------------------------
   bool CanExclude() const { return canExclude_; }
   bool Excluded() const { return excluded_; }
   // Loupe mode or no-self-capture on: left out where the system can;
   // neither on: copied as any other window.
   void UpdateExclusion();
+
+  // --- The arrow buttons ---------------------------------------------------
+  CaptureMovePanel& MovePanel() { return movePanel_; }
+  // Shown while the capture point stands still: fixed, paused or loupe mode.
+  void ShowMovePanel() { movePanel_.Show(Fixed() || Paused() || Loupe()); }
 
 private:
   static size_t Index(CaptureMode m) { return static_cast<size_t>(m); }
@@ -79,11 +159,17 @@ private:
 
   kit::ActionList& actions_;
   std::array<bool, kCaptureModeCount> on_{};
+  T_DispInfo info_, writeCache_;
+  int captureMonitor_ = 0;  // the monitor the capture point was last on, 1-based; 0 none
+  int zoomIndex_;
+  int zoomFactor_;
+  int savedZoom_ = -1;  // the factor the held 1:1 view replaced, or -1
   HWND window_ = nullptr;
   std::unique_ptr<T_WinList> windowTree_;
   DibCanvas frozen_, frozenLayered_;  // without the window, with layered windows
   bool freezing_ = false;
   bool canExclude_ = false, excluded_ = false;
+  CaptureMovePanel movePanel_;
 };
 
 }  // namespace zorvik

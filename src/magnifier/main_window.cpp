@@ -16,8 +16,6 @@
 #include "inspection/window_info.h"
 #include "commands/command_table.h"
 #include "magnifier/capture_math.h"
-#include "magnifier/flip.h"
-#include "magnifier/pixels.h"
 #include "platform/general.h"
 #include "platform/screen_size.h"
 #include "platform/message_dialog.h"
@@ -41,11 +39,6 @@ constexpr wchar_t kPanelClass[] = L"TPanel_Zorvik";
 constexpr int kRulerMargin = 7;
 // The least view the layout pass leaves when the window could not grow.
 constexpr int kMinViewHeight = 50;
-constexpr DWORD kCaptureBlt = 0x40000000;
-
-// The zoom commands by zoom step.
-constexpr Cmd kZoomCommands[kZoomStepCount] = {Cmd::Zoom_1, Cmd::Zoom_2,  Cmd::Zoom_3,  Cmd::Zoom_4,  Cmd::Zoom_6,
-                                               Cmd::Zoom_8, Cmd::Zoom_10, Cmd::Zoom_12, Cmd::Zoom_16, Cmd::Zoom_20};
 
 struct GridChoice {
   Cmd command;
@@ -74,13 +67,6 @@ constexpr BrushChoice kBrushChoices[] = {
 };
 
 constexpr wchar_t kNoMemoryMessage[] = L"メモリ不足のため拡大画像を表示できません";
-
-// The left (or top) edge of the square in a source bitmap, computed wide so
-// that no point, however far off, overflows.
-int SourceCoordinate(int point, int half, int origin) {
-  const long long v = static_cast<long long>(point) - half - origin;
-  return static_cast<int>(std::clamp<long long>(v, INT_MIN / 2, INT_MAX / 2));
-}
 
 // Window size that gives the wanted client size with the current frame.
 void SetClientSize(HWND hwnd, int cw, int ch) {
@@ -136,6 +122,9 @@ std::optional<LRESULT> ToolBarMessage(HWND main, HWND hwnd, UINT msg, LPARAM lp)
 TApp_Zorvik::TApp_Zorvik() {
   kit::SetExceptionHandler([this](const std::exception& e) { HandleException(e); });
   for (auto& c : customColours_) c = RGB(255, 255, 255);
+  pipeline_.onCopied = [this] {
+    if (onCaptured) onCaptured();
+  };
 }
 
 TApp_Zorvik::~TApp_Zorvik() {
@@ -186,21 +175,21 @@ void TApp_Zorvik::On(Cmd c, std::function<void(kit::Action&)> handler) { Act(c).
 
 void TApp_Zorvik::BuildActions() {
   PopulateActions(actions_);
-  for (Cmd c : kZoomCommands) On(c, [this](kit::Action& act) { ActionZoom(act); });
+  for (int i = 0; i < kZoomStepCount; ++i) modes_.ZoomCommand(i).onExecute = [this](kit::Action& a) { ActionZoom(a); };
   // The raster operations and the flips: each family's rows, first to last.
   for (size_t i = IndexOf(Cmd::Test_Rop_SRCCOPY); i <= IndexOf(Cmd::Test_Rop_WHITENESS); ++i)
     actions_.At(i).onExecute = [this](kit::Action& act) {
       act.SetChecked(true);
-      info_.RasterOp = static_cast<uint32_t>(act.tag);
+      modes_.Snapshot().RasterOp = static_cast<uint32_t>(act.tag);
       RefreshView();
     };
   for (size_t i = IndexOf(Cmd::Test_FlipNone); i <= IndexOf(Cmd::Test_Rotate180); ++i)
     actions_.At(i).onExecute = [this](kit::Action& act) {
       act.SetChecked(true);
-      info_.FlipMode = static_cast<uint8_t>(act.tag);
+      modes_.Snapshot().FlipMode = static_cast<uint8_t>(act.tag);
       RefreshView();
     };
-  BuildCaptureModeActions();
+  captureCommands_.Bind();
   infoArea_.BindLineCommands();
   copy_.Bind();
   On(Cmd::Zoom_Up, [this](kit::Action&) { StepZoom(+1); });
@@ -274,7 +263,7 @@ void TApp_Zorvik::BuildActions() {
   });
   On(Cmd::Test_Brush_SelBkColor, [this](kit::Action& a) {
     if (!ChooseColour(a.tag)) return;
-    info_.HatchBackColour = static_cast<uint32_t>(a.tag) & 0xFFFFFF;
+    modes_.Snapshot().HatchBackColour = static_cast<uint32_t>(a.tag) & 0xFFFFFF;
     RefreshView();
   });
 
@@ -303,29 +292,6 @@ void TApp_Zorvik::BuildActions() {
     font_ = f;
     ApplyFont();
   });
-  modes_.OnToggle(CaptureMode::Smooth, [this] {
-    statusMessage_.clear();
-    RefreshView();
-  });
-  modes_.OnToggle(CaptureMode::NoSelfCapture, [this] {
-    if (!CanLayerWindows()) {
-      modes_.Set(CaptureMode::NoSelfCapture, false);
-    } else {
-      CheckComposition(CaptureMode::NoSelfCapture);
-    }
-    LONG_PTR ex = GetWindowLongPtrW(Handle(), GWL_EXSTYLE);
-    const bool layered = modes_.NoSelfCapture();
-    if (layered) {
-      SetWindowLongPtrW(Handle(), GWL_EXSTYLE, ex | WS_EX_LAYERED);
-      if (Optional().SetLayeredWindowAttributes)
-        Optional().SetLayeredWindowAttributes(Handle(), 0, 255, LWA_ALPHA);
-    } else if (ex & WS_EX_LAYERED) {
-      SetWindowLongPtrW(Handle(), GWL_EXSTYLE, ex & ~static_cast<LONG_PTR>(WS_EX_LAYERED));
-    }
-    modes_.UpdateExclusion();
-    if (CanLayerWindows()) Sleep(100);
-    RefreshView();
-  });
   On(Cmd::File_Minimize, [this](kit::Action&) { ShowWindow(Handle(), SW_MINIMIZE); });
   On(Cmd::File_Exit, [this](kit::Action&) { PostMessageW(Handle(), WM_CLOSE, 0, 0); });
   On(Cmd::Move_Monitor, [this](kit::Action&) { MoveToMonitor(); });
@@ -338,14 +304,14 @@ void TApp_Zorvik::BuildActions() {
 TApp_ZorvikWindowStyle& TApp_Zorvik::StyleViewer() {
   if (!styleViewer_)
     styleViewer_ = std::make_unique<TApp_ZorvikWindowStyle>(
-        *this, *this, [this](uint16_t key) { return bindings_.HasKey(key); },
+        *this, modes_, [this](uint16_t key) { return bindings_.HasKey(key); },
         [this](const TApp_ZorvikWindowStyle& origin) { copy_.CopyStyleDetails(origin); });
   return *styleViewer_;
 }
 
 void TApp_Zorvik::BuildCustomisation() {
   custom_ = std::make_unique<TApp_ZorvikCustom>(
-      *this, CustomisationTabs(CustomisationParts{*this, *this, *this, *this, *apiTest_, designState_}, customPages_));
+      *this, CustomisationTabs(CustomisationParts{*this, modes_, *this, *this, *apiTest_, designState_}, customPages_));
   const struct {
     Cmd command;
     const char* tab;
@@ -388,13 +354,10 @@ void TApp_Zorvik::FormCreate() {
   if (mon.right == mon.left) mon = RECT{0, 0, 0, 0};
   SetWindowPos(hwnd, nullptr, mon.left + 75, mon.top + 75, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
 
-  writeCache_ = T_DispInfo{};
+  modes_.WriteCache() = T_DispInfo{};
   rightPressPoint_ = POINT{-1, -1};
-  zoomIndex_ = kDefaultZoomIndex;
-  Act(kZoomCommands[kDefaultZoomIndex]).SetChecked(true);
-  zoomFactor_ = kZoomSteps[zoomIndex_];
-  geom_.ZoomFactor = zoomFactor_;
-  savedZoom_ = -1;
+  modes_.SetZoomIndex(kDefaultZoomIndex);
+  geom_.ZoomFactor = modes_.ZoomFactor();
   grid_.gridColour = static_cast<uint32_t>(Act(Cmd::Grid_Gray).tag);
   grid_.gridMode = PenMode::Copy;
   grid_.subColour = static_cast<uint32_t>(Act(Cmd::Grid_SubBlue).tag);
@@ -415,11 +378,11 @@ void TApp_Zorvik::FormCreate() {
   back_.Resize(cr.right, std::max<LONG>(1, cr.bottom - ToolBarHeight()));
   SelectObject(back_.dc, font_);
   SetBkMode(back_.dc, TRANSPARENT);
-  square_.Resize(1, 1);
+  pipeline_.Fit(geom_);
   infoRect_ = RECT{0, cr.bottom, cr.right, cr.bottom};
 
   Act(Cmd::Test_AeroThemeOnOff).SetVisible(CanSetComposition());
-  info_.RasterOp = SRCCOPY;
+  modes_.Snapshot().RasterOp = SRCCOPY;
   ApplyBrush();
 
   infoArea_.PlaceDividerForFont(back_.dc);
@@ -428,7 +391,7 @@ void TApp_Zorvik::FormCreate() {
   const bool shiftHeld = startShift >= 0 ? startShift != 0 : IsKeyDown(VK_SHIFT);
   const bool ctrlHeld = startCtrl >= 0 ? startCtrl != 0 : IsKeyDown(VK_CONTROL);
   // The API test window: its block of the settings file and its command.
-  apiTest_ = std::make_unique<TApp_ZorvikAPITest>(*this, *this);
+  apiTest_ = std::make_unique<TApp_ZorvikAPITest>(*this, modes_);
   settings_.AddParticipant([this](const SettingsData& s, uint32_t read) { apiTest_->ApplySettings(s, read); },
                            [this](SettingsData& s) { apiTest_->CollectSettings(s); });
   On(Cmd::Test_APITest, [this](kit::Action& a) { apiTest_->ActionExecute(a.Checked()); });
@@ -457,7 +420,7 @@ void TApp_Zorvik::FormCreate() {
     if (created_) StyleViewer().FollowCommand(a.Checked());
   });
   BuildCustomisation();
-  designState_.Record(actions_, zoomIndex_);  // before the settings file changes anything
+  designState_.Record(actions_, modes_.ZoomIndex());  // before the settings file changes anything
 
   if (!settings_.Load(settingsFile, shiftHeld, ctrlHeld)) {
     // Nothing stored: default keys and gestures, and the two-colour sub-grid rule.
@@ -510,7 +473,7 @@ void TApp_Zorvik::FormDestroy() {
   }
   SaveOnce();
   back_.Free();
-  square_.Free();
+  pipeline_.Free();
 }
 
 void TApp_Zorvik::CreateToolBar() {
@@ -528,7 +491,7 @@ void TApp_Zorvik::CreateToolBar() {
   kit::SubclassControl(toolBar_, [main = Handle()](HWND h, UINT msg, WPARAM, LPARAM lp) {
     return ToolBarMessage(main, h, msg, lp);
   });
-  CreateCaptureMovePanel();
+  modes_.MovePanel().Create(Handle(), Scale(14));
   // The icons are drawn at 18 pixels once; the lists in use are made from
   // them at the size the DPI and the large-icon option ask for.
   iconsDrawn_ = ImageList_Create(kIconSize, kIconSize, ILC_COLOR32 | ILC_MASK, 0, 16);
@@ -609,7 +572,7 @@ void TApp_Zorvik::OnDpiChanged(int dpi, const RECT* suggested) {
   }
   infoArea_.CreateIcons(Scale(kInfoIconSize));
   infoArea_.ScaleDivider(dpi, old);
-  LayoutCaptureMoveButtons();
+  modes_.MovePanel().SetSide(Scale(14));
   if (suggested)
     SetWindowPos(Handle(), nullptr, suggested->left, suggested->top, suggested->right - suggested->left,
                  suggested->bottom - suggested->top, SWP_NOZORDER | SWP_NOACTIVATE);
@@ -630,23 +593,6 @@ void TApp_Zorvik::MoveToMonitor() {
   const int n = ScreenSize().MonitorNumberOfWindow(Handle());
   const Pt target = ScreenSize().Layout().MonitorMoveTarget(n, shift);
   SetWindowPos(Handle(), nullptr, target.x, target.y, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
-}
-
-void TApp_Zorvik::CheckComposition(std::optional<CaptureMode> only) {
-  // Where the window can be left out of screen copies, composition takes
-  // nothing from either mode.
-  if (!IsCompositionEnabled() || modes_.CanExclude()) return;
-  // A pause whose window tree was taken without composition keeps its picture.
-  if (Paused() && modes_.WindowTree() && !modes_.WindowTree()->CompositionWasOn()) return;
-  std::wstring lines;
-  for (CaptureMode m : {CaptureMode::Loupe, CaptureMode::NoSelfCapture}) {
-    if (!modes_.On(m) || (only && *only != m)) continue;
-    modes_.Set(m, false);
-    const std::wstring line = L"\u3000・" + W(CaptionWithoutAccelerator(Act(CommandOfMode(m)).caption));
-    lines = lines.empty() ? line : lines + L"\r" + line;
-  }
-  if (!lines.empty())
-    ShowNotice(L"Aero テーマが有効の場合以下の機能は使用できません\r\r" + lines + L"\r\r機能を解除します");
 }
 
 void TApp_Zorvik::RecomputeSubGrid2() {
@@ -676,9 +622,9 @@ void TApp_Zorvik::SelectGridColour(Cmd c) {
     if (shift && ctrl) {
       a.tag = CommandOf(c).tag;
     } else if (ctrl) {
-      a.tag = info_.ColorRef;
+      a.tag = modes_.Current().ColorRef;
     } else {
-      a.tag = 0xFFFFFF - info_.ColorRef;
+      a.tag = 0xFFFFFF - modes_.Current().ColorRef;
     }
     if (!isSecond) a.SetChecked(true);
     set = true;
@@ -712,10 +658,9 @@ void TApp_Zorvik::ApplyBrush() {
     case BrushKind::Bitmap: b = brushBitmap_ ? CreatePatternBrush(brushBitmap_) : nullptr; break;
   }
   if (!b) b = CreateSolidBrush(brushColour_ & 0xFFFFFF);
-  if (square_.dc) SelectObject(square_.dc, b);
   if (squareBrush_) DeleteObject(squareBrush_);  // stock objects ignore deletion
   squareBrush_ = b;
-  info_.BrushColour = brushColour_;
+  modes_.Snapshot().BrushColour = brushColour_;
 }
 
 // ---------------------------------------------------------------------------
@@ -760,9 +705,7 @@ void TApp_Zorvik::FormResize() {
   // A window kept smaller than asked still shows a view; the information
   // area then shows the lines that fit.
   if (ch < wantedHeight) infoRect_.top = std::max<int>(infoRect_.top, std::min<int>(kMinViewHeight, infoRect_.bottom));
-  if (panelCaptureMove_)
-    SetWindowPos(panelCaptureMove_, HWND_TOP, cw - 4 * Scale(14), tb + infoRect_.top + 1, 4 * Scale(14), Scale(14),
-                 SWP_NOACTIVATE);
+  modes_.MovePanel().Place(cw, tb + infoRect_.top + 1);
   const int divider = infoArea_.DividerX();
   splitterRect_ = RECT{divider - 2, tb + infoRect_.top + infoArea_.LineHeight(), divider + 2, tb + infoRect_.bottom};
   const bool grid = Act(Cmd::Grid_Disp).Checked();
@@ -771,10 +714,10 @@ void TApp_Zorvik::FormResize() {
   // then the picture is not drawn at all, and the status row says why.
   const bool backOk = back_.Resize(cw, std::max(1, ch - tb)) && back_.width == cw;
   SelectObject(back_.dc, font_);
-  geom_ = ComputeViewGeometry(cw - margin, infoRect_.top - margin, zoomFactor_, grid, margin, margin);
-  square_.Resize(geom_.SquareSize, geom_.SquareSize);
-  picturePossible_ = backOk && SquareFits(geom_, square_.width, square_.height);
-  if (grid && picturePossible_) DrawRuler();
+  geom_ = ComputeViewGeometry(cw - margin, infoRect_.top - margin, modes_.ZoomFactor(), grid, margin, margin);
+  const bool squareOk = pipeline_.Fit(geom_);
+  picturePossible_ = backOk && squareOk;
+  if (grid && picturePossible_) DrawRuler(back_, geom_, infoRect_.top);
   readyFlag_ = 1;
   statusMessage_.clear();
   StopTimer(kTimerInfomation);
@@ -803,29 +746,6 @@ void TApp_Zorvik::KeepGrownWindowInWorkArea(const RECT& before) {
   const int height =
       std::max<int>(std::min<int>(wr.bottom - wr.top, work.bottom - top), before.bottom - before.top);
   SetWindowPos(hwnd, nullptr, wr.left, top, wr.right - wr.left, height, SWP_NOZORDER | SWP_NOACTIVATE);
-}
-
-void TApp_Zorvik::DrawRuler() {
-  GdiFlush();
-  const PixelView v = back_.View();
-  FillRect32(v, 0, 0, v.width, geom_.ViewTop, 0xFFFFFF);
-  FillRect32(v, 0, 0, geom_.ViewLeft, infoRect_.top, 0xFFFFFF);
-  segs_.clear();
-  PlanRulerTicks(geom_, segs_);
-  DrawSegments(v, segs_);
-  Triangle top, left;
-  RulerPointers(geom_, top, left);
-  HPEN pen = CreatePen(PS_SOLID, 1, RGB(255, 0, 0));
-  HBRUSH brush = CreateSolidBrush(RGB(255, 0, 0));
-  HGDIOBJ op = SelectObject(back_.dc, pen), ob = SelectObject(back_.dc, brush);
-  for (const Triangle* t : {&top, &left}) {
-    POINT pts[3] = {{t->x[0], t->y[0]}, {t->x[1], t->y[1]}, {t->x[2], t->y[2]}};
-    Polygon(back_.dc, pts, 3);
-  }
-  SelectObject(back_.dc, op);
-  SelectObject(back_.dc, ob);
-  DeleteObject(pen);
-  DeleteObject(brush);
 }
 
 void TApp_Zorvik::FormPaint(HDC dc) {
@@ -871,15 +791,15 @@ void TApp_Zorvik::Timer_MainTimer() {
     p.x = origin.x - 1 + geom_.ViewLeft + static_cast<int>(std::lround((cr.right - geom_.ViewLeft) / 2.0));
     p.y = origin.y - 1 + tb + geom_.ViewTop +
           static_cast<int>(std::lround((cr.bottom - tb - geom_.ViewTop - infoArea_.Height()) / 2.0));
-  } else if (Fixed() || Paused()) {
+  } else if (modes_.Fixed() || modes_.Paused()) {
     // A stored point may lie anywhere (an old file, another screen layout).
-    const Pt q = ClampToVirtual(Pt{info_.InspectedX, info_.InspectedY}, ScreenSize().Layout().Virtual());
+    const Pt q = ClampToVirtual(Pt{modes_.CapturePoint().x, modes_.CapturePoint().y}, ScreenSize().Layout().Virtual());
     p = POINT{q.x, q.y};
   } else {
     CaptureCursorPos(p);
   }
   DWORD now = GetTickCount();
-  const bool same = p.x == info_.InspectedX && p.y == info_.InspectedY;
+  const bool same = p.x == modes_.CapturePoint().x && p.y == modes_.CapturePoint().y;
   const long elapsed = std::labs(static_cast<long>(static_cast<int32_t>(now - lastCaptureTick_)));
   if (same && lastCaptureTick_ != 0 && elapsed <= idleRefresh_ && !modes_.Smooth()) return;
   CaptureAndPaint(p);
@@ -888,122 +808,56 @@ void TApp_Zorvik::Timer_MainTimer() {
 }
 
 void TApp_Zorvik::CaptureAndPaint(POINT p) {
-  if (!back_.bits || !square_.bits) return;
-  if (!picturePossible_ || !SquareFits(geom_, square_.width, square_.height)) {
-    // No bitmaps that match the view: only the information area is drawn.
-    info_.InspectedX = p.x;
-    info_.InspectedY = p.y;
+  if (!back_.bits || !pipeline_.HasSquare()) return;
+  T_DispInfo& info = modes_.Snapshot();
+  info.InspectedX = p.x;
+  info.InspectedY = p.y;
+  if (picturePossible_ && pipeline_.Fits(geom_)) {
+    ++captureCount_;
+    activity::Count(activity::kCaptures);
+    PictureRequest r{p, modes_.Source(), info.RasterOp, info.FlipMode, squareBrush_, info.HatchBackColour, grid_};
+    const ColourSample sample = pipeline_.Run(geom_, r, back_.View(), infoRect_.top);
+    info.SetColour(sample.colour);
+    info.CursorCellX = sample.cellX;
+    info.CursorCellY = sample.cellY;
+    PhaseClock clock;
+    modes_.GatherFacts(p, r.source);  // from the window snapshot while paused
+    clock.Lap(profile_.facts);
     infoArea_.Paint(back_.dc, infoRect_, statusMessage_);
-    HDC dc = GetDC(Handle());
-    FormPaint(dc);
-    ReleaseDC(Handle(), dc);
-    return;
-  }
-  ++captureCount_;
-  activity::Count(activity::kCaptures);
-  LARGE_INTEGER freq, t0, t1;
-  QueryPerformanceFrequency(&freq);
-  QueryPerformanceCounter(&t0);
-  // Adds the time since the last mark to a phase.
-  auto mark = [&](double& phase) {
-    QueryPerformanceCounter(&t1);
-    phase += static_cast<double>(t1.QuadPart - t0.QuadPart) / static_cast<double>(freq.QuadPart);
-    t0 = t1;
-  };
-  info_.InspectedX = p.x;
-  info_.InspectedY = p.y;
-  const int s = geom_.SquareSize;
-
-  // Background of the square: the brush (and hatch background colour).
-  SetBkColor(square_.dc, info_.HatchBackColour & 0xFFFFFF);
-  RECT all{0, 0, s, s};
-  FillRect(square_.dc, &all, squareBrush_);
-
-  DWORD rop = info_.RasterOp;
-  const bool lupeOn = modes_.Loupe();
-  const bool noSelfOn = modes_.NoSelfCapture();
-  if (!lupeOn && !noSelfOn) rop |= kCaptureBlt;
-  // The frozen screen: without layered windows where our own window must not show.
-  const DibCanvas* frozen = modes_.FrozenPicture(lupeOn || (noSelfOn && CanLayerWindows()));
-  const bool fromPause = frozen != nullptr;
-  // Only what lies on a monitor is copied, also on monitors left of or above
-  // the primary; the rest of the square keeps its brush.
-  const TMyScreenSize& scr = ScreenSize();
-  const std::vector<CopyPart> parts =
-      MonitorCopyParts(SourceCoordinate(p.x, geom_.SquareHalf, 0), SourceCoordinate(p.y, geom_.SquareHalf, 0), s,
-                       scr.Layout());
-  if (fromPause) {
-    for (const CopyPart& c : parts)
-      BitBlt(square_.dc, c.dest.x, c.dest.y, c.source.Width(), c.source.Height(), frozen->dc,
-             c.source.left - scr.VirtualLeft(), c.source.top - scr.VirtualTop(), info_.RasterOp);
+    clock.Lap(profile_.info);
+    Present();
+    GdiFlush();
+    clock.Lap(profile_.present);
+    // Tool windows that follow the capture (a listener may remove itself).
+    const auto listeners = tickListeners_;
+    for (const auto& l : listeners) l.second();
   } else {
-    HDC screen = GetDC(nullptr);
-    for (const CopyPart& c : parts)
-      BitBlt(square_.dc, c.dest.x, c.dest.y, c.source.Width(), c.source.Height(), screen, c.source.left,
-             c.source.top, rop);
-    ReleaseDC(nullptr, screen);
+    // No bitmaps that match the view: only the information area is drawn.
+    infoArea_.Paint(back_.dc, infoRect_, statusMessage_);
+    Present();
   }
-  GdiFlush();
-  mark(profile_.capture);
-  if (onCaptured) onCaptured();
+}
 
-  FlipSquare(square_.bits, s, info_.FlipMode, flipScratch_);
-  const PixelView back = back_.View();
-  Enlarge(square_.View(), geom_.SquareOffsetX, geom_.SquareOffsetY, geom_.CaptureCols, geom_.CaptureRows,
-          geom_.ZoomFactor, back, geom_.ViewLeft, geom_.ViewTop);
-
-  segs_.clear();
-  if (geom_.GridShown) PlanGrid(geom_, grid_, back.width, infoRect_.top, segs_);
-  PlanMarker(geom_, segs_);
-  DrawSegments(back, segs_);
-
-  uint32_t colour = 0;
-  if (geom_.CursorCellX >= 0 && geom_.CursorCellX < back.width && geom_.CursorCellY >= 0 &&
-      geom_.CursorCellY < back.height)
-    colour = PixelToColorRef(back.pixels[static_cast<size_t>(geom_.CursorCellY) * back.stride + geom_.CursorCellX]);
-  info_.SetColour(colour);
-  info_.CursorCellX = geom_.CursorCellX;
-  info_.CursorCellY = geom_.CursorCellY;
-
-  mark(profile_.picture);
-  // Window facts of the point (from the window snapshot while paused).
-  if (fromPause) {
-    if (const T_WinList* tree = modes_.WindowTree()) T_WinList::CopyFacts(tree->Lookup(p, lupeOn || noSelfOn), info_);
-  } else {
-    GatherWindowFacts(info_, noSelfOn, lupeOn, Handle());
-  }
-  mark(profile_.facts);
-
-  infoArea_.Paint(back_.dc, infoRect_, statusMessage_);
-  mark(profile_.info);
+void TApp_Zorvik::Present() {
   HDC dc = GetDC(Handle());
   FormPaint(dc);
   ReleaseDC(Handle(), dc);
-  GdiFlush();
-  mark(profile_.present);
-  // Tool windows that follow the capture (a listener may remove itself).
-  const auto listeners = tickListeners_;
-  for (const auto& l : listeners) l.second();
 }
 
 // ---------------------------------------------------------------------------
 // Zoom
 
 void TApp_Zorvik::ActionZoom(kit::Action& a) {
-  a.SetChecked(true);
-  const int factor = static_cast<int>(std::llabs(a.tag));
-  for (int i = 0; i < kZoomStepCount; ++i)
-    if (kZoomSteps[i] == factor) zoomIndex_ = i;
-  zoomFactor_ = kZoomSteps[zoomIndex_];
-  geom_.ZoomFactor = zoomFactor_;
+  modes_.TakeZoomCommand(a);
+  geom_.ZoomFactor = modes_.ZoomFactor();
   ApplyFont();  // the zoom caption's width moves the state icons
 }
 
 void TApp_Zorvik::StepZoom(int direction) {
-  if (savedZoom_ > 0) return;
-  const int next = StepZoomIndex(zoomIndex_, direction);
+  if (modes_.ActualSizeHeld()) return;
+  const int next = StepZoomIndex(modes_.ZoomIndex(), direction);
   if (next < 0) return;
-  Act(kZoomCommands[next]).Execute();
+  modes_.ZoomCommand(next).Execute();
 }
 
 void TApp_Zorvik::OnWheel(int delta) {
@@ -1020,17 +874,13 @@ void TApp_Zorvik::OnWheel(int delta) {
 }
 
 void TApp_Zorvik::BeginActualSize() {
-  if (savedZoom_ >= 0) return;
-  savedZoom_ = zoomFactor_;
-  zoomFactor_ = 1;
+  if (!modes_.HoldActualSize()) return;
   lastCaptureTick_ = 0;
   FormResize();
 }
 
 void TApp_Zorvik::EndActualSize() {
-  if (savedZoom_ <= 0) return;
-  zoomFactor_ = savedZoom_;
-  savedZoom_ = -1;
+  if (!modes_.ReleaseActualSize()) return;
   lastCaptureTick_ = 0;
   FormResize();
 }
@@ -1056,22 +906,19 @@ void TApp_Zorvik::ShowStatusMessage(const std::wstring& text) {
 }
 
 void TApp_Zorvik::SetCapturePoint(POINT p) {
-  MoveCapturePoint(p, false);
+  modes_.MoveCapturePoint(p, false);
   RefreshView();
 }
 
 void TApp_Zorvik::SetLengthOrigin(POINT p) {
-  info_.LengthOriginX = p.x;
-  info_.LengthOriginY = p.y;
+  modes_.Snapshot().LengthOriginX = p.x;
+  modes_.Snapshot().LengthOriginY = p.y;
   RefreshView();
 }
 
 void TApp_Zorvik::SetZoomIndex(int index) {
-  const int zoom = Clamp(index, 0, kZoomStepCount - 1);
-  zoomIndex_ = zoom;
-  Act(kZoomCommands[zoom]).SetChecked(true);
-  zoomFactor_ = kZoomSteps[zoom];
-  geom_.ZoomFactor = zoomFactor_;
+  modes_.SetZoomIndex(index);
+  geom_.ZoomFactor = modes_.ZoomFactor();
 }
 
 void TApp_Zorvik::ApplyGrid() {
@@ -1097,23 +944,10 @@ void TApp_Zorvik::ApplyGrid() {
   RefreshView();
 }
 
-void TApp_Zorvik::ApplyCaptureMode() {
-  if (modes_.Loupe()) LupeExecute();
-  else UpdateCaptureMovePanel();
-  modes_.UpdateExclusion();
-}
-
-void TApp_Zorvik::SwitchCaptureMode(CaptureMode m, bool on) {
-  if (modes_.On(m) == on) return;
-  kit::Action& command = Act(CommandOfMode(m));
-  // Pause and the fixed point are turned over by their commands; the
-  // toggles take the mode set here.
-  if (command.autoCheck) modes_.Set(m, on);
-  command.Execute();
-}
+void TApp_Zorvik::ApplyCaptureMode() { captureCommands_.ApplyCaptureMode(); }
 
 void TApp_Zorvik::SetFlipMode(int mode) {
-  info_.FlipMode = static_cast<uint8_t>(mode & 0xFF);
+  modes_.Snapshot().FlipMode = static_cast<uint8_t>(mode & 0xFF);
   RefreshView();
 }
 
@@ -1149,14 +983,6 @@ void TApp_Zorvik::PlaceWindow(int x, int y, int width, int height, bool ensureOn
   if (ensureOnScreen) ScreenSize().EnsureOnScreen(Handle());
 }
 
-HWND TApp_Zorvik::WindowAtCapturePoint() const {
-  const POINT p = CapturePoint();
-  if (!Paused()) return TopWindowFromPoint(p, modes_.NoSelfCapture(), modes_.Loupe(), Handle());
-  if (!modes_.WindowTree()) return nullptr;
-  const T_WinItem* item = modes_.WindowTree()->Lookup(p, modes_.Loupe());
-  return item ? item->handle : nullptr;
-}
-
 HBITMAP TApp_Zorvik::CopyOfView(bool withInfoArea) const {
   if (!back_.dc) return nullptr;
   const int w = back_.width;
@@ -1172,6 +998,11 @@ HBITMAP TApp_Zorvik::CopyOfView(bool withInfoArea) const {
   DeleteDC(mem);
   ReleaseDC(nullptr, screen);
   return bmp;
+}
+
+void TApp_Zorvik::RunTicks(bool run) {
+  if (run) StartTimer(kTimerMain, kMainInterval, [this] { Timer_MainTimer(); });
+  else StopTimer(kTimerMain);
 }
 
 void TApp_Zorvik::SuspendTicks(bool suspend) {
@@ -1257,17 +1088,15 @@ LRESULT TApp_Zorvik::HandleMessage(UINT msg, WPARAM wp, LPARAM lp) {
     case msg::kToolBarLeftRelease:
       EndActualSize();
       return 0;
-    case msg::kCaptureMoveRelease:
-      heldSpeedButton_ = -1;
-      StopTimer(kTimerCaptureMove);
-      return 0;
     case msg::kCountGdiObjects:  // read-only, for leak checks from outside
       return static_cast<LRESULT>(CountGdiObjects());
     case msg::kActivity:  // read-only, for watchers that wait for the program
       if (wp == activity::kStateBits)
-        return static_cast<LRESULT>((Paused() ? activity::kStatePaused : 0) | (Fixed() ? activity::kStateFixed : 0) |
+        return static_cast<LRESULT>((modes_.Paused() ? activity::kStatePaused : 0) |
+                                    (modes_.Fixed() ? activity::kStateFixed : 0) |
                                     (modes_.Loupe() ? activity::kStateLoupe : 0));
-      if (wp == activity::kCapturePoint) return static_cast<LRESULT>(activity::PackPoint(info_.InspectedX, info_.InspectedY));
+      if (wp == activity::kCapturePoint)
+        return static_cast<LRESULT>(activity::PackPoint(modes_.CapturePoint().x, modes_.CapturePoint().y));
       if (wp == activity::kLastMouseMove) return static_cast<LRESULT>(activity::LastMouseMove());
       return wp <= UINT_MAX ? static_cast<LRESULT>(activity::Read(static_cast<unsigned>(wp))) : 0;
     case WM_LBUTTONDOWN:
@@ -1328,10 +1157,10 @@ LRESULT TApp_Zorvik::HandleMessage(UINT msg, WPARAM wp, LPARAM lp) {
       OnDpiChanged(HIWORD(wp), reinterpret_cast<const RECT*>(lp));
       return 0;
     case WM_DISPLAYCHANGE:
-      if (!Paused()) ScreenSize().Refresh();
+      if (!modes_.Paused()) ScreenSize().Refresh();
       break;
     case WM_DWMCOMPOSITIONCHANGED:
-      CheckComposition(std::nullopt);
+      captureCommands_.CheckComposition(std::nullopt);
       return 0;
     case WM_ACTIVATEAPP:
       if (!wp) EndActualSize();
@@ -1358,14 +1187,6 @@ LRESULT TApp_Zorvik::HandleMessage(UINT msg, WPARAM wp, LPARAM lp) {
       PostQuitMessage(0);
       return 0;
     default:
-      if (msg - msg::kCaptureMovePress < msg::kCaptureMoveButtonCount) {  // a capture-move button pressed
-        heldSpeedButton_ = static_cast<int>(msg - msg::kCaptureMovePress);
-        CaptureMoveTick();
-        int delay = 1;
-        if (!SystemParametersInfoW(SPI_GETKEYBOARDDELAY, 0, &delay, 0)) delay = 1;
-        StartTimer(kTimerCaptureMove, static_cast<UINT>(RepeatDelayMs(delay)), [this] { CaptureMoveTick(); });
-        return 0;
-      }
       break;
   }
   return kit::Window::HandleMessage(msg, wp, lp);

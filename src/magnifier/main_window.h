@@ -39,8 +39,10 @@
 #include "settings/editable_parts.h"
 #include "settings/live_settings.h"
 #include "commands/action_setup.h"
+#include "magnifier/capture_commands.h"
 #include "magnifier/capture_math.h"
 #include "magnifier/capture_modes.h"
+#include "magnifier/capture_pipeline.h"
 #include "magnifier/dib_canvas.h"
 #include "magnifier/grid_plan.h"
 #include "magnifier/view_geometry.h"
@@ -49,19 +51,18 @@ namespace zorvik {
 
 enum class BrushKind { Solid, Clear, Hatch, Bitmap };
 
-// The main window plays every role its parts are written against: the tool
-// host, the capture state, the customisable parts, the live settings and the
-// copy commands' host.
+// The main window plays the roles its parts are written against: the tool
+// host, the customisable parts, the live settings, the copy commands' host
+// and the capture commands' window. The capture state is its mode object's.
 class TApp_Zorvik : public kit::Window,
                     public kit::ToolHost,
-                    public CaptureState,
                     public EditableParts,
                     public LiveSettings,
-                    public CopyHost {
+                    public CopyHost,
+                    private CaptureWindow {
 public:
   static constexpr UINT_PTR kTimerMain = 1;
   static constexpr UINT_PTR kTimerInfomation = 2;
-  static constexpr UINT_PTR kTimerCaptureMove = 3;
   static constexpr UINT kMainInterval = 60;        // ms
   static constexpr int kIdleRefreshRest = 1000;    // ms, the main timer's tag
   static constexpr int kDesignClientWidth = 271, kDesignClientHeight = 224;
@@ -88,15 +89,21 @@ public:
   void CaptureAndPaint(POINT p);
   // Number of full captures so far (the idle skip keeps it low).
   uint64_t CaptureCount() const { return captureCount_; }
-  // The capture modes, the frozen screen of a pause, and whether the window
-  // is left out of screen copies.
+  // The capture as its readers see it: the modes, the capture point and the
+  // snapshot of the last tick, the frozen screen of a pause, and whether the
+  // window is left out of screen copies.
   const CaptureModes& Modes() const { return modes_; }
-  // Time spent in each phase of the full refreshes so far (for the benchmark).
+  // The picture of the ticks, and the time spent in each phase of the full
+  // refreshes after it (for the benchmark).
+  const CapturePipeline& Pipeline() const { return pipeline_; }
   struct TickProfile {
-    double capture = 0, picture = 0, facts = 0, info = 0, present = 0;
+    double facts = 0, info = 0, present = 0;
   };
   const TickProfile& Profile() const { return profile_; }
-  void ResetProfile() { profile_ = TickProfile{}; }
+  void ResetProfile() {
+    profile_ = TickProfile{};
+    pipeline_.ResetTimes();
+  }
 
   // Shift and Ctrl as they were when the program started (the entry reads
   // them before any window exists); by default read when settings load.
@@ -110,11 +117,8 @@ public:
   void StepZoom(int direction);
   // The temporary actual-size view while a key or button is held.
   void BeginActualSize();
-  void EndActualSize();
+  void EndActualSize() override;
 
-  void SetCapturePointX(int x);
-  void SetCapturePointY(int y);
-  void UpdateCaptureMovePanel();
   // The tool windows (the benchmark and tests drive them directly).
   TApp_ZorvikAPITest& APITestWindow() { return *apiTest_; }
   TApp_ZorvikWindowStyle& StyleViewerWindow() { return StyleViewer(); }
@@ -139,14 +143,6 @@ public:
   int AddTickListener(std::function<void()> listener) override;
   void RemoveTickListener(int id) override;
 
-  // --- CaptureState --------------------------------------------------------
-  const T_DispInfo& Current() const override { return info_; }
-  POINT CapturePoint() const override { return POINT{info_.InspectedX, info_.InspectedY}; }
-  bool ModeOn(CaptureMode m) const override { return modes_.On(m); }
-  int ZoomFactor() const override { return zoomFactor_; }
-  bool HoldsWriteCache() const override { return writeCache_.Handle != 0; }
-  const T_DispInfo* CachedColour() const override { return writeCache_.HasColour ? &writeCache_ : nullptr; }
-
   // --- EditableParts -------------------------------------------------------
   MainMenus& Menus() override { return menus_; }
   MainToolBar& ToolBar() override { return toolbar_; }
@@ -163,24 +159,24 @@ public:
   void ApplyGrid() override;
   void ApplyCaptureMode() override;
   void SetCaptureMode(CaptureMode m, bool on) override { modes_.Set(m, on); }
-  void SwitchCaptureMode(CaptureMode m, bool on) override;
+  void SwitchCaptureMode(CaptureMode m, bool on) override { captureCommands_.SwitchCaptureMode(m, on); }
   void SetFlipMode(int mode) override;
   void SetInfoFont(const std::wstring& face, int points) override;
   int DividerX() const override { return infoArea_.DividerX(); }
   void SetDividerX(int x) override;
   RECT WindowBounds() const override;
   void PlaceWindow(int x, int y, int width, int height, bool ensureOnScreen) override;
-  int ZoomIndex() const override { return zoomIndex_; }
+  int ZoomIndex() const override { return modes_.ZoomIndex(); }
   void SetZoomIndex(int index) override;
   void SetCapturePoint(POINT p) override;
   void SetLengthOrigin(POINT p) override;
 
   // --- CopyHost ------------------------------------------------------------
-  HWND WindowAtCapturePoint() const override;
+  HWND WindowAtCapturePoint() const override { return modes_.WindowAtCapturePoint(); }
   HBITMAP CopyOfView(bool withInfoArea) const override;
   void SuspendTicks(bool suspend) override;
   void ShowStatusMessage(const std::wstring& text) override;
-  T_DispInfo& WriteCache() override { return writeCache_; }
+  T_DispInfo& WriteCache() override { return modes_.WriteCache(); }
 
 protected:
   LRESULT HandleMessage(UINT msg, WPARAM wp, LPARAM lp) override;
@@ -193,12 +189,11 @@ private:
   void FormDestroy();
   void SaveOnce();
   void FormPaint(HDC dc);
+  void Present();
   void CreateToolBar();
   void ApplyToolBarIcons();
   void OnDpiChanged(int dpi, const RECT* suggested);
-  void LayoutCaptureMoveButtons();
   void MoveToMonitor();
-  void DrawRuler();
   void RecomputeSubGrid2();
   void ApplyBrush();
   bool ChooseColour(int64_t& colour);
@@ -208,26 +203,11 @@ private:
   void HandleException(const std::exception& e);
   // After the information font or the zoom changed: measure, then lay out.
   void ApplyFont();
-  // Switches off what cannot work under desktop composition: the loupe and
-  // no-self-capture (composition changed), or only the mode given.
-  void CheckComposition(std::optional<CaptureMode> only);
-  void BuildCaptureModeActions();
-  // Moves the capture point; `track` keeps it on the monitor it was on.
-  void MoveCapturePoint(POINT p, bool track);
-  void PauseExecute(bool update);
-  // The pause and fixed-point commands with Ctrl held move the cursor to
-  // the capture point, with Shift the capture point to the cursor, instead;
-  // true when one of those ran.
-  bool RanModifiedMove();
-  void FixedExecute();
-  void LupeExecute();
-  void MoveExecute(Direction d);
-  void AnimateCapturePoint(POINT target);
-  void AnimateCursorTo(bool toLengthOrigin);
-  void CapturePointFromCursor();
-  void LengthPosSet();
-  void CreateCaptureMovePanel();
-  void CaptureMoveTick();
+  // --- CaptureWindow -------------------------------------------------------
+  void RunTicks(bool run) override;
+  void ClearStatusMessage() override { statusMessage_.clear(); }
+  int InfoAreaHeight() const override { return infoRect_.bottom - infoRect_.top; }
+  HBRUSH SquareBrush() const override { return squareBrush_; }
   void OnLeftDown(POINT client, WPARAM keys);
   void OnMouseMove(POINT client);
   void OnLeftUp(POINT client, WPARAM keys);
@@ -245,9 +225,10 @@ private:
   MainMenus menus_{actions_};
   MainToolBar toolbar_{actions_, [this](const kit::Action& a) { return MenuCommandOf(a); }};
   CopyFormats copyFormats_;
-  InfoArea infoArea_{*this, *this};
-  CopyCommands copy_{*this, *this, *this, copyFormats_};
-  AppSettings settings_{*this, *this, *this, *this};
+  CaptureCommands captureCommands_{*this, *this, modes_};
+  InfoArea infoArea_{*this, modes_};
+  CopyCommands copy_{*this, modes_, *this, copyFormats_};
+  AppSettings settings_{*this, modes_, *this, *this};
   BindingList bindings_, defaultBindings_;
   GestureBindings gestures_, defaultGestures_;
   POINT gestureStart_{0, 0};
@@ -258,7 +239,8 @@ private:
   int dpi_ = 96;  // the window's; sizes designed at 96 dpi are scaled by it
   int Scale(int designPixels) const { return MulDiv(designPixels, dpi_, 96); }
   HFONT font_ = nullptr;
-  DibCanvas back_, square_;
+  DibCanvas back_;
+  CapturePipeline pipeline_;
   HBITMAP brushBitmap_ = nullptr;
   HBRUSH squareBrush_ = nullptr;
   BrushKind brushKind_ = BrushKind::Solid;
@@ -276,9 +258,6 @@ private:
   POINT rightPressPoint_{-1, -1};
 
   ViewGeometry geom_;
-  int zoomIndex_ = kDefaultZoomIndex;
-  int zoomFactor_ = kZoomSteps[kDefaultZoomIndex];
-  int savedZoom_ = -1;
   int idleRefresh_ = kIdleRefreshRest;
   DWORD lastCaptureTick_ = 0;
   bool tickBusy_ = false;
@@ -290,16 +269,10 @@ private:
   int nextTickListener_ = 1;
 
   GridStyle grid_;
-  T_DispInfo info_, writeCache_;
-  int captureMonitor_ = 0;
-  HWND panelCaptureMove_ = nullptr;
-  int heldSpeedButton_ = -1;  // 0 left, 1 up, 2 down, 3 right
   bool panActive_ = false, splitterDrag_ = false;
   POINT pressClientPoint_{}, pressScreenPoint_{}, pressCapturePoint_{};
   std::wstring statusMessage_;
 
-  std::vector<Segment> segs_;        // reused by every tick
-  std::vector<uint32_t> flipScratch_;
   COLORREF customColours_[16]{};
 
   // The API test window ("APIテスト"); its window is made on first use.

@@ -1,11 +1,12 @@
-// Keys, right-button gestures, popup menus and toolbar notifications of the
-// main window.
+// Keys, right-button gestures, popup menus, toolbar notifications and the
+// mouse on the view of the main window.
 #include <windowsx.h>
 
 #include "commands/command_table.h"
 #include "magnifier/capture_math.h"
 #include "magnifier/main_window.h"
 #include "platform/optional_functions.h"
+#include "platform/private_messages.h"
 #include "platform/text.h"
 #include "platform/win_text.h"
 
@@ -60,7 +61,7 @@ bool TApp_Zorvik::OnKeyDown(UINT vk) {
   Cmd c;
   if (!CmdOf(def, c)) return true;
   if (Direction d; MoveDirectionOf(c, d)) {  // repeats with the keyboard's auto-repeat
-    if (Act(Cmd::Move_OptMoveBitmap).Checked()) c = MoveCommand(MapMoveByFlip(d, info_.FlipMode));
+    if (Act(Cmd::Move_OptMoveBitmap).Checked()) c = MoveCommand(MapMoveByFlip(d, modes_.Current().FlipMode));
     Act(c).Execute();
   }
   else if (c == Cmd::Capture_Disp_x1) BeginActualSize();
@@ -130,6 +131,74 @@ LRESULT TApp_Zorvik::OnNotify(NMHDR* hdr) {
     default:
       return 0;
   }
+}
+
+void TApp_Zorvik::OnLeftDown(POINT client, WPARAM keys) {
+  if (PtInRect(&splitterRect_, client)) {
+    splitterDrag_ = true;
+    SetCapture(Handle());
+    return;
+  }
+  pressClientPoint_ = client;
+  CaptureCursorPos(pressScreenPoint_);
+  RECT info = infoRect_;
+  OffsetRect(&info, 0, ToolBarHeight());
+  if ((modes_.Fixed() || modes_.Paused()) && !PtInRect(&info, client) && !modes_.Loupe()) {
+    SetCapture(Handle());
+    panActive_ = true;
+    pressCapturePoint_ = modes_.CapturePoint();
+    return;
+  }
+  if (!(keys & MK_CONTROL) && !IsZoomed(Handle())) {
+    ReleaseCapture();
+    SendMessageW(Handle(), WM_SYSCOMMAND, syscmd::kDragMoveFromView, 0);
+    RefreshView();
+  }
+}
+
+void TApp_Zorvik::OnMouseMove(POINT) {
+  if (panActive_ && IsKeyDown(VK_LBUTTON)) {
+    panActive_ = false;
+    POINT p;
+    CaptureCursorPos(p);
+    captureCommands_.Pan(pressCapturePoint_, pressScreenPoint_, p);
+    kit::ProcessMessages();
+    panActive_ = true;
+  }
+}
+
+bool TApp_Zorvik::OnSetCursor() {
+  if (panActive_) return false;
+  POINT c;
+  CursorPosInClient(Handle(), c);
+  if (splitterDrag_ || PtInRect(&splitterRect_, c)) {
+    SetCursor(LoadCursorW(nullptr, IDC_SIZEWE));
+    return true;
+  }
+  return false;
+}
+
+void TApp_Zorvik::OnLeftUp(POINT client, WPARAM keys) {
+  ReleaseCapture();
+  panActive_ = false;
+  if (splitterDrag_) {
+    RECT cr;
+    GetClientRect(Handle(), &cr);
+    infoArea_.SetDividerX(client.x, cr.right);
+    splitterDrag_ = false;
+    FormResize();
+    return;
+  }
+  if ((modes_.Fixed() || modes_.Paused()) && (keys & MK_CONTROL) && !(keys & MK_SHIFT)) OnDoubleClick();
+}
+
+void TApp_Zorvik::OnDoubleClick() { captureCommands_.GoToPointUnder(pressClientPoint_, geom_, ToolBarHeight()); }
+
+void TApp_Zorvik::ActualSizeButtonPressed() {
+  BeginActualSize();
+  ReleaseCapture();
+  SendMessageW(Handle(), WM_SYSCOMMAND, syscmd::kDragMoveFromToolBar, 0);  // drag the window while seeing 1:1
+  EndActualSize();
 }
 
 }  // namespace zorvik

@@ -112,7 +112,7 @@ TEST(ActivityMessageTest, TheMainWindowAnswersItsCountersAndState) {
   EXPECT_GE(app.CaptureCount(), own + 1);
   EXPECT_EQ(ask(activity::kCaptures) - captures, app.CaptureCount() - own);
   EXPECT_GE(ask(activity::kPresents), presents + 1);
-  const POINT p = app.CapturePoint();
+  const POINT p = app.Modes().CapturePoint();
   EXPECT_EQ(ask(activity::kCapturePoint), activity::PackPoint(p.x, p.y));
   EXPECT_EQ(ask(activity::kStateBits), 0u);
   app.ActionByName("Action_Capture_Fixed")->Trigger();

@@ -61,7 +61,7 @@ protected:
   // A window of our own beside the main window's, as the tests need it.
   std::unique_ptr<TApp_ZorvikAPITest> Own(const SettingsData& read, uint32_t sections, bool skipLayout = false,
                                           int dpi = 96) {
-    auto w = std::make_unique<TApp_ZorvikAPITest>(app_, app_);
+    auto w = std::make_unique<TApp_ZorvikAPITest>(app_, app_.Modes());
     w->ApplySettings(read, sections);
     EXPECT_TRUE(w->Make(app_.Handle(), dpi, skipLayout));
     return w;
@@ -142,7 +142,7 @@ TEST_F(ApiWindowTest, PausedAPickedEntryShowsThePausedWindowAtOnce) {
   kit::Action* pause = app_.ActionByName("Action_Capture_Pause");
   ASSERT_NE(pause, nullptr);
   pause->Trigger();
-  ASSERT_TRUE(app_.Paused());
+  ASSERT_TRUE(app_.Modes().Paused());
   SetCursorPos(900, 470);  // over the other window: the pause keeps the first
   wintest::PumpPending();
 
@@ -166,7 +166,7 @@ TEST_F(ApiWindowTest, PausedAPickedEntryShowsThePausedWindowAtOnce) {
                                        std::to_wstring(desktop.right) + L", " + std::to_wstring(desktop.bottom) + L")");
   EXPECT_EQ(activity::Read(activity::kCaptures), captures) << "no capture was needed";
   pause->Trigger();
-  EXPECT_FALSE(app_.Paused());
+  EXPECT_FALSE(app_.Modes().Paused());
 
   // Running again, a picked entry shows its reference text with no window.
   w->SetTarget(TApp_ZorvikAPITest::kCaptureWindow);
@@ -294,7 +294,7 @@ TEST_F(ApiWindowTest, ItsBlockIsWrittenAsTheFileLaysItOutAndKeptWhenNeverOpened)
   const uint32_t sections = kSectionApiTest | kSectionApiList;
 
   // Never opened: the block and the list stay exactly as read.
-  TApp_ZorvikAPITest never(app_, app_);
+  TApp_ZorvikAPITest never(app_, app_.Modes());
   never.ApplySettings(read, sections);
   SettingsData out;
   never.CollectSettings(out);

@@ -104,15 +104,15 @@ TEST_F(CaptureModeState, AToggleRunFromTheUserInterfaceSetsTheModeItsCheckAsksFo
 class MainWindowModes : public wintest::MainWindowTestBase {
 protected:
   void Expect(CaptureMode m, bool on) {
-    EXPECT_EQ(app_.ModeOn(m), on);
+    EXPECT_EQ(app_.Modes().ModeOn(m), on);
     EXPECT_EQ(app_.Modes().On(m), on);
     EXPECT_EQ(app_.Actions().At(IndexOf(CommandOfMode(m))).Checked(), on);
     const auto bits = static_cast<unsigned>(SendMessageW(app_.Handle(), msg::kActivity, activity::kStateBits, 0));
-    EXPECT_EQ((bits & activity::kStatePaused) != 0, app_.Paused());
-    EXPECT_EQ((bits & activity::kStateFixed) != 0, app_.Fixed());
+    EXPECT_EQ((bits & activity::kStatePaused) != 0, app_.Modes().Paused());
+    EXPECT_EQ((bits & activity::kStateFixed) != 0, app_.Modes().Fixed());
     EXPECT_EQ((bits & activity::kStateLoupe) != 0, app_.Modes().Loupe());
     // The frozen window tree is there exactly while paused.
-    EXPECT_EQ(app_.Modes().WindowTree() != nullptr, app_.Paused());
+    EXPECT_EQ(app_.Modes().WindowTree() != nullptr, app_.Modes().Paused());
   }
 };
 

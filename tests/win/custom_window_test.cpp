@@ -300,7 +300,7 @@ TEST_F(CustomWindowTest, Screenshots) {
       std::vector<TApp_ZorvikCustom::Tab> tabs = {
           {"TabSheet_Option", "一覧設定",
            [this] {
-             return std::make_unique<TForm_Setting>(app_, app_, app_, app_.APITestWindow(), app_.DesignState());
+             return std::make_unique<TForm_Setting>(app_, app_.Modes(), app_, app_.APITestWindow(), app_.DesignState());
            }},
           {"tabMenu", "メニュー", nullptr},        {"tabToolBar", "ツールバー", nullptr},
           {"tabShortCut", "ショートカット", nullptr}, {"tabCopy", "コピー形式", nullptr},

@@ -61,7 +61,7 @@ inline bool WaitCaptures(zorvik::TApp_Zorvik& app, uint64_t n = 1) {
 inline bool WaitCaptureAt(zorvik::TApp_Zorvik& app, POINT p) {
   const uint64_t before = app.CaptureCount();
   return WaitUntil([&] {
-    const POINT at = app.CapturePoint();
+    const POINT at = app.Modes().CapturePoint();
     return app.CaptureCount() > before && at.x == p.x && at.y == p.y;
   });
 }
@@ -111,9 +111,9 @@ private:
 inline COLORREF CapturedColourAt(zorvik::TApp_Zorvik& app, POINT p, COLORREF want) {
   WaitUntil([&] {
     app.CaptureAndPaint(p);
-    return static_cast<COLORREF>(app.Current().ColorRef) == want;
+    return static_cast<COLORREF>(app.Modes().Current().ColorRef) == want;
   });
-  return static_cast<COLORREF>(app.Current().ColorRef);
+  return static_cast<COLORREF>(app.Modes().Current().ColorRef);
 }
 
 // A test with the started main window as app_.

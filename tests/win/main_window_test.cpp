@@ -116,21 +116,21 @@ TEST_F(MainWindowTest, ZoomStepsStopAtTheEnds) {
 
 TEST_F(MainWindowTest, BlacknessMakesTheReportedColourBlack) {
   app_.ActionByName("Action_Test_Rop_WHITENESS")->Trigger();
-  EXPECT_EQ(app_.Current().ColorRef, 0xFFFFFF);
+  EXPECT_EQ(app_.Modes().Current().ColorRef, 0xFFFFFF);
   app_.ActionByName("Action_Test_Rop_BLACKNESS")->Trigger();
-  EXPECT_EQ(app_.Current().ColorRef, 0);
-  EXPECT_EQ(app_.Current().Html, 0);
+  EXPECT_EQ(app_.Modes().Current().ColorRef, 0);
+  EXPECT_EQ(app_.Modes().Current().Html, 0);
 }
 
 TEST_F(MainWindowTest, ACaptureOffEveryMonitorIsHarmless) {
   app_.CaptureAndPaint(POINT{-100000, -100000});
   app_.CaptureAndPaint(POINT{100000, 100000});
-  EXPECT_EQ(app_.Current().InspectedX, 100000);
+  EXPECT_EQ(app_.Modes().Current().InspectedX, 100000);
   // No window lies there: every window fact is empty.
-  EXPECT_EQ(app_.Current().Handle, 0u);
-  EXPECT_TRUE(app_.Current().ClassName.empty());
-  EXPECT_EQ(app_.Current().ProcessId, 0u);
-  EXPECT_EQ(app_.Current().ParentHandle, 0u);
+  EXPECT_EQ(app_.Modes().Current().Handle, 0u);
+  EXPECT_TRUE(app_.Modes().Current().ClassName.empty());
+  EXPECT_EQ(app_.Modes().Current().ProcessId, 0u);
+  EXPECT_EQ(app_.Modes().Current().ParentHandle, 0u);
 }
 
 // At 1x the copied square reaches about 135 pixels past the capture point:
@@ -161,13 +161,13 @@ TEST_F(MainWindowTest, AtOneTimesTheColourNextToEveryScreenEdgeIsTheScreens) {
 
 TEST_F(MainWindowTest, AFixedPointFarOffIsClampedToTheVirtualScreen) {
   app_.ActionByName("Action_Capture_Fixed")->Trigger();
-  ASSERT_TRUE(app_.Fixed());
+  ASSERT_TRUE(app_.Modes().Fixed());
   const int right = GetSystemMetrics(SM_XVIRTUALSCREEN) + GetSystemMetrics(SM_CXVIRTUALSCREEN);
   const int top = GetSystemMetrics(SM_YVIRTUALSCREEN);
   app_.SetCapturePoint(POINT{INT_MAX, INT_MIN});  // as an old settings file may hold it
   app_.RefreshView();
-  EXPECT_EQ(app_.Current().InspectedX, right - 1);
-  EXPECT_EQ(app_.Current().InspectedY, top);
+  EXPECT_EQ(app_.Modes().Current().InspectedX, right - 1);
+  EXPECT_EQ(app_.Modes().Current().InspectedY, top);
   app_.ActionByName("Action_Capture_Fixed")->Trigger();
 }
 
@@ -229,10 +229,10 @@ TEST_F(MainWindowTest, PauseAndUpdateAreIgnoredWhileThePauseSnapshotIsTaken) {
   pause->Trigger();
   app_.onCaptured = nullptr;
   EXPECT_GE(nested, 1);
-  EXPECT_TRUE(app_.Paused());
+  EXPECT_TRUE(app_.Modes().Paused());
   EXPECT_NE(app_.Modes().WindowTree(), nullptr);
   pause->Trigger();
-  EXPECT_FALSE(app_.Paused());
+  EXPECT_FALSE(app_.Modes().Paused());
 }
 
 TEST_F(MainWindowTest, MovingToAMonitorOfAnotherDpiRescalesTheWindow) {
@@ -305,9 +305,9 @@ TEST_F(MainWindowTest, InformationAreaGrowthGrowsTheWindowNotTheView) {
 // makes a ten-pixel step.
 TEST_F(MainWindowTest, AShiftLetGoBeforeTheArrowIsHandledStillMakesATenPixelStep) {
   app_.ActionByName("Action_Capture_Fixed")->Trigger();
-  ASSERT_TRUE(app_.Fixed());
+  ASSERT_TRUE(app_.Modes().Fixed());
   ASSERT_TRUE(wintest::BringToFront(app_.Handle()));
-  const POINT start = app_.CapturePoint();
+  const POINT start = app_.Modes().CapturePoint();
   auto key = [](WORD vk, bool up) {
     INPUT in{};
     in.type = INPUT_KEYBOARD;
@@ -319,11 +319,11 @@ TEST_F(MainWindowTest, AShiftLetGoBeforeTheArrowIsHandledStillMakesATenPixelStep
   // All four are queued before the window takes the first; Shift is already up for the system.
   INPUT keys[] = {key(VK_SHIFT, false), key(VK_RIGHT, false), key(VK_RIGHT, true), key(VK_SHIFT, true)};
   ASSERT_EQ(SendInput(4, keys, sizeof(INPUT)), 4u);
-  ASSERT_TRUE(wintest::WaitUntil([&] { return app_.CapturePoint().x != start.x; })) << "the arrow was not handled";
+  ASSERT_TRUE(wintest::WaitUntil([&] { return app_.Modes().CapturePoint().x != start.x; })) << "the arrow was not handled";
   EXPECT_TRUE(wintest::WaitUntil([] { return GetKeyState(VK_SHIFT) >= 0; }));  // the rest taken too
   wintest::PumpPending();
-  EXPECT_EQ(app_.CapturePoint().x, start.x + 10);
-  EXPECT_EQ(app_.CapturePoint().y, start.y);
+  EXPECT_EQ(app_.Modes().CapturePoint().x, start.x + 10);
+  EXPECT_EQ(app_.Modes().CapturePoint().y, start.y);
   app_.ActionByName("Action_Capture_Fixed")->Trigger();
 }
 

@@ -187,7 +187,7 @@ TEST_F(SettingPageTest, TheTrackBarSetsAndFollowsTheZoom) {
   SendMessageW(GetParent(bar), WM_HSCROLL, MAKEWPARAM(TB_THUMBPOSITION, 8), reinterpret_cast<LPARAM>(bar));
   wintest::PumpPending();
   EXPECT_EQ(app_.ZoomIndex(), 8);
-  EXPECT_EQ(app_.ZoomFactor(), 16);
+  EXPECT_EQ(app_.Modes().ZoomFactor(), 16);
   wchar_t label[32] = L"";
   GetWindowTextW(C("Label_Zoom"), label, 32);
   EXPECT_STREQ(label, L"16倍");
@@ -222,22 +222,22 @@ TEST_F(SettingPageTest, FixedPointSpinEditsWorkOnlyWhilePausedOrFixed) {
   };
   EXPECT_FALSE(enabled());
   Click("CheckBox_Capture_Fixed");
-  ASSERT_TRUE(app_.Fixed());
+  ASSERT_TRUE(app_.Modes().Fixed());
   EXPECT_TRUE(enabled());
   // Typing moves the fixed point; what is not a number changes nothing;
   // a number off the screen stays on it.
   SetFocus(C("SpinEdit_Capture_FixedX"));
   Type("SpinEdit_Capture_FixedX", L"123");
-  EXPECT_EQ(app_.CapturePoint().x, 123);
+  EXPECT_EQ(app_.Modes().CapturePoint().x, 123);
   Type("SpinEdit_Capture_FixedX", L"12x");
-  EXPECT_EQ(app_.CapturePoint().x, 123);
+  EXPECT_EQ(app_.Modes().CapturePoint().x, 123);
   Type("SpinEdit_Capture_FixedY", L"999999");
-  EXPECT_EQ(app_.CapturePoint().y, GetSystemMetrics(SM_YVIRTUALSCREEN) + GetSystemMetrics(SM_CYVIRTUALSCREEN) - 1);
+  EXPECT_EQ(app_.Modes().CapturePoint().y, GetSystemMetrics(SM_YVIRTUALSCREEN) + GetSystemMetrics(SM_CYVIRTUALSCREEN) - 1);
   Click("CheckBox_Capture_Fixed");
-  EXPECT_FALSE(app_.Fixed());
+  EXPECT_FALSE(app_.Modes().Fixed());
   EXPECT_FALSE(enabled());
   Click("CheckBox_Capture_Pause");
-  ASSERT_TRUE(app_.Paused());
+  ASSERT_TRUE(app_.Modes().Paused());
   EXPECT_TRUE(enabled());
   Click("CheckBox_Capture_Pause");
   EXPECT_FALSE(enabled());
@@ -254,10 +254,10 @@ TEST_F(SettingPageTest, LengthOriginSpinEditsSetTheOrigin) {
   SetFocus(C("SpinEdit_Pos_LengthOriginX"));
   Type("SpinEdit_Pos_LengthOriginX", L"120");
   Type("SpinEdit_Pos_LengthOriginY", L"-40");
-  EXPECT_EQ(app_.Current().LengthOriginX, 120);
-  EXPECT_EQ(app_.Current().LengthOriginY, -40);
+  EXPECT_EQ(app_.Modes().Current().LengthOriginX, 120);
+  EXPECT_EQ(app_.Modes().Current().LengthOriginY, -40);
   Type("SpinEdit_Pos_LengthOriginY", L"");
-  EXPECT_EQ(app_.Current().LengthOriginY, -40);
+  EXPECT_EQ(app_.Modes().Current().LengthOriginY, -40);
 }
 
 TEST_F(SettingPageTest, UncheckingAnApiEntryRemovesItFromTheApiWindow) {
@@ -315,7 +315,7 @@ TEST_F(SettingPageTest, ResetAnsweredNoChangesNothing) {
   EXPECT_EQ(title, L"Zorvik");
   for (const auto& [name, checked] : checks) EXPECT_EQ(A(name.c_str()).Checked(), checked) << name;
   EXPECT_EQ(app_.ZoomIndex(), 9);
-  EXPECT_EQ(app_.Current().LengthOriginX, 7);
+  EXPECT_EQ(app_.Modes().Current().LengthOriginX, 7);
   EXPECT_EQ(A("Action_Grid_SelSubElseColor").tag, 0x123456);
   // Closing the question by its title-bar button is no Yes either.
   page_->ask = [](const std::wstring&, const std::wstring&) { return kResultClosed; };
@@ -337,9 +337,9 @@ TEST_F(SettingPageTest, ResetAnsweredYesRestoresTheDesignStateOfThePageOnly) {
                           "Action_Capture_Pause", "Action_Capture_Lupe", "Action_Capture_SmoothCapture"})
     EXPECT_FALSE(A(off).Checked()) << off;
   EXPECT_EQ(A("Action_Grid_SelSubElseColor").tag, 0x008000);
-  EXPECT_EQ(app_.Current().LengthOriginX, 0);
-  EXPECT_EQ(app_.Current().LengthOriginY, 0);
-  EXPECT_FALSE(app_.Fixed());
+  EXPECT_EQ(app_.Modes().Current().LengthOriginX, 0);
+  EXPECT_EQ(app_.Modes().Current().LengthOriginY, 0);
+  EXPECT_FALSE(app_.Modes().Fixed());
   // Not the page's to reset.
   EXPECT_TRUE(A("Action_Opt_LargeIcon").Checked());
   // The page shows what was restored.
@@ -392,7 +392,7 @@ void ExpectTidyLayout(const TForm_Setting& page) {
 
 TEST_F(SettingPageTest, NothingIsClippedOrOverlapsAt96And144Dpi) {
   ExpectTidyLayout(*page_);
-  TForm_Setting large(app_, app_, app_, app_.APITestWindow(), app_.DesignState());
+  TForm_Setting large(app_, app_.Modes(), app_, app_.APITestWindow(), app_.DesignState());
   kit::ToolWindow host(L"ZorvikSettingHost", "host", kSettingPageWidth, kSettingPageHeight);
   ASSERT_TRUE(host.Ensure(nullptr, 144));
   ASSERT_TRUE(large.Create(host.Handle(), 144));

@@ -79,9 +79,9 @@ TEST_F(TwoMonitors, CaptureReadsTheLeftMonitor) {
   // A positive pixel check: captured until the colour shows (bounded).
   wintest::WaitUntil([&] {
     app.CaptureAndPaint(POINT{-300, 400});
-    return app.Current().ColorRef == static_cast<int32_t>(RGB(12, 200, 99));
+    return app.Modes().Current().ColorRef == static_cast<int32_t>(RGB(12, 200, 99));
   });
-  EXPECT_EQ(app.Current().ColorRef, static_cast<int32_t>(RGB(12, 200, 99)));
+  EXPECT_EQ(app.Modes().Current().ColorRef, static_cast<int32_t>(RGB(12, 200, 99)));
   DestroyWindow(probe);
   UnregisterClassW(wc.lpszClassName, wc.hInstance);
   DeleteObject(wc.hbrBackground);

@@ -399,7 +399,7 @@ TEST_F(WindowStyleTest, SizesFollowTheDpi) {
   } kCases[] = {{96, 16, 26, 64}, {144, 24, 39, 96}};
   for (const auto& c : kCases) {
     SCOPED_TRACE(c.dpi);
-    TApp_ZorvikWindowStyle own(app_, app_, nullptr, nullptr);
+    TApp_ZorvikWindowStyle own(app_, app_.Modes(), nullptr, nullptr);
     ASSERT_TRUE(own.Ensure(app_.Handle(), c.dpi));
     EXPECT_EQ(static_cast<int>(SendMessageW(own.List(), LB_GETITEMHEIGHT, 0, 0)), c.item);
     HWND panel = GetParent(own.Switch(kSwitchButton));
