@@ -24,7 +24,6 @@ struct T_DispInfo {
   std::u16string ParentClassName, ParentText;
   uint32_t ProcessId = 0;
   std::u16string Executable, FileVersion;
-  uint32_t BrushColour = 0xFFFFFF, HatchBackColour = 0;
   uint8_t FlipMode = 0;
   uint32_t RasterOp = 0x00CC0020;  // SRCCOPY
   // A colour was sampled into it (an empty write cache holds none).

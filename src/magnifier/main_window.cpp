@@ -1,6 +1,5 @@
 #include "magnifier/main_window.h"
 
-#include <commdlg.h>
 #include <windowsx.h>
 
 #include <algorithm>
@@ -35,36 +34,9 @@ namespace zorvik {
 namespace {
 constexpr wchar_t kClassName[] = L"TApp_Zorvik";
 constexpr wchar_t kTitle[] = L"Zorvik";
-constexpr wchar_t kPanelClass[] = L"TPanel_Zorvik";
 constexpr int kRulerMargin = 7;
 // The least view the layout pass leaves when the window could not grow.
 constexpr int kMinViewHeight = 50;
-
-struct GridChoice {
-  Cmd command;
-  PenMode mode;
-};
-constexpr GridChoice kGridChoices[] = {
-    {Cmd::Grid_Gray, PenMode::Copy},  {Cmd::Grid_Black, PenMode::Copy},       {Cmd::Grid_White, PenMode::Copy},
-    {Cmd::Grid_Invert, PenMode::Not}, {Cmd::Grid_Transparent, PenMode::Mask},
-};
-constexpr Cmd kSubGridChoices[] = {Cmd::Grid_SubNone, Cmd::Grid_SubBlue, Cmd::Grid_SubRed};
-
-struct BrushChoice {
-  Cmd command;
-  BrushKind kind;
-  int hatch;
-};
-constexpr BrushChoice kBrushChoices[] = {
-    {Cmd::Test_Brush_Solid, BrushKind::Solid, 0},
-    {Cmd::Test_Brush_Clear, BrushKind::Clear, 0},
-    {Cmd::Test_Brush_Horizontal, BrushKind::Hatch, HS_HORIZONTAL},
-    {Cmd::Test_Brush_Vertical, BrushKind::Hatch, HS_VERTICAL},
-    {Cmd::Test_Brush_FDiagonal, BrushKind::Hatch, HS_FDIAGONAL},
-    {Cmd::Test_Brush_BDiagonal, BrushKind::Hatch, HS_BDIAGONAL},
-    {Cmd::Test_Brush_Cross, BrushKind::Hatch, HS_CROSS},
-    {Cmd::Test_Brush_DiagCross, BrushKind::Hatch, HS_DIAGCROSS},
-};
 
 constexpr wchar_t kNoMemoryMessage[] = L"メモリ不足のため拡大画像を表示できません";
 
@@ -77,43 +49,6 @@ void SetClientSize(HWND hwnd, int cw, int ch) {
   SetWindowPos(hwnd, nullptr, 0, 0, cw + fw, ch + fh, SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
 }
 
-LRESULT CALLBACK PanelProc(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp) {
-  switch (msg) {
-    case WM_COMMAND:
-    case WM_NOTIFY:
-      // Toolbar notifications belong to the main window.
-      return SendMessageW(GetParent(hwnd), msg, wp, lp);
-    case WM_ERASEBKGND: {
-      RECT r;
-      GetClientRect(hwnd, &r);
-      FillRect(reinterpret_cast<HDC>(wp), &r, GetSysColorBrush(COLOR_BTNFACE));
-      return 1;
-    }
-    default:
-      return DefWindowProcW(hwnd, msg, wp, lp);
-  }
-}
-
-// A left press on the toolbar's empty area drags the window; a right press is
-// remembered for the gesture and menu logic of the main window.
-std::optional<LRESULT> ToolBarMessage(HWND main, HWND hwnd, UINT msg, LPARAM lp) {
-  if (msg == WM_LBUTTONDOWN) {
-    POINT pt{GET_X_LPARAM(lp), GET_Y_LPARAM(lp)};
-    const LRESULT hit = SendMessageW(hwnd, TB_HITTEST, 0, reinterpret_cast<LPARAM>(&pt));
-    if (hit < 0) {
-      ReleaseCapture();
-      SendMessageW(main, WM_SYSCOMMAND, syscmd::kDragMoveFromToolBar, 0);
-      return 0;
-    }
-    // The 1:1 button is held rather than clicked.
-    if (SendMessageW(main, msg::kToolBarLeftPress, static_cast<WPARAM>(hit), 0)) return 0;
-  } else if (msg == WM_LBUTTONUP) {
-    SendMessageW(main, msg::kToolBarLeftRelease, 0, 0);
-  } else if (msg == WM_RBUTTONDOWN) {
-    SendMessageW(main, msg::kToolBarRightPress, 0, lp);
-  }
-  return std::nullopt;
-}
 }  // namespace
 
 // ---------------------------------------------------------------------------
@@ -121,7 +56,6 @@ std::optional<LRESULT> ToolBarMessage(HWND main, HWND hwnd, UINT msg, LPARAM lp)
 
 TApp_Zorvik::TApp_Zorvik() {
   kit::SetExceptionHandler([this](const std::exception& e) { HandleException(e); });
-  for (auto& c : customColours_) c = RGB(255, 255, 255);
   pipeline_.onCopied = [this] {
     if (onCaptured) onCaptured();
   };
@@ -130,11 +64,6 @@ TApp_Zorvik::TApp_Zorvik() {
 TApp_Zorvik::~TApp_Zorvik() {
   FormDestroy();
   if (font_) DeleteObject(font_);
-  if (squareBrush_) DeleteObject(squareBrush_);
-  if (brushBitmap_) DeleteObject(brushBitmap_);
-  if (imageIcon_) ImageList_Destroy(imageIcon_);
-  if (imageLargeIcon_) ImageList_Destroy(imageLargeIcon_);
-  if (iconsDrawn_) ImageList_Destroy(iconsDrawn_);
 }
 
 UINT TApp_Zorvik::MenuCommandOf(const kit::Action& a) const {
@@ -195,78 +124,8 @@ void TApp_Zorvik::BuildActions() {
   On(Cmd::Zoom_Up, [this](kit::Action&) { StepZoom(+1); });
   On(Cmd::Zoom_Down, [this](kit::Action&) { StepZoom(-1); });
 
-  On(Cmd::Grid_Disp, [this](kit::Action& a) {
-    a.SetChecked(!a.Checked());
-    FormResize();
-  });
-  for (const GridChoice& g : kGridChoices) {
-    const PenMode mode = g.mode;
-    On(g.command, [this, mode](kit::Action& a) {
-      a.SetChecked(true);
-      grid_.gridColour = static_cast<uint32_t>(a.tag);
-      grid_.gridMode = mode;
-      RefreshView();
-    });
-  }
-  for (Cmd c : kSubGridChoices)
-    On(c, [this, c](kit::Action& a) {
-      a.SetChecked(true);
-      if (c != Cmd::Grid_SubNone) {
-        grid_.subColour = static_cast<uint32_t>(a.tag);
-        RecomputeSubGrid2();
-      }
-      grid_.subGridNone = c == Cmd::Grid_SubNone;
-      RefreshView();
-    });
-  On(Cmd::Grid_UseSubElseColor, [this](kit::Action&) {
-    RecomputeSubGrid2();
-    RefreshView();
-  });
-  for (Cmd c : {Cmd::Grid_SelColor, Cmd::Grid_SelSubColor, Cmd::Grid_SelSubElseColor})
-    On(c, [this, c](kit::Action&) { SelectGridColour(c); });
-
-  for (const BrushChoice& b : kBrushChoices) {
-    const BrushKind kind = b.kind;
-    const int hatch = b.hatch;
-    On(b.command, [this, kind, hatch](kit::Action& a) {
-      a.SetChecked(true);
-      brushKind_ = kind;
-      hatchStyle_ = hatch;
-      ApplyBrush();
-      RefreshView();
-    });
-  }
-  On(Cmd::Test_Brush_Bitmap, [this](kit::Action& a) {
-    std::wstring file(32768, L'\0');
-    OPENFILENAMEW ofn{};
-    ofn.lStructSize = sizeof ofn;
-    ofn.hwndOwner = Handle();
-    ofn.lpstrFile = file.data();
-    ofn.nMaxFile = static_cast<DWORD>(file.size());
-    ofn.Flags = OFN_FILEMUSTEXIST | OFN_NOCHANGEDIR;
-    if (const DialogLoopScope modal; !GetOpenFileNameW(&ofn)) return;
-    HBITMAP bmp = static_cast<HBITMAP>(LoadImageW(nullptr, file.c_str(), IMAGE_BITMAP, 0, 0,
-                                                  LR_LOADFROMFILE | LR_CREATEDIBSECTION));
-    if (!bmp) throw std::runtime_error("ビットマップとして読み込めません");
-    if (brushBitmap_) DeleteObject(brushBitmap_);
-    brushBitmap_ = bmp;
-    a.SetChecked(true);
-    brushKind_ = BrushKind::Bitmap;
-    ApplyBrush();
-    RefreshView();
-  });
-  On(Cmd::Test_Brush_SelColor, [this](kit::Action& a) {
-    if (!ChooseColour(a.tag)) return;
-    brushColour_ = static_cast<uint32_t>(a.tag);
-    ApplyBrush();
-    RefreshView();
-  });
-  On(Cmd::Test_Brush_SelBkColor, [this](kit::Action& a) {
-    if (!ChooseColour(a.tag)) return;
-    modes_.Snapshot().HatchBackColour = static_cast<uint32_t>(a.tag) & 0xFFFFFF;
-    RefreshView();
-  });
-
+  grid_.Bind();
+  brush_.Bind();
   On(Cmd::Opt_StayOnTop, [this](kit::Action&) {
     ApplyStayOnTop();
     RefreshView();
@@ -275,22 +134,10 @@ void TApp_Zorvik::BuildActions() {
   On(Cmd::Opt_ToolBar, [this](kit::Action&) { ApplyToolBar(); });
   On(Cmd::Opt_LargeIcon, [this](kit::Action&) { ApplyToolBarIcons(); });
   On(Cmd::Opt_SelFont, [this](kit::Action&) {
-    LOGFONTW lf{};
-    GetObjectW(font_, sizeof lf, &lf);
-    CHOOSEFONTW cf{};
-    cf.lStructSize = sizeof cf;
-    cf.hwndOwner = Handle();
-    cf.lpLogFont = &lf;
-    cf.Flags = CF_INITTOLOGFONTSTRUCT | CF_SCREENFONTS;
-    if (const DialogLoopScope modal; !ChooseFontW(&cf)) return;
-    HFONT f = CreateFontIndirectW(&lf);
-    if (!f) return;
-    if (font_) {
-      SelectObject(back_.dc, f);
-      DeleteObject(font_);
+    if (HFONT f = ChooseScreenFont(Handle(), font_)) {
+      ReplaceFont(f);
+      ApplyFont();
     }
-    font_ = f;
-    ApplyFont();
   });
   On(Cmd::File_Minimize, [this](kit::Action&) { ShowWindow(Handle(), SW_MINIMIZE); });
   On(Cmd::File_Exit, [this](kit::Action&) { PostMessageW(Handle(), WM_CLOSE, 0, 0); });
@@ -355,12 +202,9 @@ void TApp_Zorvik::FormCreate() {
   SetWindowPos(hwnd, nullptr, mon.left + 75, mon.top + 75, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
 
   modes_.WriteCache() = T_DispInfo{};
-  rightPressPoint_ = POINT{-1, -1};
   modes_.SetZoomIndex(kDefaultZoomIndex);
   geom_.ZoomFactor = modes_.ZoomFactor();
-  grid_.gridColour = static_cast<uint32_t>(Act(Cmd::Grid_Gray).tag);
-  grid_.gridMode = PenMode::Copy;
-  grid_.subColour = static_cast<uint32_t>(Act(Cmd::Grid_SubBlue).tag);
+  grid_.Reset();
   idleRefresh_ = kIdleRefreshRest;
 
   // System menu: no maximise; the two extra commands on top.
@@ -383,7 +227,6 @@ void TApp_Zorvik::FormCreate() {
 
   Act(Cmd::Test_AeroThemeOnOff).SetVisible(CanSetComposition());
   modes_.Snapshot().RasterOp = SRCCOPY;
-  ApplyBrush();
 
   infoArea_.PlaceDividerForFont(back_.dc);
 
@@ -426,7 +269,7 @@ void TApp_Zorvik::FormCreate() {
     // Nothing stored: default keys and gestures, and the two-colour sub-grid rule.
     bindings_ = defaultBindings_;
     gestures_ = defaultGestures_;
-    RecomputeSubGrid2();
+    grid_.RecomputeSecondColour();
   }
   ApplyFont();
   menus_.CloneSections();
@@ -477,37 +320,14 @@ void TApp_Zorvik::FormDestroy() {
 }
 
 void TApp_Zorvik::CreateToolBar() {
-  HINSTANCE inst = GetModuleHandleW(nullptr);
-  kit::RegisterPlainClass(kPanelClass, PanelProc);
   RECT cr;
   GetClientRect(Handle(), &cr);
-  panelToolBar_ = CreateWindowExW(0, kPanelClass, L"Panel_ToolBar", WS_CHILD | WS_VISIBLE | WS_CLIPCHILDREN,
-                                  0, 0, cr.right, Scale(25), Handle(), nullptr, inst, nullptr);
-  toolBar_ = CreateWindowExW(0, TOOLBARCLASSNAMEW, L"ToolBar_Main",
-                             WS_CHILD | WS_VISIBLE | TBSTYLE_FLAT | TBSTYLE_TOOLTIPS | CCS_NORESIZE |
-                                 CCS_NOPARENTALIGN | CCS_NODIVIDER,
-                             0, 0, cr.right, Scale(24), panelToolBar_, nullptr, inst, nullptr);
-  SendMessageW(toolBar_, TB_BUTTONSTRUCTSIZE, sizeof(TBBUTTON), 0);
-  kit::SubclassControl(toolBar_, [main = Handle()](HWND h, UINT msg, WPARAM, LPARAM lp) {
-    return ToolBarMessage(main, h, msg, lp);
-  });
+  strip_.Create(Handle(), cr.right, dpi_);
   modes_.MovePanel().Create(Handle(), Scale(14));
-  // The icons are drawn at 18 pixels once; the lists in use are made from
-  // them at the size the DPI and the large-icon option ask for.
-  iconsDrawn_ = ImageList_Create(kIconSize, kIconSize, ILC_COLOR32 | ILC_MASK, 0, 16);
-  FillCommandIcons(iconsDrawn_);
-  imageIcon_ = ScaledImageList(iconsDrawn_, Scale(kIconSize));
   infoArea_.CreateIcons(Scale(kInfoIconSize));
-  SendMessageW(toolBar_, TB_SETIMAGELIST, 0, reinterpret_cast<LPARAM>(imageIcon_));
-  toolbar_.Attach(toolBar_);
 }
 
-int TApp_Zorvik::ToolBarHeight() const {
-  if (!panelToolBar_ || !Act(Cmd::Opt_ToolBar).Checked()) return 0;
-  RECT r;
-  GetWindowRect(panelToolBar_, &r);
-  return r.bottom - r.top;
-}
+int TApp_Zorvik::ToolBarHeight() const { return Act(Cmd::Opt_ToolBar).Checked() ? strip_.Height() : 0; }
 
 // ---------------------------------------------------------------------------
 // Window options
@@ -533,24 +353,9 @@ void TApp_Zorvik::ApplyTitleBar() {
 }
 
 void TApp_Zorvik::ApplyToolBarIcons() {
-  const bool large = Act(Cmd::Opt_LargeIcon).Checked();
-  // 18 or 36 pixels at 96 dpi, in buttons of 24 or 42.
-  const int size = Scale(large ? 2 * kIconSize : kIconSize);
-  HIMAGELIST& list = large ? imageLargeIcon_ : imageIcon_;
-  int cx = 0, cy = 0;
-  if (list) ImageList_GetIconSize(list, &cx, &cy);
-  if (!list || cx != size) {
-    if (list) ImageList_Destroy(list);
-    list = ScaledImageList(iconsDrawn_, size);
-  }
-  const int buttonHeight = size + Scale(6);
-  SendMessageW(toolBar_, TB_SETIMAGELIST, 0, reinterpret_cast<LPARAM>(list));
-  SendMessageW(toolBar_, TB_SETBITMAPSIZE, 0, MAKELPARAM(size, size));
-  SendMessageW(toolBar_, TB_SETBUTTONSIZE, 0, MAKELPARAM(0, buttonHeight));
   RECT cr;
   GetClientRect(Handle(), &cr);
-  SetWindowPos(panelToolBar_, nullptr, 0, 0, cr.right, buttonHeight + 1, SWP_NOZORDER | SWP_NOACTIVATE);
-  SetWindowPos(toolBar_, nullptr, 0, 0, cr.right, buttonHeight, SWP_NOZORDER | SWP_NOACTIVATE);
+  strip_.SetIcons(Act(Cmd::Opt_LargeIcon).Checked(), dpi_, cr.right);
   FormResize();
 }
 
@@ -565,11 +370,7 @@ void TApp_Zorvik::OnDpiChanged(int dpi, const RECT* suggested) {
   LOGFONTW lf{};
   GetObjectW(font_, sizeof lf, &lf);
   lf.lfHeight = MulDiv(lf.lfHeight, dpi, old);
-  if (HFONT f = CreateFontIndirectW(&lf)) {
-    SelectObject(back_.dc, f);
-    DeleteObject(font_);
-    font_ = f;
-  }
+  if (HFONT f = CreateFontIndirectW(&lf)) ReplaceFont(f);
   infoArea_.CreateIcons(Scale(kInfoIconSize));
   infoArea_.ScaleDivider(dpi, old);
   modes_.MovePanel().SetSide(Scale(14));
@@ -595,72 +396,10 @@ void TApp_Zorvik::MoveToMonitor() {
   SetWindowPos(Handle(), nullptr, target.x, target.y, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
 }
 
-void TApp_Zorvik::RecomputeSubGrid2() {
-  grid_.subColour2 =
-      Act(Cmd::Grid_UseSubElseColor).Checked() ? static_cast<uint32_t>(Act(Cmd::Grid_SelSubElseColor).tag) : grid_.subColour;
-}
-
-bool TApp_Zorvik::ChooseColour(int64_t& colour) {
-  CHOOSECOLORW cc{};
-  cc.lStructSize = sizeof cc;
-  cc.hwndOwner = Handle();
-  cc.rgbResult = static_cast<COLORREF>(colour) & 0xFFFFFF;
-  cc.lpCustColors = customColours_;
-  cc.Flags = CC_FULLOPEN | CC_ANYCOLOR | CC_RGBINIT;
-  if (const DialogLoopScope modal; !ChooseColorW(&cc)) return false;
-  colour = cc.rgbResult;
-  return true;
-}
-
-void TApp_Zorvik::SelectGridColour(Cmd c) {
-  if (!Act(Cmd::Custom_Setting).Enabled()) return;
-  kit::Action& a = Act(c);
-  const bool shift = KeyHeld(VK_SHIFT), ctrl = KeyHeld(VK_CONTROL);
-  const bool isSecond = c == Cmd::Grid_SelSubElseColor;
-  bool set = false;
-  if (shift || ctrl) {
-    if (shift && ctrl) {
-      a.tag = CommandOf(c).tag;
-    } else if (ctrl) {
-      a.tag = modes_.Current().ColorRef;
-    } else {
-      a.tag = 0xFFFFFF - modes_.Current().ColorRef;
-    }
-    if (!isSecond) a.SetChecked(true);
-    set = true;
-  } else {
-    if (!ChooseColour(a.tag)) return;
-    if (!isSecond) a.SetChecked(true);
-    set = true;
-  }
-  if (isSecond) {
-    RecomputeSubGrid2();
-  } else if (a.Checked()) {
-    if (c == Cmd::Grid_SelColor) {
-      grid_.gridColour = static_cast<uint32_t>(a.tag);
-      grid_.gridMode = PenMode::Copy;
-    } else {
-      grid_.subColour = static_cast<uint32_t>(a.tag);
-      grid_.subGridNone = false;
-      RecomputeSubGrid2();
-    }
-    if (set) Act(Cmd::Grid_Disp).SetChecked(true);
-  }
-  FormResize();
-}
-
-void TApp_Zorvik::ApplyBrush() {
-  HBRUSH b = nullptr;
-  switch (brushKind_) {
-    case BrushKind::Solid: b = CreateSolidBrush(brushColour_ & 0xFFFFFF); break;
-    case BrushKind::Clear: b = static_cast<HBRUSH>(GetStockObject(HOLLOW_BRUSH)); break;
-    case BrushKind::Hatch: b = CreateHatchBrush(hatchStyle_, brushColour_ & 0xFFFFFF); break;
-    case BrushKind::Bitmap: b = brushBitmap_ ? CreatePatternBrush(brushBitmap_) : nullptr; break;
-  }
-  if (!b) b = CreateSolidBrush(brushColour_ & 0xFFFFFF);
-  if (squareBrush_) DeleteObject(squareBrush_);  // stock objects ignore deletion
-  squareBrush_ = b;
-  modes_.Snapshot().BrushColour = brushColour_;
+void TApp_Zorvik::ReplaceFont(HFONT f) {
+  if (back_.dc) SelectObject(back_.dc, f);
+  if (font_) DeleteObject(font_);
+  font_ = f;
 }
 
 // ---------------------------------------------------------------------------
@@ -692,12 +431,7 @@ void TApp_Zorvik::FormResize() {
     ch = cr.bottom;
   }
   const int tb = ToolBarHeight();
-  if (panelToolBar_) {
-    RECT pr;
-    GetWindowRect(panelToolBar_, &pr);
-    SetWindowPos(panelToolBar_, nullptr, 0, 0, cw, pr.bottom - pr.top, SWP_NOZORDER | SWP_NOACTIVATE);
-    SetWindowPos(toolBar_, nullptr, 0, 0, cw, pr.bottom - pr.top - 1, SWP_NOZORDER | SWP_NOACTIVATE);
-  }
+  strip_.SetWidth(cw);
   infoRect_.left = 0;
   infoRect_.right = cw;
   infoRect_.bottom = ch - tb;
@@ -815,7 +549,8 @@ void TApp_Zorvik::CaptureAndPaint(POINT p) {
   if (picturePossible_ && pipeline_.Fits(geom_)) {
     ++captureCount_;
     activity::Count(activity::kCaptures);
-    PictureRequest r{p, modes_.Source(), info.RasterOp, info.FlipMode, squareBrush_, info.HatchBackColour, grid_};
+    PictureRequest r{p,           modes_.Source(), info.RasterOp, info.FlipMode, brush_.Brush(), brush_.HatchBackColour(),
+                     grid_.Style()};
     const ColourSample sample = pipeline_.Run(geom_, r, back_.View(), infoRect_.top);
     info.SetColour(sample.colour);
     info.CursorCellX = sample.cellX;
@@ -922,25 +657,7 @@ void TApp_Zorvik::SetZoomIndex(int index) {
 }
 
 void TApp_Zorvik::ApplyGrid() {
-  for (const GridChoice& g : kGridChoices)
-    if (const kit::Action& a = Act(g.command); a.Checked()) {
-      grid_.gridColour = static_cast<uint32_t>(a.tag);
-      grid_.gridMode = g.mode;
-    }
-  if (const kit::Action& a = Act(Cmd::Grid_SelColor); a.Checked()) {
-    grid_.gridColour = static_cast<uint32_t>(a.tag);
-    grid_.gridMode = PenMode::Copy;
-  }
-  for (Cmd c : kSubGridChoices)
-    if (const kit::Action& a = Act(c); a.Checked()) {
-      grid_.subGridNone = c == Cmd::Grid_SubNone;
-      if (!grid_.subGridNone) grid_.subColour = static_cast<uint32_t>(a.tag);
-    }
-  if (const kit::Action& a = Act(Cmd::Grid_SelSubColor); a.Checked()) {
-    grid_.subGridNone = false;
-    grid_.subColour = static_cast<uint32_t>(a.tag);
-  }
-  RecomputeSubGrid2();
+  grid_.Apply();
   RefreshView();
 }
 
@@ -956,11 +673,7 @@ void TApp_Zorvik::SetInfoFont(const std::wstring& face, int points) {
   GetObjectW(font_, sizeof lf, &lf);
   lf.lfHeight = -MulDiv(points, dpi_, 72);
   lstrcpynW(lf.lfFaceName, face.c_str(), LF_FACESIZE);
-  if (HFONT f = CreateFontIndirectW(&lf)) {
-    if (back_.dc) SelectObject(back_.dc, f);
-    if (font_) DeleteObject(font_);
-    font_ = f;
-  }
+  if (HFONT f = CreateFontIndirectW(&lf)) ReplaceFont(f);
 }
 
 void TApp_Zorvik::SetDividerX(int x) {
@@ -1028,7 +741,7 @@ void TApp_Zorvik::RemoveTickListener(int id) {
 }
 
 void TApp_Zorvik::ApplyToolBar() {
-  if (panelToolBar_) ShowWindow(panelToolBar_, Act(Cmd::Opt_ToolBar).Checked() ? SW_SHOWNA : SW_HIDE);
+  strip_.Show(Act(Cmd::Opt_ToolBar).Checked());
   FormResize();
 }
 
@@ -1075,19 +788,6 @@ LRESULT TApp_Zorvik::HandleMessage(UINT msg, WPARAM wp, LPARAM lp) {
       }
       break;
     }
-    case msg::kToolBarRightPress:
-      rightPressPoint_ = POINT{GET_X_LPARAM(lp), GET_Y_LPARAM(lp)};
-      return 0;
-    case msg::kToolBarLeftPress:  // wParam: the button index, from anyone: checked unsigned
-      if (wp < static_cast<WPARAM>(toolbar_.Count()) &&
-          toolbar_.At(static_cast<int>(wp)).action == &Act(Cmd::Capture_Disp_x1)) {
-        ActualSizeButtonPressed();
-        return 1;
-      }
-      return 0;
-    case msg::kToolBarLeftRelease:
-      EndActualSize();
-      return 0;
     case msg::kCountGdiObjects:  // read-only, for leak checks from outside
       return static_cast<LRESULT>(CountGdiObjects());
     case msg::kActivity:  // read-only, for watchers that wait for the program
@@ -1115,8 +815,7 @@ LRESULT TApp_Zorvik::HandleMessage(UINT msg, WPARAM wp, LPARAM lp) {
       if (LOWORD(lp) == HTCLIENT && OnSetCursor()) return TRUE;
       break;
     case WM_RBUTTONDOWN:
-      rightPressPoint_ = POINT{GET_X_LPARAM(lp), GET_Y_LPARAM(lp)};
-      gestureStart_ = rightPressPoint_;
+      gestureStart_ = POINT{GET_X_LPARAM(lp), GET_Y_LPARAM(lp)};
       return 0;
     case WM_RBUTTONUP:
       OnRightButtonUp(POINT{GET_X_LPARAM(lp), GET_Y_LPARAM(lp)});
@@ -1142,7 +841,7 @@ LRESULT TApp_Zorvik::HandleMessage(UINT msg, WPARAM wp, LPARAM lp) {
       keysDown_.reset();
       break;
     case WM_NOTIFY:
-      return OnNotify(reinterpret_cast<NMHDR*>(lp));
+      return strip_.Notify(reinterpret_cast<const NMHDR*>(lp));
     case WM_MOVE: {
       if (!moveGuard_) {
         moveGuard_ = true;

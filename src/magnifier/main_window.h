@@ -44,12 +44,14 @@
 #include "magnifier/capture_modes.h"
 #include "magnifier/capture_pipeline.h"
 #include "magnifier/dib_canvas.h"
+#include "magnifier/grid_choices.h"
 #include "magnifier/grid_plan.h"
+#include "magnifier/system_dialogs.h"
+#include "magnifier/test_brush.h"
+#include "magnifier/toolbar_strip.h"
 #include "magnifier/view_geometry.h"
 
 namespace zorvik {
-
-enum class BrushKind { Solid, Clear, Hatch, Bitmap };
 
 // The main window plays the roles its parts are written against: the tool
 // host, the customisable parts, the live settings, the copy commands' host
@@ -194,10 +196,8 @@ private:
   void ApplyToolBarIcons();
   void OnDpiChanged(int dpi, const RECT* suggested);
   void MoveToMonitor();
-  void RecomputeSubGrid2();
-  void ApplyBrush();
-  bool ChooseColour(int64_t& colour);
-  void SelectGridColour(Cmd c);
+  // The information font becomes `f` (the old one is deleted).
+  void ReplaceFont(HFONT f);
   void ActionZoom(kit::Action& a);
   void OnWheel(int delta);
   void HandleException(const std::exception& e);
@@ -207,7 +207,7 @@ private:
   void RunTicks(bool run) override;
   void ClearStatusMessage() override { statusMessage_.clear(); }
   int InfoAreaHeight() const override { return infoRect_.bottom - infoRect_.top; }
-  HBRUSH SquareBrush() const override { return squareBrush_; }
+  HBRUSH SquareBrush() const override { return brush_.Brush(); }
   void OnLeftDown(POINT client, WPARAM keys);
   void OnMouseMove(POINT client);
   void OnLeftUp(POINT client, WPARAM keys);
@@ -217,15 +217,21 @@ private:
   bool OnKeyDown(UINT vk);
   bool OnKeyUp(UINT vk, bool pressedHere);
   void OnRightButtonUp(POINT client);
-  LRESULT OnNotify(NMHDR* hdr);
   void RunBound(kit::Action& a);
 
   kit::ActionList actions_;
   CaptureModes modes_{actions_};
   MainMenus menus_{actions_};
   MainToolBar toolbar_{actions_, [this](const kit::Action& a) { return MenuCommandOf(a); }};
+  ToolBarStrip strip_{toolbar_, actions_,
+                      {[this] { ActualSizeButtonPressed(); }, [this] { EndActualSize(); },
+                       [this](const std::string& menu, POINT p, const RECT* exclude) { ShowMenu(menu, p, exclude); },
+                       [this](UINT command) { return ActionOfMenuCommand(command); }}};
   CopyFormats copyFormats_;
   CaptureCommands captureCommands_{*this, *this, modes_};
+  ColourDialog colours_;
+  TestBrush brush_{*this, colours_};
+  GridChoices grid_{*this, modes_, colours_};
   InfoArea infoArea_{*this, modes_};
   CopyCommands copy_{*this, modes_, *this, copyFormats_};
   AppSettings settings_{*this, modes_, *this, *this};
@@ -233,19 +239,11 @@ private:
   GestureBindings gestures_, defaultGestures_;
   POINT gestureStart_{0, 0};
   std::bitset<256> keysDown_;  // keys whose press this window saw, until their release
-  HWND panelToolBar_ = nullptr, toolBar_ = nullptr;
-  HIMAGELIST iconsDrawn_ = nullptr;  // the command icons as drawn, 18 pixels
-  HIMAGELIST imageIcon_ = nullptr, imageLargeIcon_ = nullptr;
   int dpi_ = 96;  // the window's; sizes designed at 96 dpi are scaled by it
   int Scale(int designPixels) const { return MulDiv(designPixels, dpi_, 96); }
   HFONT font_ = nullptr;
   DibCanvas back_;
   CapturePipeline pipeline_;
-  HBITMAP brushBitmap_ = nullptr;
-  HBRUSH squareBrush_ = nullptr;
-  BrushKind brushKind_ = BrushKind::Solid;
-  int hatchStyle_ = HS_HORIZONTAL;
-  uint32_t brushColour_ = 0xFFFFFF;
 
   int readyFlag_ = 0;
   bool shutDown_ = false;
@@ -255,7 +253,6 @@ private:
   RECT infoRect_{};
   RECT splitterRect_{};
   bool moveGuard_ = false;
-  POINT rightPressPoint_{-1, -1};
 
   ViewGeometry geom_;
   int idleRefresh_ = kIdleRefreshRest;
@@ -268,12 +265,10 @@ private:
   std::vector<std::pair<int, std::function<void()>>> tickListeners_;
   int nextTickListener_ = 1;
 
-  GridStyle grid_;
   bool panActive_ = false, splitterDrag_ = false;
   POINT pressClientPoint_{}, pressScreenPoint_{}, pressCapturePoint_{};
   std::wstring statusMessage_;
 
-  COLORREF customColours_[16]{};
 
   // The API test window ("APIテスト"); its window is made on first use.
   std::unique_ptr<TApp_ZorvikAPITest> apiTest_;

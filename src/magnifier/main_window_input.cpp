@@ -1,5 +1,5 @@
-// Keys, right-button gestures, popup menus, toolbar notifications and the
-// mouse on the view of the main window.
+// Keys, right-button gestures, popup menus and the mouse on the view of the
+// main window.
 #include <windowsx.h>
 
 #include "commands/command_table.h"
@@ -98,39 +98,6 @@ void TApp_Zorvik::OnRightButtonUp(POINT end) {
     return;
   }
   if (Cmd c; CmdOf(gestures_.CommandFor(g), c)) RunBound(Act(c));
-}
-
-LRESULT TApp_Zorvik::OnNotify(NMHDR* hdr) {
-  if (!hdr || hdr->hwndFrom != toolBar_) return 0;
-  switch (hdr->code) {
-    case TBN_DROPDOWN: {
-      auto* nm = reinterpret_cast<NMTOOLBARW*>(hdr);
-      const LRESULT index = SendMessageW(toolBar_, TB_COMMANDTOINDEX, static_cast<WPARAM>(nm->iItem), 0);
-      if (index < 0 || index >= toolbar_.Count()) return TBDDRET_DEFAULT;
-      const RECT r = toolbar_.ButtonRect(static_cast<int>(index));
-      ShowMenu(toolbar_.At(static_cast<int>(index)).dropDownMenu, POINT{r.left, r.bottom}, &r);
-      return TBDDRET_DEFAULT;
-    }
-    case NM_RCLICK: {
-      auto* nm = reinterpret_cast<NMMOUSE*>(hdr);
-      POINT screen = nm->pt;
-      ClientToScreen(toolBar_, &screen);
-      const int index = toolbar_.ButtonAt(nm->pt);
-      const std::string menu = index >= 0 ? toolbar_.At(index).contextMenu : std::string("PopupMenu_ToolBar");
-      ShowMenu(menu.empty() ? "PopupMenu_ToolBar" : menu, screen);
-      return TRUE;
-    }
-    case TBN_GETINFOTIPW: {
-      auto* tip = reinterpret_cast<NMTBGETINFOTIPW*>(hdr);
-      kit::Action* a = ActionOfMenuCommand(static_cast<UINT>(tip->iItem));
-      if (!a || !tip->pszText || tip->cchTextMax <= 0) return 0;
-      const std::wstring text = W(a->hint.empty() ? CaptionWithoutAccelerator(a->caption) : a->hint);
-      lstrcpynW(tip->pszText, text.c_str(), tip->cchTextMax);
-      return 0;
-    }
-    default:
-      return 0;
-  }
 }
 
 void TApp_Zorvik::OnLeftDown(POINT client, WPARAM keys) {

@@ -7,17 +7,6 @@
 
 namespace zorvik::msg {
 
-// Toolbar (subclassed) -> main window.
-constexpr UINT kToolBarRightPress = WM_APP + 1;   // lParam: the press point in toolbar coordinates
-constexpr UINT kToolBarLeftPress = WM_APP + 2;    // wParam: button index; returns 1 when taken
-constexpr UINT kToolBarLeftRelease = WM_APP + 3;
-
-// Capture-move buttons -> main window: press of button 0..3 (left, up,
-// down, right), and the release of any of them.
-constexpr UINT kCaptureMovePress = WM_APP + 10;
-constexpr UINT kCaptureMoveButtonCount = 4;
-constexpr UINT kCaptureMoveRelease = WM_APP + 14;
-
 // Message dialog -> itself: place the dialog once it is on screen.
 constexpr UINT kDialogSnap = WM_APP + 20;
 

@@ -4,6 +4,7 @@
 #include <climits>
 #include <stdexcept>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "magnifier/main_window.h"
@@ -120,6 +121,28 @@ TEST_F(MainWindowTest, BlacknessMakesTheReportedColourBlack) {
   app_.ActionByName("Action_Test_Rop_BLACKNESS")->Trigger();
   EXPECT_EQ(app_.Modes().Current().ColorRef, 0);
   EXPECT_EQ(app_.Modes().Current().Html, 0);
+}
+
+// The test brush is what the pattern raster operations combine with: a
+// hatch in white over its black background shows both in the square, the
+// solid white brush only white.
+TEST_F(MainWindowTest, TheTestBrushIsThePatternOfTheRasterOperations) {
+  auto coloursInSquare = [&] {
+    const PixelView v = app_.Pipeline().Square();
+    bool white = false, black = false;
+    for (int y = 0; y < v.height; ++y)
+      for (int x = 0; x < v.width; ++x) {
+        white = white || v.pixels[y * v.stride + x] == 0xFFFFFF;
+        black = black || v.pixels[y * v.stride + x] == 0;
+      }
+    return std::make_pair(white, black);
+  };
+  app_.ActionByName("Action_Test_Rop_PATCOPY")->Trigger();
+  app_.ActionByName("Action_Test_Brush_Cross")->Trigger();
+  EXPECT_EQ(coloursInSquare(), std::make_pair(true, true));
+  app_.ActionByName("Action_Test_Brush_Solid")->Trigger();
+  EXPECT_EQ(coloursInSquare(), std::make_pair(true, false));
+  app_.ActionByName("Action_Test_Rop_SRCCOPY")->Trigger();
 }
 
 TEST_F(MainWindowTest, ACaptureOffEveryMonitorIsHarmless) {
