@@ -88,18 +88,19 @@ TApp_ZorvikAPITest::~TApp_ZorvikAPITest() {
 // ---------------------------------------------------------------------------
 // The settings file
 
-void TApp_ZorvikAPITest::ApplySettings(const SettingsData& read, uint32_t sectionsRead) {
-  saved_ = (sectionsRead & kSectionApiTest) ? read.apiTest : StoredApiTest{};
-  hiddenList_ = (sectionsRead & kSectionApiList) ? read.apiList : std::string();
+void TApp_ZorvikAPITest::SetSavedLayout(const StoredApiTest& block, const std::string& hiddenList) {
+  saved_ = block;
+  hiddenList_ = hiddenList;
 }
 
-void TApp_ZorvikAPITest::CollectSettings(SettingsData& out) const {
-  if (!Exists()) return;  // never opened: the block stays as read
+bool TApp_ZorvikAPITest::CurrentLayout(StoredApiTest& block, std::string& hiddenList) const {
+  if (!Exists()) return false;  // never opened: the block stays as read
   const RECT b = Bounds();
-  out.apiTest.bounds = StoredRect{b.left, b.top, b.right, b.bottom};
-  out.apiTest.selectedIndex = SelectedIndex();
-  out.apiTest.hintHeight = hintHeight_;
-  out.apiList = hiddenList_;
+  block.bounds = StoredRect{b.left, b.top, b.right, b.bottom};
+  block.selectedIndex = SelectedIndex();
+  block.hintHeight = hintHeight_;
+  hiddenList = hiddenList_;
+  return true;
 }
 
 // ---------------------------------------------------------------------------

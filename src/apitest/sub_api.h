@@ -42,13 +42,14 @@ public:
   TApp_ZorvikAPITest(kit::ToolHost& app, const CaptureState& capture);
   ~TApp_ZorvikAPITest() override;
 
-  // --- the settings file (AppSettings participant) -----------------------
-  // What was read: kept until the window is made, and written back as read
-  // as long as it never is.
-  void ApplySettings(const SettingsData& read, uint32_t sectionsRead);
-  // Bounds, selected index, hint height and hidden list of the live window;
-  // nothing while the window was never made.
-  void CollectSettings(SettingsData& out) const;
+  // --- the settings file ---------------------------------------------------
+  // The block and the hidden list as read: kept until the window is made,
+  // and written back as read as long as it never is.
+  void SetSavedLayout(const StoredApiTest& block, const std::string& hiddenList);
+  // Bounds, selected index and hint height of the live window into `block`,
+  // and the hidden list; false, leaving both alone, while the window was
+  // never made.
+  bool CurrentLayout(StoredApiTest& block, std::string& hiddenList) const;
 
   // --- showing -----------------------------------------------------------
   // What Action_Test_APITest does with its check: shows the window (making

@@ -148,17 +148,9 @@ void TApp_Zorvik::BuildActions() {
   });
 }
 
-TApp_ZorvikWindowStyle& TApp_Zorvik::StyleViewer() {
-  if (!styleViewer_)
-    styleViewer_ = std::make_unique<TApp_ZorvikWindowStyle>(
-        *this, modes_, [this](uint16_t key) { return bindings_.HasKey(key); },
-        [this](const TApp_ZorvikWindowStyle& origin) { copy_.CopyStyleDetails(origin); });
-  return *styleViewer_;
-}
-
 void TApp_Zorvik::BuildCustomisation() {
   custom_ = std::make_unique<TApp_ZorvikCustom>(
-      *this, CustomisationTabs(CustomisationParts{*this, modes_, *this, *this, *apiTest_, designState_}, customPages_));
+      *this, CustomisationTabs(CustomisationParts{*this, modes_, *this, *this, tools_.ApiTest(), designState_}, customPages_));
   const struct {
     Cmd command;
     const char* tab;
@@ -233,35 +225,7 @@ void TApp_Zorvik::FormCreate() {
   // The keys held while the program starts, read once before anything else.
   const bool shiftHeld = startShift >= 0 ? startShift != 0 : IsKeyDown(VK_SHIFT);
   const bool ctrlHeld = startCtrl >= 0 ? startCtrl != 0 : IsKeyDown(VK_CONTROL);
-  // The API test window: its block of the settings file and its command.
-  apiTest_ = std::make_unique<TApp_ZorvikAPITest>(*this, modes_);
-  settings_.AddParticipant([this](const SettingsData& s, uint32_t read) { apiTest_->ApplySettings(s, read); },
-                           [this](SettingsData& s) { apiTest_->CollectSettings(s); });
-  On(Cmd::Test_APITest, [this](kit::Action& a) { apiTest_->ActionExecute(a.Checked()); });
-  // The window style viewer: its block of the settings file (taken when its
-  // window is made; written back as read unless the window exists) and its command.
-  settings_.AddParticipant(
-      [this](const SettingsData& s, uint32_t read) {
-        TApp_ZorvikWindowStyle::Placement p;
-        if (read & kSectionStyleViewer) {
-          const StoredRect& b = s.styleViewer.bounds;
-          p.bounds = RECT{b.left, b.top, b.right, b.bottom};
-          p.hintHeight = s.styleViewer.hintHeight;
-          p.classMask = s.styleViewer.classMask;
-        }
-        StyleViewer().SetSavedPlacement(p);
-      },
-      [this](SettingsData& s) {
-        if (!styleViewer_ || !styleViewer_->Exists()) return;
-        const TApp_ZorvikWindowStyle::Placement p = styleViewer_->CurrentPlacement();
-        s.styleViewer.bounds = StoredRect{p.bounds.left, p.bounds.top, p.bounds.right, p.bounds.bottom};
-        s.styleViewer.hintHeight = p.hintHeight;
-        s.styleViewer.classMask = p.classMask;
-        s.styleViewerClasses = p.classMask;
-      });
-  On(Cmd::WinInfo_StyleVerbose, [this](kit::Action& a) {
-    if (created_) StyleViewer().FollowCommand(a.Checked());
-  });
+  tools_.Bind([this] { return created_; });
   BuildCustomisation();
   designState_.Record(actions_, modes_.ZoomIndex());  // before the settings file changes anything
 
@@ -288,7 +252,7 @@ void TApp_Zorvik::FormCreate() {
   for (Cmd c : {Cmd::Capture_NoSelfCapture, Cmd::Capture_SmoothCapture}) Act(c).Execute();
   RefreshView();
   // The API test window comes back when it was shown at exit.
-  if (Act(Cmd::Test_APITest).Checked()) apiTest_->ActionExecute(true, false);
+  if (Act(Cmd::Test_APITest).Checked()) tools_.ApiTest().ActionExecute(true, false);
   if (!settings_.LoadMessage().empty()) ShowStatusMessage(settings_.LoadMessage());
   created_ = true;  // from here on the live state is worth saving
 }

@@ -48,6 +48,7 @@
 #include "magnifier/grid_plan.h"
 #include "magnifier/system_dialogs.h"
 #include "magnifier/test_brush.h"
+#include "magnifier/tool_windows.h"
 #include "magnifier/toolbar_strip.h"
 #include "magnifier/view_geometry.h"
 
@@ -122,8 +123,8 @@ public:
   void EndActualSize() override;
 
   // The tool windows (the benchmark and tests drive them directly).
-  TApp_ZorvikAPITest& APITestWindow() { return *apiTest_; }
-  TApp_ZorvikWindowStyle& StyleViewerWindow() { return StyleViewer(); }
+  TApp_ZorvikAPITest& APITestWindow() { return tools_.ApiTest(); }
+  TApp_ZorvikWindowStyle& StyleViewerWindow() { return tools_.StyleViewer(); }
   // The customisation window (its window is made on first use) and the
   // design state its settings page resets to.
   TApp_ZorvikCustom& CustomWindow() { return *custom_; }
@@ -234,7 +235,7 @@ private:
   GridChoices grid_{*this, modes_, colours_};
   InfoArea infoArea_{*this, modes_};
   CopyCommands copy_{*this, modes_, *this, copyFormats_};
-  AppSettings settings_{*this, modes_, *this, *this};
+  AppSettings settings_{*this, modes_, *this, *this, tools_};
   BindingList bindings_, defaultBindings_;
   GestureBindings gestures_, defaultGestures_;
   POINT gestureStart_{0, 0};
@@ -269,14 +270,8 @@ private:
   POINT pressClientPoint_{}, pressScreenPoint_{}, pressCapturePoint_{};
   std::wstring statusMessage_;
 
-
-  // The API test window ("APIテスト"); its window is made on first use.
-  std::unique_ptr<TApp_ZorvikAPITest> apiTest_;
-
-  // The window style viewer ("ウィンドウスタイル"), made on first use: its
-  // command, or a settings file that was read.
-  std::unique_ptr<TApp_ZorvikWindowStyle> styleViewer_;
-  TApp_ZorvikWindowStyle& StyleViewer();
+  ToolWindowSet tools_{*this, modes_, [this](uint16_t key) { return bindings_.HasKey(key); },
+                       [this](const TApp_ZorvikWindowStyle& origin) { copy_.CopyStyleDetails(origin); }};
 
   // The customisation window and the pages this window reaches once made.
   void BuildCustomisation();

@@ -120,7 +120,9 @@ struct Context {
   const CaptureState& capture;
   EditableParts& parts;
   LiveSettings& live;
+  StoredToolWindows& tools;
   bool shiftHeld = false, ctrlHeld = false;
+  uint32_t sectionsRead = 0;  // SettingsSection bits of the sections read completely
 };
 
 kit::Action& Command(const kit::ToolHost& app, Cmd c) { return ActionOf(app.Actions(), c); }
@@ -418,6 +420,34 @@ const Field kFields[] = {
        s.font.size = MulDiv(lf.lfHeight < 0 ? -lf.lfHeight : lf.lfHeight, 72, c.app.Dpi());
        s.font.separatorX = c.live.DividerX();
      }},
+    // The tool windows keep what was read (the defaults for a section not
+    // read completely) until their windows are made; the block of a window
+    // never made is written back as read.
+    {"API test window", 0,
+     [](Context& c, const SettingsData& s) {
+       c.tools.SetApiTestLayout((c.sectionsRead & kSectionApiTest) ? s.apiTest : StoredApiTest{},
+                                (c.sectionsRead & kSectionApiList) ? s.apiList : std::string());
+     },
+     [](SettingsData& s, const Context& c) { c.tools.ApiTestLayout(s.apiTest, s.apiList); }},
+    {"style viewer", 0,
+     [](Context& c, const SettingsData& s) {
+       TApp_ZorvikWindowStyle::Placement p;
+       if (c.sectionsRead & kSectionStyleViewer) {
+         const StoredRect& b = s.styleViewer.bounds;
+         p.bounds = RECT{b.left, b.top, b.right, b.bottom};
+         p.hintHeight = s.styleViewer.hintHeight;
+         p.classMask = s.styleViewer.classMask;
+       }
+       c.tools.SetStyleViewerPlacement(p);
+     },
+     [](SettingsData& s, const Context& c) {
+       TApp_ZorvikWindowStyle::Placement p;
+       if (!c.tools.StyleViewerPlacement(p)) return;
+       s.styleViewer.bounds = StoredRect{p.bounds.left, p.bounds.top, p.bounds.right, p.bounds.bottom};
+       s.styleViewer.hintHeight = p.hintHeight;
+       s.styleViewer.classMask = p.classMask;
+       s.styleViewerClasses = p.classMask;
+     }},
 };
 }  // namespace
 
@@ -444,25 +474,17 @@ bool AppSettings::Load(const std::wstring& file, bool shiftHeld, bool ctrlHeld) 
     return false;
   }
   loaded_ = r.data;
-  Context c{app_, capture_, parts_, live_, shiftHeld, ctrlHeld};
+  Context c{app_, capture_, parts_, live_, tools_, shiftHeld, ctrlHeld, r.sections};
   // Sections read before any damage are applied; the rest keep their defaults.
   for (const Field& f : kFields)
     if (f.section == 0 || r.Has(f.section)) f.apply(c, r.data);
-  for (const auto& p : participants_)
-    if (p.first) p.first(r.data, r.sections);
   return true;
-}
-
-void AppSettings::AddParticipant(ApplyBlock apply, CollectBlock collect) {
-  participants_.emplace_back(std::move(apply), std::move(collect));
 }
 
 SettingsData AppSettings::Collect() const {
   SettingsData s = loaded_;  // the tool windows' blocks and the API list as they were read
-  const Context c{app_, capture_, parts_, live_};
+  const Context c{app_, capture_, parts_, live_, tools_};
   for (const Field& f : kFields) f.collect(s, c);
-  for (const auto& p : participants_)
-    if (p.second) p.second(s);
   return s;
 }
 

@@ -5,15 +5,14 @@
 #pragma once
 #include <windows.h>
 
-#include <functional>
 #include <string>
-#include <vector>
 
 #include "inspection/capture_state.h"
 #include "kit/tool_host.h"
 #include "settings/editable_parts.h"
 #include "settings/live_settings.h"
 #include "settings/settings_data.h"
+#include "settings/tool_windows.h"
 
 namespace zorvik {
 
@@ -23,9 +22,11 @@ std::wstring DefaultSettingsFile();
 class AppSettings {
 public:
   // The main window's roles: the commands, window, font and DPI; the capture
-  // state; the customisable parts; the state applied at once.
-  AppSettings(kit::ToolHost& app, const CaptureState& capture, EditableParts& parts, LiveSettings& live)
-      : app_(app), capture_(capture), parts_(parts), live_(live) {}
+  // state; the customisable parts; the state applied at once; the tool
+  // windows' places.
+  AppSettings(kit::ToolHost& app, const CaptureState& capture, EditableParts& parts, LiveSettings& live,
+              StoredToolWindows& tools)
+      : app_(app), capture_(capture), parts_(parts), live_(live), tools_(tools) {}
 
   // Reads `file` and applies what it holds. False when nothing was applied
   // (no file, Shift and Ctrl held, or a file that was not taken). A file
@@ -38,23 +39,15 @@ public:
   // A message for the status row about the file, once the window shows.
   const std::wstring& LoadMessage() const { return loadMessage_; }
 
-  // A part that keeps a block of its own in the file (a tool window): told
-  // what was read (with the sections read completely, SettingsSection bits)
-  // and asked to fill in what it holds before each write. A part that never
-  // changed its block leaves it as read. Register before Load.
-  using ApplyBlock = std::function<void(const SettingsData& read, uint32_t sectionsRead)>;
-  using CollectBlock = std::function<void(SettingsData& out)>;
-  void AddParticipant(ApplyBlock apply, CollectBlock collect);
-
 private:
   kit::ToolHost& app_;
   const CaptureState& capture_;
   EditableParts& parts_;
   LiveSettings& live_;
+  StoredToolWindows& tools_;
   std::wstring file_;          // empty: never written
   std::wstring loadMessage_;
   SettingsData loaded_;        // blocks of windows not yet open are written back as read
-  std::vector<std::pair<ApplyBlock, CollectBlock>> participants_;
 };
 
 }  // namespace zorvik

@@ -62,7 +62,8 @@ protected:
   std::unique_ptr<TApp_ZorvikAPITest> Own(const SettingsData& read, uint32_t sections, bool skipLayout = false,
                                           int dpi = 96) {
     auto w = std::make_unique<TApp_ZorvikAPITest>(app_, app_.Modes());
-    w->ApplySettings(read, sections);
+    w->SetSavedLayout((sections & kSectionApiTest) ? read.apiTest : StoredApiTest{},
+                      (sections & kSectionApiList) ? read.apiList : std::string());
     EXPECT_TRUE(w->Make(app_.Handle(), dpi, skipLayout));
     return w;
   }
@@ -295,9 +296,9 @@ TEST_F(ApiWindowTest, ItsBlockIsWrittenAsTheFileLaysItOutAndKeptWhenNeverOpened)
 
   // Never opened: the block and the list stay exactly as read.
   TApp_ZorvikAPITest never(app_, app_.Modes());
-  never.ApplySettings(read, sections);
+  never.SetSavedLayout(read.apiTest, read.apiList);
   SettingsData out;
-  never.CollectSettings(out);
+  EXPECT_FALSE(never.CurrentLayout(out.apiTest, out.apiList));
   EXPECT_EQ(out.apiTest, StoredApiTest{});
   EXPECT_EQ(out.apiList, "");
 
@@ -310,7 +311,7 @@ TEST_F(ApiWindowTest, ItsBlockIsWrittenAsTheFileLaysItOutAndKeptWhenNeverOpened)
   EXPECT_EQ(w->SelectedName(), "GetDeviceCaps");
   SetWindowPos(w->Handle(), nullptr, 320, 80, 480, 500, SWP_NOZORDER | SWP_NOACTIVATE);
   SettingsData collected;
-  w->CollectSettings(collected);
+  EXPECT_TRUE(w->CurrentLayout(collected.apiTest, collected.apiList));
   const std::vector<uint8_t> bytes = WriteSettings(collected);
   const SettingsReadResult back = ReadSettings(bytes.data(), bytes.size());
   ASSERT_TRUE(back.accepted);

@@ -77,7 +77,7 @@ protected:
 
   std::wstring file_;
   fakes::FakeMainWindow main_;
-  AppSettings settings_{main_, main_, main_, main_};
+  AppSettings settings_{main_, main_, main_, main_, main_};
 };
 
 TEST_F(AppSettingsTest, AFileIsAppliedInTableOrderAndCollectedBackToTheSameBytes) {
@@ -146,7 +146,7 @@ TEST_F(AppSettingsTest, TheCaptureModesRoundTripThroughTheModeState) {
     stored.options = static_cast<uint16_t>(c.options | kOptTitleBar | kOptToolBar | kOptLineTo);
     WriteAll(file_, WriteSettings(stored));
     fakes::FakeMainWindow main;
-    AppSettings settings(main, main, main, main);
+    AppSettings settings(main, main, main, main, main);
     ASSERT_TRUE(settings.Load(file_, false, false));
     const struct {
       CaptureMode mode;
@@ -182,7 +182,7 @@ TEST_F(AppSettingsTest, TheKeysHeldAtStartChangeWhereTheWindowGoes) {
   for (const auto& c : kCases) {
     SCOPED_TRACE(std::to_string(c.shift) + std::to_string(c.ctrl));
     fakes::FakeMainWindow main;
-    AppSettings settings(main, main, main, main);
+    AppSettings settings(main, main, main, main, main);
     EXPECT_EQ(settings.Load(file_, c.shift, c.ctrl), c.applied);
     std::vector<std::string> placed;
     for (const std::string& call : main.calls)
@@ -190,6 +190,63 @@ TEST_F(AppSettingsTest, TheKeysHeldAtStartChangeWhereTheWindowGoes) {
     EXPECT_EQ(placed, c.placed ? std::vector<std::string>{c.placed} : std::vector<std::string>{});
     if (!c.applied) EXPECT_TRUE(main.calls.empty());
   }
+}
+
+// The tool windows' blocks are rows of the table too: what was read reaches
+// them (the defaults of a section the file does not hold complete), a window
+// that was made gives back what it shows, and the block of one never made is
+// written back as read.
+TEST_F(AppSettingsTest, TheToolWindowsTakeTheirBlocksAndGiveThemBackOnceMade) {
+  SettingsData stored = Stored();
+  stored.styleViewer = StoredStyleViewer{StoredRect{10, 20, 530, 380}, 70, 5};
+  stored.styleViewerClasses = 5;
+  stored.apiTest = StoredApiTest{StoredRect{300, 60, 760, 560}, 4, 90};
+  const std::vector<uint8_t> bytes = WriteSettings(stored);
+  // Where the two blocks start: after the prefix, the menu and toolbar lists
+  // and the copy formats.
+  size_t styleViewerAt = kSettingsPrefixSize + 2 + 2 * stored.hiddenMenuItems.size() + 2 + 2 * stored.toolBar.size() + 2;
+  for (const StoredCopyFormat& f : stored.copyFormats) styleViewerAt += 4 + f.text.size();
+  const size_t apiTestAt = styleViewerAt + 32, apiListAt = apiTestAt + 32;
+  const struct {
+    const char* what;
+    size_t size;  // of the file
+    bool viewerRead, apiRead, listRead;
+  } kCases[] = {
+      {"whole file", bytes.size(), true, true, true},
+      {"cut in the style viewer's block", styleViewerAt + 10, false, false, false},
+      {"cut in the API test window's block", apiTestAt + 10, true, false, false},
+      {"cut in the API list", apiListAt + 6, true, true, false},
+  };
+  for (const auto& c : kCases) {
+    SCOPED_TRACE(c.what);
+    WriteAll(file_, std::vector<uint8_t>(bytes.begin(), bytes.begin() + static_cast<std::ptrdiff_t>(c.size)));
+    fakes::FakeMainWindow main;
+    AppSettings settings(main, main, main, main, main);
+    ASSERT_TRUE(settings.Load(file_, false, false));
+    EXPECT_EQ(main.styleViewerRead.bounds.right, c.viewerRead ? 530 : 0);
+    EXPECT_EQ(main.styleViewerRead.hintHeight, c.viewerRead ? 70 : 0);
+    EXPECT_EQ(main.styleViewerRead.classMask, c.viewerRead ? 5u : 0u);
+    EXPECT_EQ(main.apiTestRead, c.apiRead ? stored.apiTest : StoredApiTest{});
+    EXPECT_EQ(main.apiListRead, c.listRead ? stored.apiList : std::string());
+  }
+
+  WriteAll(file_, bytes);
+  fakes::FakeMainWindow main;
+  AppSettings settings(main, main, main, main, main);
+  ASSERT_TRUE(settings.Load(file_, false, false));
+  SettingsData never = settings.Collect();  // neither window made: as read
+  EXPECT_EQ(never.styleViewer, stored.styleViewer);
+  EXPECT_EQ(never.styleViewerClasses, 5u);
+  EXPECT_EQ(never.apiTest, stored.apiTest);
+  EXPECT_EQ(never.apiList, stored.apiList);
+
+  main.styleViewerShown = TApp_ZorvikWindowStyle::Placement{RECT{40, 50, 600, 450}, 80, 3};
+  main.apiTestShown = std::make_pair(StoredApiTest{StoredRect{310, 70, 770, 590}, 2, 120}, std::string("GetDC\r\n"));
+  const SettingsData made = settings.Collect();
+  EXPECT_EQ(made.styleViewer, (StoredStyleViewer{StoredRect{40, 50, 600, 450}, 80, 3}));
+  EXPECT_EQ(made.styleViewerClasses, 3u);
+  EXPECT_EQ(made.apiTest, (StoredApiTest{StoredRect{310, 70, 770, 590}, 2, 120}));
+  EXPECT_EQ(made.apiList, "GetDC\r\n");
 }
 
 }  // namespace

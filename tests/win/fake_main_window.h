@@ -1,5 +1,5 @@
 // A stand-in for the main window in its roles (tool host, capture state,
-// editable parts, live settings, copy host), for testing a subsystem
+// editable parts, live settings, copy host, the tool windows' places), for testing a subsystem
 // without the real window: plain state that a test sets and reads, the real
 // command list, menus and toolbar model, and a log of every live call with
 // its arguments. The capture modes are held by the main window's own mode
@@ -11,8 +11,10 @@
 
 #include <functional>
 #include <map>
+#include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "commands/action_setup.h"
@@ -29,6 +31,7 @@
 #include "platform/win_text.h"
 #include "settings/editable_parts.h"
 #include "settings/live_settings.h"
+#include "settings/tool_windows.h"
 
 namespace fakes {
 
@@ -36,7 +39,8 @@ class FakeMainWindow : public zorvik::kit::ToolHost,
                        public zorvik::CaptureState,
                        public zorvik::EditableParts,
                        public zorvik::LiveSettings,
-                       public zorvik::CopyHost {
+                       public zorvik::CopyHost,
+                       public zorvik::StoredToolWindows {
 public:
   FakeMainWindow() {
     zorvik::PopulateActions(actions);
@@ -141,6 +145,26 @@ public:
   void ShowStatusMessage(const std::wstring& text) override { statusMessages.push_back(text); }
   zorvik::T_DispInfo& WriteCache() override { return writeCache; }
 
+  // --- StoredToolWindows -----------------------------------------------------
+  // What was read is kept; a window "made" gives back its live values.
+  void SetStyleViewerPlacement(const zorvik::TApp_ZorvikWindowStyle::Placement& read) override {
+    styleViewerRead = read;
+  }
+  bool StyleViewerPlacement(zorvik::TApp_ZorvikWindowStyle::Placement& now) const override {
+    if (styleViewerShown) now = *styleViewerShown;
+    return styleViewerShown.has_value();
+  }
+  void SetApiTestLayout(const zorvik::StoredApiTest& read, const std::string& hiddenList) override {
+    apiTestRead = read;
+    apiListRead = hiddenList;
+  }
+  bool ApiTestLayout(zorvik::StoredApiTest& now, std::string& hiddenList) const override {
+    if (!apiTestShown) return false;
+    now = apiTestShown->first;
+    hiddenList = apiTestShown->second;
+    return true;
+  }
+
   // As the real main window names them, so that a test reads the same on
   // either.
   HWND Handle() const { return window; }
@@ -168,6 +192,13 @@ public:
   RECT bounds{};
   HWND windowAtPoint = nullptr;
   SIZE viewSize{16, 12};
+  // The tool windows: what they were given, and what they show once made
+  // (none: never made).
+  zorvik::TApp_ZorvikWindowStyle::Placement styleViewerRead;
+  zorvik::StoredApiTest apiTestRead;
+  std::string apiListRead;
+  std::optional<zorvik::TApp_ZorvikWindowStyle::Placement> styleViewerShown;
+  std::optional<std::pair<zorvik::StoredApiTest, std::string>> apiTestShown;
 
   // What was asked of it.
   std::vector<std::string> calls;  // the live-settings calls, "SetZoomIndex 3"
