@@ -167,9 +167,22 @@ void TApp_ZorvikAPITest::BuildControls() {
   for (const char* name : kTargetNames)
     SendMessageW(targets, CB_ADDSTRING, 0, reinterpret_cast<LPARAM>(W(name).c_str()));
   SendMessageW(targets, CB_SETCURSEL, kCaptureWindow, 0);
+  BuildDeclarationLine();
+  BuildResultGrid();
+  border_ = CreateWindowExW(0, L"STATIC", L"", WS_CHILD | WS_VISIBLE | SS_BLACKRECT, 0, 0, 0, 1, pageWindow, nullptr,
+                            GetModuleHandleW(nullptr), nullptr);
+  splitter_ = std::make_unique<kit::Splitter>();
+  splitter_->Create(pageWindow, kit::Splitter::Orientation::Horizontal, RECT{0, 0, 0, Scale(kSplitterHeight)});
+  splitter_->onMoved = [this](int size) {
+    hintHeight_ = size;
+    Layout();
+  };
+}
 
+// The declaration line: highlighted whenever it has the focus (there is
+// nothing to select); a click shows the entry's description.
+void TApp_ZorvikAPITest::BuildDeclarationLine() {
   if (kit::OwnerList* decl = page_->Controls().List(kDeclaration)) {
-    // Highlighted whenever it has the focus; there is nothing to select.
     decl->onDraw = [](const DRAWITEMSTRUCT& d, const kit::ListItem& item) {
       const bool active = GetFocus() == d.hwndItem;
       SetBkColor(d.hDC, GetSysColor(active ? COLOR_HIGHLIGHT : COLOR_WINDOW));
@@ -201,7 +214,12 @@ void TApp_ZorvikAPITest::BuildControls() {
       }
     });
   }
+}
 
+// The result grid: its three columns; the selected row in highlight colours
+// only while the grid has the focus; a description of two lines drawn as
+// one; and its rows as its text for other programs.
+void TApp_ZorvikAPITest::BuildResultGrid() {
   if (kit::Grid* g = ResultGrid()) {
     g->SetColCount(3);
     for (int c = 0; c < 3; ++c) {
@@ -254,15 +272,6 @@ void TApp_ZorvikAPITest::BuildControls() {
       }
     });
   }
-
-  border_ = CreateWindowExW(0, L"STATIC", L"", WS_CHILD | WS_VISIBLE | SS_BLACKRECT, 0, 0, 0, 1, pageWindow, nullptr,
-                            GetModuleHandleW(nullptr), nullptr);
-  splitter_ = std::make_unique<kit::Splitter>();
-  splitter_->Create(pageWindow, kit::Splitter::Orientation::Horizontal, RECT{0, 0, 0, Scale(kSplitterHeight)});
-  splitter_->onMoved = [this](int size) {
-    hintHeight_ = size;
-    Layout();
-  };
 }
 
 void TApp_ZorvikAPITest::RestoreLayout() {

@@ -115,6 +115,8 @@ protected:
 
 private:
   void BuildControls();
+  void BuildDeclarationLine();
+  void BuildResultGrid();
   void RestoreLayout();
   void FillEntryList(const std::vector<std::string>& hidden);
   void Layout();

@@ -26,4 +26,19 @@ bool PopulateActions(kit::ActionList& list) {
   return true;
 }
 
+uint32_t MenuCommandOf(const kit::ActionList& list, const kit::Action& a) {
+  if (a.id) return a.id;
+  const int i = list.IndexOf(&a);
+  return i < 0 ? 0 : kUnnumberedCommandBase + static_cast<uint32_t>(i);
+}
+
+kit::Action* ActionOfMenuCommand(const kit::ActionList& list, uint32_t command) {
+  if (command >= kUnnumberedCommandBase && command - kUnnumberedCommandBase < list.Count()) {
+    kit::Action& a = list.At(command - kUnnumberedCommandBase);
+    return a.id == 0 ? &a : nullptr;
+  }
+  if (command > 0xFFFF) return nullptr;
+  return list.FindById(static_cast<uint16_t>(command));
+}
+
 }  // namespace zorvik

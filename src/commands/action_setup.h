@@ -2,6 +2,8 @@
 // hints, icons, tags, groups and start states. Handlers are attached later
 // by the subsystems that own the commands.
 #pragma once
+#include <cstdint>
+
 #include "commands/command_table.h"
 #include "kit/action.h"
 
@@ -13,5 +15,13 @@ bool PopulateActions(kit::ActionList& list);
 
 // The action of a typed identifier in a list PopulateActions filled.
 inline kit::Action& ActionOf(const kit::ActionList& list, Cmd c) { return list.At(IndexOf(c)); }
+
+// Menu command ids: an action's identifier, or for an action without one
+// kUnnumberedCommandBase plus its place in the list (0 for an action not in
+// it). A menu command id may come from anyone: one that names no action of
+// the list gives null.
+constexpr uint32_t kUnnumberedCommandBase = 40000;
+uint32_t MenuCommandOf(const kit::ActionList& list, const kit::Action& a);
+kit::Action* ActionOfMenuCommand(const kit::ActionList& list, uint32_t command);
 
 }  // namespace zorvik

@@ -25,7 +25,6 @@ struct T_DispInfo {
   uint32_t ProcessId = 0;
   std::u16string Executable, FileVersion;
   uint8_t FlipMode = 0;
-  uint32_t RasterOp = 0x00CC0020;  // SRCCOPY
   // A colour was sampled into it (an empty write cache holds none).
   bool HasColour = false;
 

@@ -193,6 +193,12 @@ kit::Action& CaptureModes::ZoomCommand(int index) const {
   return ActionOf(actions_, kZoomCommands[Clamp(index, 0, kZoomStepCount - 1)]);
 }
 
+void CaptureModes::StepZoom(int direction) {
+  if (ActualSizeHeld()) return;
+  const int next = StepZoomIndex(zoomIndex_, direction);
+  if (next >= 0) ZoomCommand(next).Execute();
+}
+
 bool CaptureModes::HoldActualSize() {
   if (savedZoom_ >= 0) return false;
   savedZoom_ = zoomFactor_;

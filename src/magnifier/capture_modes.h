@@ -107,6 +107,9 @@ public:
   void TakeZoomCommand(kit::Action& command);
   // The command of a zoom step.
   kit::Action& ZoomCommand(int index) const;
+  // One step in or out by the step's command; nothing at the ends of the
+  // list or while the 1:1 view is held.
+  void StepZoom(int direction);
   bool ActualSizeHeld() const { return savedZoom_ > 0; }
   // Holding and letting go of the 1:1 view; false when nothing changed.
   bool HoldActualSize();

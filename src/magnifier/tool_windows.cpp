@@ -1,6 +1,7 @@
 #include "magnifier/tool_windows.h"
 
 #include "commands/action_setup.h"
+#include "custom/copy_page.h"
 
 namespace zorvik {
 
@@ -11,11 +12,41 @@ void ToolWindowSet::Bind(std::function<bool()> ready) {
   ActionOf(app_.Actions(), Cmd::WinInfo_StyleVerbose).onExecute = [this, ready = std::move(ready)](kit::Action& a) {
     if (ready()) StyleViewer().FollowCommand(a.Checked());
   };
+  BindCustomisation();
+}
+
+// Each customisation command opens the window on its page.
+void ToolWindowSet::BindCustomisation() {
+  custom_ = std::make_unique<TApp_ZorvikCustom>(
+      app_, CustomisationTabs(CustomisationParts{app_, capture_, parts_, live_, apiTest_, designState_}, customPages_));
+  const struct {
+    Cmd command;
+    const char* tab;
+  } commands[] = {{Cmd::Custom_Setting, "TabSheet_Option"}, {Cmd::Custom_Menu, "tabMenu"},
+                  {Cmd::Custom_ToolBar, "tabToolBar"},      {Cmd::Custom_ShortCut, "tabShortCut"},
+                  {Cmd::Custom_Copy, "tabCopy"},            {Cmd::Help, "tabHelp"}};
+  for (const auto& c : commands) {
+    const std::string tab = c.tab;
+    ActionOf(app_.Actions(), c.command).onExecute = [this, tab](kit::Action& a) {
+      // Disabled while the page is made, so that a second request waits.
+      a.SetEnabled(false);
+      struct Enable {
+        kit::Action& a;
+        ~Enable() { a.SetEnabled(true); }
+      } enable{a};
+      custom_->ShowCustomisation(tab);
+      // A copy command run with Shift held opens the page on its own format.
+      if (const kit::Action* from = copy_.FormatsRequester(); from && tab == "tabCopy" && customPages_.copy)
+        customPages_.copy->SelectCaption(from->caption, true);
+    };
+  }
 }
 
 TApp_ZorvikWindowStyle& ToolWindowSet::StyleViewer() {
   if (!styleViewer_)
-    styleViewer_ = std::make_unique<TApp_ZorvikWindowStyle>(app_, capture_, isBoundKey_, copyStyleDetails_);
+    styleViewer_ = std::make_unique<TApp_ZorvikWindowStyle>(
+        app_, capture_, [this](uint16_t key) { return bindings_.HasKey(key); },
+        [this](const TApp_ZorvikWindowStyle& origin) { copy_.CopyStyleDetails(origin); });
   return *styleViewer_;
 }
 

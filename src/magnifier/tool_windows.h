@@ -1,9 +1,10 @@
-// The two tool windows that follow the capture: the API test window
-// ("APIテスト"), made with the main window so that it takes its block of the
-// settings file (its window is made on first use), and the window style
-// viewer ("ウィンドウスタイル"), made on first use: its command, or a
-// settings file that was read. Their commands, and their places as the
-// settings table reaches them.
+// The main window's tool windows: the API test window ("APIテスト"), made
+// with the main window so that it takes its block of the settings file (its
+// window is made on first use); the window style viewer ("ウィンドウス
+// タイル"), made on first use: its command, or a settings file that was
+// read; and the customisation window with its six pages and the design
+// state its settings page resets to. Their commands, and the places of the
+// first two as the settings table reaches them.
 #pragma once
 #include <windows.h>
 
@@ -12,28 +13,39 @@
 #include <string>
 
 #include "apitest/sub_api.h"
+#include "commands/keys.h"
+#include "copy/copy_commands.h"
+#include "custom/custom_tabs.h"
+#include "custom/custom_window.h"
 #include "inspection/capture_state.h"
 #include "inspection/windowstyle.h"
 #include "kit/tool_host.h"
+#include "settings/design_state.h"
+#include "settings/editable_parts.h"
+#include "settings/live_settings.h"
 #include "settings/tool_windows.h"
 
 namespace zorvik {
 
 class ToolWindowSet : public StoredToolWindows {
 public:
-  ToolWindowSet(kit::ToolHost& app, const CaptureState& capture, TApp_ZorvikWindowStyle::BoundKeyQuery isBoundKey,
-                TApp_ZorvikWindowStyle::StyleCopy copyStyleDetails)
-      : app_(app),
-        capture_(capture),
-        isBoundKey_(std::move(isBoundKey)),
-        copyStyleDetails_(std::move(copyStyleDetails)),
+  // The main window's roles; the style viewer passes the keys `bindings`
+  // binds to the main window and copies its details through `copy`.
+  ToolWindowSet(kit::ToolHost& app, const CaptureState& capture, EditableParts& parts, LiveSettings& live,
+                CopyCommands& copy, const BindingList& bindings)
+      : app_(app), capture_(capture), parts_(parts), live_(live), copy_(copy), bindings_(bindings),
         apiTest_(app, capture) {}
 
-  // Sets the handlers of their commands: the style viewer follows its
-  // command once `ready` holds (the main window was made).
+  // Sets the handlers of their commands and makes the customisation window
+  // (its pages on first use). The style viewer follows its command once
+  // `ready` holds (the main window was made).
   void Bind(std::function<bool()> ready);
   TApp_ZorvikAPITest& ApiTest() { return apiTest_; }
   TApp_ZorvikWindowStyle& StyleViewer();
+  TApp_ZorvikCustom& Customisation() { return *custom_; }
+  // The state the settings page's Reset restores: record it before the
+  // settings file changes anything.
+  SettingsDesignState& DesignState() { return designState_; }
 
   // --- StoredToolWindows ----------------------------------------------------
   void SetStyleViewerPlacement(const TApp_ZorvikWindowStyle::Placement& read) override;
@@ -42,12 +54,19 @@ public:
   bool ApiTestLayout(StoredApiTest& now, std::string& hiddenList) const override;
 
 private:
+  void BindCustomisation();
+
   kit::ToolHost& app_;
   const CaptureState& capture_;
-  TApp_ZorvikWindowStyle::BoundKeyQuery isBoundKey_;
-  TApp_ZorvikWindowStyle::StyleCopy copyStyleDetails_;
+  EditableParts& parts_;
+  LiveSettings& live_;
+  CopyCommands& copy_;
+  const BindingList& bindings_;
   TApp_ZorvikAPITest apiTest_;
   std::unique_ptr<TApp_ZorvikWindowStyle> styleViewer_;
+  SettingsDesignState designState_;
+  CustomisationPages customPages_;
+  std::unique_ptr<TApp_ZorvikCustom> custom_;
 };
 
 }  // namespace zorvik

@@ -42,8 +42,11 @@ ToolBarStrip::~ToolBarStrip() {
     if (list) ImageList_Destroy(list);
 }
 
-void ToolBarStrip::Create(HWND parent, int width, int dpi) {
+void ToolBarStrip::Create(HWND parent, int dpi) {
   HINSTANCE inst = GetModuleHandleW(nullptr);
+  RECT cr;
+  GetClientRect(parent, &cr);
+  const int width = cr.right;
   kit::RegisterPlainClass(kPanelClass, PanelProc);
   panel_ = CreateWindowExW(0, kPanelClass, L"Panel_ToolBar", WS_CHILD | WS_VISIBLE | WS_CLIPCHILDREN, 0, 0, width,
                            Scaled(25, dpi), parent, nullptr, inst, nullptr);
@@ -62,7 +65,7 @@ void ToolBarStrip::Create(HWND parent, int width, int dpi) {
   model_.Attach(toolbar_);
 }
 
-void ToolBarStrip::SetIcons(bool large, int dpi, int width) {
+void ToolBarStrip::SetIcons(bool large, int dpi) {
   const int size = Scaled(large ? 2 * kIconSize : kIconSize, dpi);
   HIMAGELIST& list = large ? largeIcons_ : smallIcons_;
   int cx = 0, cy = 0;
@@ -75,8 +78,10 @@ void ToolBarStrip::SetIcons(bool large, int dpi, int width) {
   SendMessageW(toolbar_, TB_SETIMAGELIST, 0, reinterpret_cast<LPARAM>(list));
   SendMessageW(toolbar_, TB_SETBITMAPSIZE, 0, MAKELPARAM(size, size));
   SendMessageW(toolbar_, TB_SETBUTTONSIZE, 0, MAKELPARAM(0, buttonHeight));
-  SetWindowPos(panel_, nullptr, 0, 0, width, buttonHeight + 1, SWP_NOZORDER | SWP_NOACTIVATE);
-  SetWindowPos(toolbar_, nullptr, 0, 0, width, buttonHeight, SWP_NOZORDER | SWP_NOACTIVATE);
+  RECT cr;
+  GetClientRect(GetParent(panel_), &cr);
+  SetWindowPos(panel_, nullptr, 0, 0, cr.right, buttonHeight + 1, SWP_NOZORDER | SWP_NOACTIVATE);
+  SetWindowPos(toolbar_, nullptr, 0, 0, cr.right, buttonHeight, SWP_NOZORDER | SWP_NOACTIVATE);
 }
 
 void ToolBarStrip::SetWidth(int width) {
@@ -111,7 +116,11 @@ std::optional<LRESULT> ToolBarStrip::ToolBarMessage(HWND toolbar, UINT msg, LPAR
         return 0;
       }
       if (hit < model_.Count() && model_.At(static_cast<int>(hit)).action == &ActionOf(actions_, Cmd::Capture_Disp_x1)) {
+        // Dragging the window while seeing 1:1.
         hooks_.holdActualSize();
+        ReleaseCapture();
+        SendMessageW(GetParent(panel_), WM_SYSCOMMAND, syscmd::kDragMoveFromToolBar, 0);
+        hooks_.releaseActualSize();
         return 0;
       }
     } else if (msg == WM_LBUTTONUP) {

@@ -22,8 +22,8 @@ class ToolBarStrip {
 public:
   // What the strip asks of the main window.
   struct Hooks {
-    // The 1:1 button pressed (held while the window is dragged), and the
-    // left button let go over the toolbar.
+    // The 1:1 view held (while the 1:1 button drags the window) and let go
+    // (also when the left button is let go over the toolbar).
     std::function<void()> holdActualSize, releaseActualSize;
     std::function<void(const std::string& menu, POINT screen, const RECT* exclude)> showMenu;
     std::function<kit::Action*(UINT menuCommand)> actionOfCommand;
@@ -36,11 +36,12 @@ public:
   ToolBarStrip(const ToolBarStrip&) = delete;
   ToolBarStrip& operator=(const ToolBarStrip&) = delete;
 
-  // Makes the panel and the toolbar across `width`, with the small icons at `dpi`.
-  void Create(HWND parent, int width, int dpi);
+  // Makes the panel and the toolbar across the parent, with the small
+  // icons at `dpi`.
+  void Create(HWND parent, int dpi);
   // The icons at 18 or 36 pixels at 96 dpi, in buttons of 24 or 42; the
-  // strip one pixel taller than its buttons.
-  void SetIcons(bool large, int dpi, int width);
+  // strip one pixel taller than its buttons, across the parent.
+  void SetIcons(bool large, int dpi);
   void SetWidth(int width);
   void Show(bool show);
   // The panel's height, shown or not (0 before it is made).

@@ -297,5 +297,27 @@ TEST(CommandTable, CheckToolButtons) {
   for (const auto& [name, check] : cases) EXPECT_EQ(IsCheckToolButton(*CommandByName(name)), check) << name;
 }
 
+// Every action of the main list has a menu command id that names it again;
+// an id from elsewhere names none.
+TEST(CommandTable, MenuCommandIdsNameTheirActionsAndNothingElse) {
+  kit::ActionList list;
+  ASSERT_TRUE(PopulateActions(list));
+  int unnumbered = -1, numbered = -1;
+  for (size_t i = 0; i < list.Count(); ++i) {
+    kit::Action& a = list.At(i);
+    const uint32_t id = MenuCommandOf(list, a);
+    EXPECT_EQ(id, a.id ? a.id : kUnnumberedCommandBase + i) << a.name;
+    EXPECT_EQ(ActionOfMenuCommand(list, id), &a) << a.name;
+    (a.id ? numbered : unnumbered) = static_cast<int>(i);
+  }
+  ASSERT_GE(unnumbered, 0);
+  ASSERT_GE(numbered, 0);
+  kit::Action stranger;
+  EXPECT_EQ(MenuCommandOf(list, stranger), 0u);
+  const uint32_t foreign[] = {0, kUnnumberedCommandBase + static_cast<uint32_t>(numbered),
+                              kUnnumberedCommandBase + static_cast<uint32_t>(list.Count()), 0x10000, 0xFFFFFFFFu};
+  for (uint32_t id : foreign) EXPECT_EQ(ActionOfMenuCommand(list, id), nullptr) << id;
+}
+
 }  // namespace
 }  // namespace zorvik

@@ -1,4 +1,4 @@
-#include "magnifier/test_brush.h"
+#include "magnifier/test_picture.h"
 
 #include <commdlg.h>
 
@@ -6,6 +6,7 @@
 #include <string>
 
 #include "commands/action_setup.h"
+#include "commands/command_table.h"
 #include "platform/modal_loops.h"
 
 namespace zorvik {
@@ -13,28 +14,41 @@ namespace zorvik {
 namespace {
 struct BrushChoice {
   Cmd command;
-  TestBrush::Kind kind;
+  TestPicture::Kind kind;
   int hatch;
 };
 constexpr BrushChoice kBrushChoices[] = {
-    {Cmd::Test_Brush_Solid, TestBrush::Kind::Solid, 0},
-    {Cmd::Test_Brush_Clear, TestBrush::Kind::Clear, 0},
-    {Cmd::Test_Brush_Horizontal, TestBrush::Kind::Hatch, HS_HORIZONTAL},
-    {Cmd::Test_Brush_Vertical, TestBrush::Kind::Hatch, HS_VERTICAL},
-    {Cmd::Test_Brush_FDiagonal, TestBrush::Kind::Hatch, HS_FDIAGONAL},
-    {Cmd::Test_Brush_BDiagonal, TestBrush::Kind::Hatch, HS_BDIAGONAL},
-    {Cmd::Test_Brush_Cross, TestBrush::Kind::Hatch, HS_CROSS},
-    {Cmd::Test_Brush_DiagCross, TestBrush::Kind::Hatch, HS_DIAGCROSS},
+    {Cmd::Test_Brush_Solid, TestPicture::Kind::Solid, 0},
+    {Cmd::Test_Brush_Clear, TestPicture::Kind::Clear, 0},
+    {Cmd::Test_Brush_Horizontal, TestPicture::Kind::Hatch, HS_HORIZONTAL},
+    {Cmd::Test_Brush_Vertical, TestPicture::Kind::Hatch, HS_VERTICAL},
+    {Cmd::Test_Brush_FDiagonal, TestPicture::Kind::Hatch, HS_FDIAGONAL},
+    {Cmd::Test_Brush_BDiagonal, TestPicture::Kind::Hatch, HS_BDIAGONAL},
+    {Cmd::Test_Brush_Cross, TestPicture::Kind::Hatch, HS_CROSS},
+    {Cmd::Test_Brush_DiagCross, TestPicture::Kind::Hatch, HS_DIAGCROSS},
 };
 }  // namespace
 
-TestBrush::~TestBrush() {
+TestPicture::~TestPicture() {
   if (brush_) DeleteObject(brush_);  // stock objects ignore deletion
   if (bitmap_) DeleteObject(bitmap_);
 }
 
-void TestBrush::Bind() {
+void TestPicture::Bind() {
   kit::ActionList& actions = app_.Actions();
+  // The raster operations and the flips: each family's rows, first to last.
+  for (size_t i = IndexOf(Cmd::Test_Rop_SRCCOPY); i <= IndexOf(Cmd::Test_Rop_WHITENESS); ++i)
+    actions.At(i).onExecute = [this](kit::Action& a) {
+      a.SetChecked(true);
+      rasterOp_ = static_cast<DWORD>(a.tag);
+      app_.RefreshView();
+    };
+  for (size_t i = IndexOf(Cmd::Test_FlipNone); i <= IndexOf(Cmd::Test_Rotate180); ++i)
+    actions.At(i).onExecute = [this](kit::Action& a) {
+      a.SetChecked(true);
+      modes_.Snapshot().FlipMode = static_cast<uint8_t>(a.tag);
+      app_.RefreshView();
+    };
   for (const BrushChoice& b : kBrushChoices) {
     const Kind kind = b.kind;
     const int hatch = b.hatch;
@@ -58,7 +72,7 @@ void TestBrush::Bind() {
   Make();
 }
 
-void TestBrush::Choose(Kind kind, int hatch) {
+void TestPicture::Choose(Kind kind, int hatch) {
   kind_ = kind;
   hatch_ = hatch;
   Make();
@@ -67,7 +81,7 @@ void TestBrush::Choose(Kind kind, int hatch) {
 
 // A bitmap file the user picks; one that cannot be read as a bitmap is an
 // error the user is told of, and the brush stays as it was.
-void TestBrush::ChooseBitmap() {
+void TestPicture::ChooseBitmap() {
   std::wstring file(32768, L'\0');
   OPENFILENAMEW ofn{};
   ofn.lStructSize = sizeof ofn;
@@ -85,7 +99,7 @@ void TestBrush::ChooseBitmap() {
   Choose(Kind::Bitmap, hatch_);
 }
 
-void TestBrush::Make() {
+void TestPicture::Make() {
   HBRUSH b = nullptr;
   switch (kind_) {
     case Kind::Solid: b = CreateSolidBrush(colour_ & 0xFFFFFF); break;
