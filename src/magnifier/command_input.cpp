@@ -120,7 +120,8 @@ void CommandInput::Wheel(int delta) {
 }
 
 void CommandInput::ShowMenu(const std::string& name, POINT screen, const RECT* exclude) {
-  if (kit::PopupMenu* m = menus_.ByName(name)) m->Popup(app_.MainWindow(), screen.x, screen.y, hooks_.menuCommandOf, exclude);
+  if (kit::PopupMenu* m = menus_.ByName(name))
+    m->Popup(app_.MainWindow(), screen.x, screen.y, hooks_.menuCommandOf, exclude);
 }
 
 void CommandInput::ShowMainMenuAtClientOrigin() {

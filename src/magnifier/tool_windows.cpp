@@ -6,10 +6,10 @@
 namespace zorvik {
 
 void ToolWindowSet::Bind(std::function<bool()> ready) {
-  ActionOf(app_.Actions(), Cmd::Test_APITest).onExecute = [this](kit::Action& a) {
+  ActionOf(with_.app.Actions(), Cmd::Test_APITest).onExecute = [this](kit::Action& a) {
     apiTest_.ActionExecute(a.Checked());
   };
-  ActionOf(app_.Actions(), Cmd::WinInfo_StyleVerbose).onExecute = [this, ready = std::move(ready)](kit::Action& a) {
+  ActionOf(with_.app.Actions(), Cmd::WinInfo_StyleVerbose).onExecute = [this, ready = std::move(ready)](kit::Action& a) {
     if (ready()) StyleViewer().FollowCommand(a.Checked());
   };
   BindCustomisation();
@@ -17,8 +17,7 @@ void ToolWindowSet::Bind(std::function<bool()> ready) {
 
 // Each customisation command opens the window on its page.
 void ToolWindowSet::BindCustomisation() {
-  custom_ = std::make_unique<TApp_ZorvikCustom>(
-      app_, CustomisationTabs(CustomisationParts{app_, capture_, parts_, live_, apiTest_, designState_}, customPages_));
+  custom_ = std::make_unique<TApp_ZorvikCustom>(with_.app, CustomisationTabs(with_, customPages_));
   const struct {
     Cmd command;
     const char* tab;
@@ -27,7 +26,7 @@ void ToolWindowSet::BindCustomisation() {
                   {Cmd::Custom_Copy, "tabCopy"},            {Cmd::Help, "tabHelp"}};
   for (const auto& c : commands) {
     const std::string tab = c.tab;
-    ActionOf(app_.Actions(), c.command).onExecute = [this, tab](kit::Action& a) {
+    ActionOf(with_.app.Actions(), c.command).onExecute = [this, tab](kit::Action& a) {
       // Disabled while the page is made, so that a second request waits.
       a.SetEnabled(false);
       struct Enable {
@@ -45,7 +44,7 @@ void ToolWindowSet::BindCustomisation() {
 TApp_ZorvikWindowStyle& ToolWindowSet::StyleViewer() {
   if (!styleViewer_)
     styleViewer_ = std::make_unique<TApp_ZorvikWindowStyle>(
-        app_, capture_, [this](uint16_t key) { return bindings_.HasKey(key); },
+        with_.app, with_.capture, [this](uint16_t key) { return bindings_.HasKey(key); },
         [this](const TApp_ZorvikWindowStyle& origin) { copy_.CopyStyleDetails(origin); });
   return *styleViewer_;
 }

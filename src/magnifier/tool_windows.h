@@ -33,8 +33,10 @@ public:
   // binds to the main window and copies its details through `copy`.
   ToolWindowSet(kit::ToolHost& app, const CaptureState& capture, EditableParts& parts, LiveSettings& live,
                 CopyCommands& copy, const BindingList& bindings)
-      : app_(app), capture_(capture), parts_(parts), live_(live), copy_(copy), bindings_(bindings),
-        apiTest_(app, capture) {}
+      : copy_(copy),
+        bindings_(bindings),
+        apiTest_(app, capture),
+        with_{app, capture, parts, live, apiTest_, designState_} {}
 
   // Sets the handlers of their commands and makes the customisation window
   // (its pages on first use). The style viewer follows its command once
@@ -56,15 +58,12 @@ public:
 private:
   void BindCustomisation();
 
-  kit::ToolHost& app_;
-  const CaptureState& capture_;
-  EditableParts& parts_;
-  LiveSettings& live_;
   CopyCommands& copy_;
   const BindingList& bindings_;
   TApp_ZorvikAPITest apiTest_;
-  std::unique_ptr<TApp_ZorvikWindowStyle> styleViewer_;
   SettingsDesignState designState_;
+  CustomisationParts with_;  // the main window's roles, the API window and the design state
+  std::unique_ptr<TApp_ZorvikWindowStyle> styleViewer_;
   CustomisationPages customPages_;
   std::unique_ptr<TApp_ZorvikCustom> custom_;
 };
