@@ -330,9 +330,10 @@ FUZZ_STARTED=$?
 [ "$CROSS_BUILT" -eq 0 ] &&
   step "clang check of the program's sources (MinGW target)" python3 "$ROOT/scripts/clang_check.py" "$BUILD/win" "$JOBS"
 
+# (They also write the sheet of every icon, icons.bmp, among the results.)
 native() {
   build_native native_tests &&
-  ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=halt_on_error=1 \
+  ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=halt_on_error=1 ZORVIK_ICON_SHEET="$RESULTS/icons.bmp" \
     gtest_run "$RESULTS/native.xml" "$NATIVE_BUILD/native_tests" --gtest_brief=1 --gtest_output="xml:$RESULTS/native.xml"
 }
 step "native unit tests (AddressSanitizer, UBSan)" native

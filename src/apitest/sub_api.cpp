@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cstdint>
 
+#include "commands/action_setup.h"
 #include "kit/control_table.h"
 #include "kit/grid.h"
 #include "inspection/disp_info.h"
@@ -72,9 +73,7 @@ int FrameHeightOf(HWND w) {
 TApp_ZorvikAPITest::TApp_ZorvikAPITest(kit::ToolHost& app, const CaptureState& capture)
     : ToolWindow(L"TApp_ZorvikAPITest", "APIテスト", kDesignWidth, kDesignHeight), app_(app), capture_(capture) {
   // Closing only hides the window; the command's check follows.
-  onClose = [this] {
-    if (kit::Action* a = app_.ActionNamed("Action_Test_APITest")) a->SetChecked(false);
-  };
+  onClose = [this] { ActionOf(app_.Actions(), Cmd::Test_APITest).SetChecked(false); };
 }
 
 TApp_ZorvikAPITest::~TApp_ZorvikAPITest() {

@@ -125,4 +125,49 @@ std::vector<uint16_t> BindingList::KeysOf(const CommandDef* command) const {
   return keys;
 }
 
+namespace {
+
+void AddOnce(std::vector<const CommandDef*>& list, const CommandDef* command) {
+  if (std::find(list.begin(), list.end(), command) == list.end()) list.push_back(command);
+}
+
+}  // namespace
+
+BindingList::Change BindingList::Unassign(uint16_t key) {
+  Change change;
+  for (const KeyBinding& b : items_)
+    if (b.key == key) AddOnce(change.lost, b.command);
+  change.changed = RemoveKey(key) > 0;
+  return change;
+}
+
+BindingList::Change BindingList::Assign(uint16_t key, const CommandDef* command) {
+  if (key == 0 || command == nullptr || Find(key) == command) return {};
+  Change change = Unassign(key);
+  Add(key, command);
+  change.changed = true;
+  return change;
+}
+
+BindingList::Change BindingList::UnassignCommand(const CommandDef* command) {
+  Change change;
+  if (command == nullptr) return change;
+  std::vector<uint16_t> freed;
+  for (const KeyBinding& b : items_)
+    if (b.command == command && KeyRowOf(b.key) >= 0 && Find(b.key) == command &&
+        std::find(freed.begin(), freed.end(), b.key) == freed.end())
+      freed.push_back(b.key);
+  for (const KeyBinding& b : items_)
+    if (b.command == command || std::find(freed.begin(), freed.end(), b.key) != freed.end())
+      AddOnce(change.lost, b.command);
+  items_.erase(std::remove_if(items_.begin(), items_.end(),
+                              [&](const KeyBinding& b) {
+                                return b.command == command ||
+                                       std::find(freed.begin(), freed.end(), b.key) != freed.end();
+                              }),
+               items_.end());
+  change.changed = !change.lost.empty();
+  return change;
+}
+
 }  // namespace zorvik

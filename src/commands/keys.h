@@ -77,6 +77,24 @@ public:
   // Keys bound to the command, in binding-list order.
   std::vector<uint16_t> KeysOf(const CommandDef* command) const;
 
+  // The edits of the shortcut page, which keeps one command per key. Each
+  // reports whether the list changed and every command that lost a key
+  // (each once, in binding-list order), whose keys are then shown anew.
+  struct Change {
+    bool changed = false;
+    std::vector<const CommandDef*> lost;
+  };
+  // The key runs the command alone: unless the command runs it already (its
+  // first binding; bindings behind it stay then), every binding of the key
+  // goes and (key, command) is appended. Key 0 or a null command: nothing.
+  Change Assign(uint16_t key, const CommandDef* command);
+  // The key runs nothing: every binding of it goes.
+  Change Unassign(uint16_t key);
+  // The command loses every key: a key of the fixed set that runs it (its
+  // first binding) goes whole, the commands bound behind it losing it too;
+  // the command's other bindings go alone.
+  Change UnassignCommand(const CommandDef* command);
+
 private:
   std::vector<KeyBinding> items_;
 };

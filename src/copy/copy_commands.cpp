@@ -2,6 +2,7 @@
 // of the information and writing any of its values into another window.
 #include "copy/copy_commands.h"
 
+#include "commands/action_setup.h"
 #include "commands/menu_table.h"
 #include "copy/clipboard.h"
 #include "format/format_engine.h"
@@ -31,35 +32,35 @@ private:
 
 void CopyCommands::Bind() {
   kit::ActionList& actions = app_.Actions();
-  styleDetails_ = actions.Find("Action_Copy_WinInfoStyleVerbose");
-  formatsPage_ = actions.Find("Action_Custom_Copy");
+  // The two families by their names' prefix (the copy and write items of the
+  // format slots take their slot from the name); then the commands of their
+  // own.
   for (size_t i = 0; i < actions.Count(); ++i) {
     kit::Action& a = actions.At(i);
-    if (a.name == "Action_Copy_Picture")
-      a.onExecute = [this](kit::Action& c) {
-        if (!OpenFormatsInstead(c)) CopyPicture();
-      };
-    else if (StartsWith(a.name, "Action_Copy_"))
+    if (StartsWith(a.name, "Action_Copy_"))
       a.onExecute = [this](kit::Action& c) { CopyText(c, nullptr); };
-    else if (a.name == "Action_Write_InfoCash")
-      a.onExecute = [this](kit::Action&) { FillWriteCache(); };
-    else if (a.name == "Action_Write_ClearCash")
-      a.onExecute = [this](kit::Action&) { ClearWriteCache(); };
     else if (StartsWith(a.name, "Action_Write_"))
       a.onExecute = [this](kit::Action& c) { WriteValue(c); };
   }
+  ActionOf(actions, Cmd::Copy_Picture).onExecute = [this](kit::Action& c) {
+    if (!OpenFormatsInstead(c)) CopyPicture();
+  };
+  ActionOf(actions, Cmd::Write_InfoCash).onExecute = [this](kit::Action&) { FillWriteCache(); };
+  ActionOf(actions, Cmd::Write_ClearCash).onExecute = [this](kit::Action&) { ClearWriteCache(); };
+  ActionOf(actions, Cmd::Write_ClipboardText).onExecute = [this](kit::Action&) {
+    WriteText(ClipboardText(app_.MainWindow()));
+  };
+  ActionOf(actions, Cmd::Write_TextClear).onExecute = [this](kit::Action&) { WriteText(std::wstring()); };
 }
 
 bool CopyCommands::OpenFormatsInstead(kit::Action& command) {
   if (!KeyHeld(VK_SHIFT)) return false;
-  if (formatsPage_) {
-    requester_ = &command;
-    struct Done {
-      const kit::Action*& requester;
-      ~Done() { requester = nullptr; }
-    } done{requester_};
-    formatsPage_->Execute();
-  }
+  requester_ = &command;
+  struct Done {
+    const kit::Action*& requester;
+    ~Done() { requester = nullptr; }
+  } done{requester_};
+  ActionOf(app_.Actions(), Cmd::Custom_Copy).Execute();
   return true;
 }
 
@@ -76,8 +77,9 @@ void CopyCommands::CopyPicture() {
 
 void CopyCommands::CopyStyleDetails(const TApp_ZorvikWindowStyle& origin) {
   // As running the command would: nothing while it is disabled.
-  if (!styleDetails_ || !styleDetails_->Enabled()) return;
-  CopyText(*styleDetails_, &origin);
+  kit::Action& details = ActionOf(app_.Actions(), Cmd::Copy_WinInfoStyleVerbose);
+  if (!details.Enabled()) return;
+  CopyText(details, &origin);
 }
 
 void CopyCommands::CopyText(kit::Action& command, const TApp_ZorvikWindowStyle* origin) {
@@ -120,17 +122,13 @@ void CopyCommands::ClearWriteCache() {
 }
 
 void CopyCommands::WriteValue(kit::Action& command) {
-  std::wstring text;
-  if (command.name == "Action_Write_ClipboardText") {
-    text = ClipboardText(app_.MainWindow());
-  } else if (command.name == "Action_Write_TextClear") {
-    text.clear();
-  } else {
-    const T_DispInfo& cache = host_.WriteCache();
-    if (cache.Handle == 0) return;
-    const InfoFigures figures = InfoFiguresOf(cache, ScreenSize().Layout());
-    text = Wide(CollectInfoText(command.name, formats_, cache, figures));
-  }
+  const T_DispInfo& cache = host_.WriteCache();
+  if (cache.Handle == 0) return;
+  const InfoFigures figures = InfoFiguresOf(cache, ScreenSize().Layout());
+  WriteText(Wide(CollectInfoText(command.name, formats_, cache, figures)));
+}
+
+void CopyCommands::WriteText(const std::wstring& text) {
   HWND target = host_.WindowAtCapturePoint();
   if (!target || !IsWindow(target)) return;
   MessageBeep(0);

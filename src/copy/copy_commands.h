@@ -2,6 +2,8 @@
 // a cache of the information, and writing any of its values, the clipboard
 // text or nothing into the window under the capture point.
 #pragma once
+#include <string>
+
 #include "copy/copy_host.h"
 #include "inspection/capture_state.h"
 #include "kit/tool_host.h"
@@ -18,7 +20,7 @@ public:
   // Gives every copy and write action its handler.
   void Bind();
   // The copy command that asked for the copy-format page (Shift held), while
-  // Action_Custom_Copy runs on its behalf; null otherwise.
+  // the page's command (Cmd::Custom_Copy) runs on its behalf; null otherwise.
   const kit::Action* FormatsRequester() const { return requester_; }
   // The copy of the style details as the style viewer runs it: the listing
   // is `origin`'s, with its switches (the command itself has none to copy).
@@ -28,6 +30,8 @@ private:
   void CopyPicture();
   void CopyText(kit::Action& command, const TApp_ZorvikWindowStyle* origin);
   void WriteValue(kit::Action& command);
+  // Puts the text into the window under the capture point.
+  void WriteText(const std::wstring& text);
   void FillWriteCache();
   void ClearWriteCache();
   void EnableWriteValueCommands(bool on);
@@ -39,9 +43,6 @@ private:
   CopyHost& host_;
   const CopyFormats& formats_;
   const kit::Action* requester_ = nullptr;
-  // Resolved by Bind.
-  kit::Action* styleDetails_ = nullptr;  // Action_Copy_WinInfoStyleVerbose
-  kit::Action* formatsPage_ = nullptr;   // Action_Custom_Copy
 };
 
 }  // namespace zorvik

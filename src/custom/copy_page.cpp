@@ -9,6 +9,7 @@
 #include "kit/tool_host.h"
 #include "settings/editable_parts.h"
 #include "kit/control_table.h"
+#include "kit/scroll_box.h"
 #include "platform/message_dialog.h"
 #include "platform/text.h"
 #include "platform/win_text.h"
@@ -18,8 +19,7 @@ namespace zorvik {
 namespace {
 
 const char kResetQuestion[] = "コピー形式の設定をすべてリセットします\rよろしいですか";
-constexpr int kWheelStep = 10, kWheelStepShift = 100;  // 96-dpi pixels per notch
-constexpr UINT kFocusIntoView = WM_APP + 0x31;  // posted to the page itself
+const char kBox[] = "ScrollBox_Copy";
 
 // One line for a label: the error texts break lines with "\r".
 std::wstring OneLine(std::u16string_view text) {
@@ -71,12 +71,6 @@ TForm_Custom_Copy::TForm_Custom_Copy(kit::ToolHost& app, EditableParts& parts)
 }
 
 void TForm_Custom_Copy::OnCreate() {
-  // The scrolling area: a frame with a vertical scroll bar over the tall
-  // content panel, which moves up as the area scrolls.
-  if (HWND box = ScrollBox()) {
-    SetWindowLongW(box, GWL_STYLE, GetWindowLongW(box, GWL_STYLE) | WS_VSCROLL);
-    SetWindowPos(box, nullptr, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE | SWP_FRAMECHANGED);
-  }
   Controls().onDrawComboItem = [](const DRAWITEMSTRUCT& d) {
     // Only the open list shows the selection; the closed box is plain.
     const bool selected = (d.itemState & ODS_SELECTED) && !(d.itemState & ODS_COMBOBOXEDIT);
@@ -107,7 +101,6 @@ void TForm_Custom_Copy::OnCreate() {
         const std::string box = PieceBoxName(panel, p);
         SendMessageW(Control(box), EM_LIMITTEXT, kMaxPieceLength, 0);
         OnChange(box, [this, &panel] { Edited(panel); });
-        OnFocus(box, [this, box] { ScrollIntoView(Control(box)); });
       }
       if (panel.checkName) OnClick(panel.checkName, [this, &panel] { Edited(panel); });
       // The preview keeps to one line; what does not fit ends in "...".
@@ -126,14 +119,6 @@ void TForm_Custom_Copy::OnCreate() {
   for (size_t i = 0; i < Controls().Count(); ++i)
     if (const std::string& name = Controls().DescAt(i).name; name == "Label_Copy_Title" || IsGroupLabelName(name))
       OnClick(name, [this] { SetFocus(ScrollBox()); });
-  ScrollTo(0);
-}
-
-void TForm_Custom_Copy::OnResize(int, int) { ScrollTo(scroll_); }
-
-void TForm_Custom_Copy::OnDpiChanged(int dpi) {
-  if (Created() && dpi > 0 && dpi != Dpi()) scroll_ = MulDiv(scroll_, dpi, Dpi());
-  kit::Page::OnDpiChanged(dpi);
 }
 
 // --- panels -----------------------------------------------------------------
@@ -237,8 +222,7 @@ void TForm_Custom_Copy::UpdatePreview(const CopyPanelDef& panel) {
     preview = e.Message();
     failed = true;
   }
-  if (failed) failedPreviews_.insert(label);
-  else failedPreviews_.erase(label);
+  Controls().SetAlert(label, failed);
   const std::wstring text = OneLine(preview);
   SetWindowTextW(label, text.c_str());
   InvalidateRect(label, nullptr, TRUE);
@@ -292,7 +276,7 @@ HWND TForm_Custom_Copy::PanelWindow(const CopyPanelDef& panel) const {
 }
 
 int TForm_Custom_Copy::PanelTop(const CopyPanelDef& panel) const {
-  HWND h = PanelWindow(panel), body = Control("pnlCopy_Body");
+  HWND h = PanelWindow(panel), body = Box() ? Box()->Content() : nullptr;
   if (!h || !body) return 0;
   RECT r{};
   GetWindowRect(h, &r);
@@ -300,65 +284,20 @@ int TForm_Custom_Copy::PanelTop(const CopyPanelDef& panel) const {
   return r.top;
 }
 
-int TForm_Custom_Copy::ScrollMax() const {
-  HWND box = ScrollBox(), body = Control("pnlCopy_Body");
-  if (!box || !body) return 0;
-  RECT client{}, content{};
-  GetClientRect(box, &client);
-  GetWindowRect(body, &content);
-  return std::max<int>(0, (content.bottom - content.top) - client.bottom);
-}
+kit::ScrollBox* TForm_Custom_Copy::Box() const { return Controls().ScrollBoxOf(kBox); }
+int TForm_Custom_Copy::ScrollPos() const { return Box() ? Box()->Pos() : 0; }
+int TForm_Custom_Copy::ScrollMax() const { return Box() ? Box()->Max() : 0; }
 
 void TForm_Custom_Copy::ScrollTo(int pos) {
-  HWND body = Control("pnlCopy_Body");
-  if (!body) return;
-  scroll_ = std::clamp(pos, 0, ScrollMax());
-  SetWindowPos(body, nullptr, 0, -scroll_, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
-  UpdateScrollBar();
+  if (Box()) Box()->ScrollTo(pos);
 }
 
-void TForm_Custom_Copy::UpdateScrollBar() {
-  HWND box = ScrollBox(), body = Control("pnlCopy_Body");
-  if (!box || !body) return;
-  RECT client{}, content{};
-  GetClientRect(box, &client);
-  GetWindowRect(body, &content);
-  SCROLLINFO si{};
-  si.cbSize = sizeof si;
-  si.fMask = SIF_RANGE | SIF_PAGE | SIF_POS | SIF_DISABLENOSCROLL;
-  si.nMin = 0;
-  si.nMax = (content.bottom - content.top) - 1;
-  si.nPage = static_cast<UINT>(client.bottom);
-  si.nPos = scroll_;
-  SetScrollInfo(box, SB_VERT, &si, TRUE);
-}
-
-void TForm_Custom_Copy::ScrollIntoView(HWND control) {
-  HWND box = ScrollBox(), body = Control("pnlCopy_Body");
-  if (!control || !box || !body || !IsChild(body, control)) return;
-  RECT r{}, client{};
-  GetWindowRect(control, &r);
-  MapWindowPoints(nullptr, body, reinterpret_cast<POINT*>(&r), 2);
-  GetClientRect(box, &client);
-  const int margin = Scale(4);
-  if (r.top - margin < scroll_) ScrollTo(r.top - margin);
-  else if (r.bottom + margin > scroll_ + client.bottom) ScrollTo(r.bottom + margin - client.bottom);
-}
-
-bool TForm_Custom_Copy::FocusInScrollBox() const {
-  HWND box = ScrollBox(), focus = GetFocus();
-  return box && focus && (focus == box || IsChild(box, focus));
-}
-
-bool TForm_Custom_Copy::Wheel(int delta, WPARAM keys) {
-  if (!FocusInScrollBox()) return false;
-  const bool shift = (GET_KEYSTATE_WPARAM(keys) & MK_SHIFT) != 0 || GetKeyState(VK_SHIFT) < 0;
-  const int notches = delta / WHEEL_DELTA;
-  ScrollTo(scroll_ - notches * Scale(shift ? kWheelStepShift : kWheelStep));
+// The wheel scrolls the area while the focus is in it, wherever the pointer is.
+bool TForm_Custom_Copy::HostWheel(int delta, WPARAM keys) {
+  if (!Box() || !Box()->HasFocus()) return false;
+  Box()->Wheel(delta, keys);
   return true;
 }
-
-bool TForm_Custom_Copy::HostWheel(int delta, WPARAM keys) { return Wheel(delta, keys); }
 
 // Page Up and Page Down without Ctrl and Alt (Ctrl+Page Down is the next tab).
 bool TForm_Custom_Copy::PageKey(WPARAM vk) {
@@ -387,85 +326,7 @@ bool TForm_Custom_Copy::OnKey(HWND control, UINT msg, WPARAM vk, LPARAM) {
       SelectEntry(SelectedEntry(), true);
     return false;
   }
-  // Tab moves the focus after this; the control it lands on is brought into view then.
-  if (msg == WM_KEYDOWN && vk == VK_TAB) PostMessageW(Handle(), kFocusIntoView, 0, 0);
-  if (msg == WM_KEYDOWN && control == ScrollBox()) {
-    // The focused area scrolls with the cursor keys.
-    const int line = Scale(kWheelStep), page = Scale(kWheelStepShift);
-    switch (vk) {
-      case VK_UP: ScrollTo(scroll_ - line); return true;
-      case VK_DOWN: ScrollTo(scroll_ + line); return true;
-      case VK_HOME: ScrollTo(0); return true;
-      case VK_END: ScrollTo(ScrollMax()); return true;
-      default: (void)page; break;
-    }
-  }
   return false;
-}
-
-LRESULT TForm_Custom_Copy::HandleMessage(UINT msg, WPARAM wp, LPARAM lp) {
-  switch (msg) {
-    case WM_VSCROLL:
-      if (lp == 0) {  // the scrolling area's own bar, passed on by its frame
-        HWND box = ScrollBox();
-        SCROLLINFO si{};
-        si.cbSize = sizeof si;
-        si.fMask = SIF_ALL;
-        GetScrollInfo(box, SB_VERT, &si);
-        const int line = Scale(kWheelStep);
-        int pos = scroll_;
-        switch (LOWORD(wp)) {
-          case SB_LINEUP: pos -= line; break;
-          case SB_LINEDOWN: pos += line; break;
-          case SB_PAGEUP: pos -= static_cast<int>(si.nPage); break;
-          case SB_PAGEDOWN: pos += static_cast<int>(si.nPage); break;
-          case SB_THUMBTRACK:
-          case SB_THUMBPOSITION: pos = si.nTrackPos; break;
-          case SB_TOP: pos = 0; break;
-          case SB_BOTTOM: pos = ScrollMax(); break;
-          default: break;
-        }
-        ScrollTo(pos);
-        return 0;
-      }
-      break;
-    case kFocusIntoView:
-      ScrollIntoView(GetFocus());
-      return 0;
-    case WM_CTLCOLORSTATIC: {
-      HWND from = reinterpret_cast<HWND>(lp);
-      const kit::ControlDesc* d = Controls().DescOf(from);
-      if (!d) break;
-      HDC dc = reinterpret_cast<HDC>(wp);
-      if (IsGroupLabelName(d->name)) {
-        SetTextColor(dc, GetSysColor(COLOR_HIGHLIGHTTEXT));
-        SetBkColor(dc, GetSysColor(COLOR_BTNSHADOW));
-        return reinterpret_cast<LRESULT>(GetSysColorBrush(COLOR_BTNSHADOW));
-      }
-      if (StartsWith(d->name, "lblCopy_") && d->name.size() > 4 && d->name.compare(d->name.size() - 4, 4, "Disp") == 0) {
-        // The preview in blue, an error in red; lighter shades on a dark scheme.
-        const COLORREF text = GetSysColor(COLOR_BTNTEXT);
-        const bool darkText = GetRValue(text) + GetGValue(text) + GetBValue(text) < 384;
-        const bool failed = failedPreviews_.count(from) != 0;
-        SetTextColor(dc, failed ? (darkText ? RGB(192, 0, 0) : RGB(255, 128, 128))
-                                : (darkText ? RGB(0, 0, 160) : RGB(160, 192, 255)));
-        SetBkColor(dc, GetSysColor(COLOR_BTNFACE));
-        return reinterpret_cast<LRESULT>(GetSysColorBrush(COLOR_BTNFACE));
-      }
-      if (IsSampleLabelName(d->name)) {
-        // The sample values read like fields; the length panel's origin
-        // samples go grey with their boxes.
-        const bool on = IsWindowEnabled(from) != FALSE;
-        SetTextColor(dc, GetSysColor(on ? COLOR_WINDOWTEXT : COLOR_GRAYTEXT));
-        SetBkColor(dc, GetSysColor(on ? COLOR_WINDOW : COLOR_BTNFACE));
-        return reinterpret_cast<LRESULT>(GetSysColorBrush(on ? COLOR_WINDOW : COLOR_BTNFACE));
-      }
-      break;
-    }
-    default:
-      break;
-  }
-  return kit::Page::HandleMessage(msg, wp, lp);
 }
 
 }  // namespace zorvik

@@ -10,7 +10,6 @@
 #include <windows.h>
 
 #include <functional>
-#include <set>
 #include <string>
 #include <vector>
 
@@ -21,6 +20,7 @@ namespace zorvik {
 
 class EditableParts;
 namespace kit {
+class ScrollBox;
 class ToolHost;
 }
 
@@ -47,11 +47,9 @@ public:
 
   // The scrolling area: its position and range (page pixels).
   HWND ScrollBox() const { return Control("ScrollBox_Copy"); }
-  int ScrollPos() const { return scroll_; }
+  int ScrollPos() const;
   int ScrollMax() const;
   void ScrollTo(int pos);
-  // The scroll position keeps its place in the content at the new DPI.
-  void OnDpiChanged(int dpi) override;
   // A panel's window; its top within the scrolled content.
   HWND PanelWindow(const CopyPanelDef& panel) const;
   int PanelTop(const CopyPanelDef& panel) const;
@@ -70,14 +68,13 @@ public:
   std::function<int(const std::wstring& message, const std::wstring& title)> ask;
   std::function<void(const std::wstring& message)> notify;
 
+  // The wheel scrolls the area while the focus is in it.
   bool HostWheel(int delta, WPARAM keys) override;
   bool HostKeyUp(WPARAM vk, LPARAM lp) override;
 
 protected:
   void OnCreate() override;
-  void OnResize(int width, int height) override;
   bool OnKey(HWND control, UINT msg, WPARAM vk, LPARAM lp) override;
-  LRESULT HandleMessage(UINT msg, WPARAM wp, LPARAM lp) override;
 
 private:
   struct Entry {
@@ -88,19 +85,14 @@ private:
   CopyPanelState Read(const CopyPanelDef& panel);
   void Edited(const CopyPanelDef& panel);
   void ShowChoice(const CopyPanelDef& panel, bool checked);
-  void UpdateScrollBar();
-  bool Wheel(int delta, WPARAM keys);
-  bool FocusInScrollBox() const;
+  kit::ScrollBox* Box() const;
   void StepEntry(int step);
   static bool PageKey(WPARAM vk);
-  void ScrollIntoView(HWND control);
 
   kit::ToolHost& app_;
   EditableParts& parts_;
   std::vector<Entry> entries_;
-  int scroll_ = 0;
   int loading_ = 0;  // boxes being filled: their changes are not edits
-  std::set<HWND> failedPreviews_;  // previews showing an error
 };
 
 }  // namespace zorvik

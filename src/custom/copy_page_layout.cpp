@@ -59,11 +59,12 @@ void AddPanel(kit::ControlTableDesc& t, const CopyPanelDef& p, int y) {
     const char16_t* sample = i < 4 ? p.samples[i] : nullptr;
     const int sampleW = (i + 1 == specs ? kRight - x : boxW + kSpecW) - 8;
     t.push_back({ControlKind::Label, SampleLabelName(p, i), Utf8(sample), {x, kSampleY, sampleW, kLabelH}, panel,
-                 kit::kNoTabStop});
+                 kit::kNoTabStop, "", "", 0, 100, 0, kit::LabelColors::kField});
     x += kSpecW;
   }
   const int previewW = (p.checkName ? kCheckX - 8 : kRight) - kLeft;
-  t.push_back({ControlKind::Label, PreviewLabelName(p), "", {kLeft, kPreviewY, previewW, kLabelH}, panel});
+  t.push_back({ControlKind::Label, PreviewLabelName(p), "", {kLeft, kPreviewY, previewW, kLabelH}, panel, 0, "", "",
+               0, 100, 0, kit::LabelColors::kPreview});
   if (p.checkName)
     t.push_back({ControlKind::CheckBox, p.checkName, p.checkCaption, {kCheckX, kPreviewY - 1, kCheckW, 18}, panel});
   t.push_back({ControlKind::Button, std::string("btnCopy_") + p.name + "Reset", "リセット", {kResetX, 3, kResetW, 22},
@@ -93,16 +94,12 @@ bool IsGroupLabelName(std::string_view name) {
   return false;
 }
 
-bool IsSampleLabelName(std::string_view name) {
-  return StartsWith(name, "lblCopy_") && name.find("Sample") != std::string_view::npos;
-}
-
 kit::ControlTableDesc CopyPageTable() {
   constexpr unsigned kFooter = kit::kStretchRight | kit::kMoveBottom;
   kit::ControlTableDesc t = {
       {ControlKind::Label, "Label_Copy_Title", " 移動", {8, 10, 36, kLabelH}},
       {ControlKind::ComboBox, "ComboBox_Copy_FmtSel", "", {48, 6, 300, 20}, "", kit::kOwnerDraw},
-      {ControlKind::Panel, "ScrollBox_Copy", "", {8, 34, 484, 254}, "",
+      {ControlKind::ScrollBox, "ScrollBox_Copy", "", {8, 34, 484, 254}, "",
        kit::kBorder | kit::kStretchRight | kit::kStretchBottom},
       {ControlKind::Panel, "pnlCopy_Body", "", {0, 0, kContentWidth, 0}, "ScrollBox_Copy"},
   };
@@ -115,7 +112,7 @@ kit::ControlTableDesc CopyPageTable() {
       group = p.group;
       if (y > 0) y += kGap;
       t.push_back({ControlKind::Label, GroupLabelName(group), GroupCaption(group), {0, y, kContentWidth, kGroupH},
-                   "pnlCopy_Body"});
+                   "pnlCopy_Body", 0, "", "", 0, 100, 0, kit::LabelColors::kBand});
       y += kGroupH + kGap;
     }
     AddPanel(t, p, y);

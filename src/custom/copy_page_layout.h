@@ -25,6 +25,5 @@ std::string TitleLabelName(const CopyPanelDef& panel);
 std::string GroupLabelName(std::string_view group);
 std::string GroupCaption(std::string_view group);
 bool IsGroupLabelName(std::string_view name);
-bool IsSampleLabelName(std::string_view name);
 
 }  // namespace zorvik

@@ -6,7 +6,6 @@
 
 #include "kit/control_table.h"
 #include "kit/page.h"
-#include "kit/subclass.h"
 #include "platform/optional_functions.h"
 #include "platform/screen_size.h"
 #include "platform/win_text.h"
@@ -40,59 +39,35 @@ void TApp_ZorvikCustom::OnCreate() {
     mi.fMask = MIIM_FTYPE;
     if (GetMenuItemInfoW(sys, 2, TRUE, &mi) && (mi.fType & MFT_SEPARATOR)) DeleteMenu(sys, 2, MF_BYPOSITION);
   }
-  tabs_ = CreateWindowExW(0, WC_TABCONTROLW, L"",
-                          WS_CHILD | WS_VISIBLE | WS_CLIPSIBLINGS | WS_TABSTOP | TCS_BUTTONS | TCS_FLATBUTTONS, 0, 0,
-                          Scale(kDesignPageWidth), Scale(kDesignPageHeight + kDesignTabStrip), hwnd,
-                          reinterpret_cast<HMENU>(static_cast<UINT_PTR>(kTabId)), GetModuleHandleW(nullptr), nullptr);
-  if (!tabs_) return;
-  SendMessageW(tabs_, WM_SETFONT, reinterpret_cast<WPARAM>(Font()), FALSE);
-  for (size_t i = 0; i < pages_.Count(); ++i) {
-    std::wstring caption = W(pages_.Caption(i));
-    TCITEMW item{};
-    item.mask = TCIF_TEXT;
-    item.pszText = caption.data();
-    SendMessageW(tabs_, TCM_INSERTITEMW, i, reinterpret_cast<LPARAM>(&item));
-  }
+  std::vector<std::wstring> captions;
+  for (size_t i = 0; i < pages_.Count(); ++i) captions.push_back(W(pages_.Caption(i)));
+  if (!tabs_.Create(hwnd, captions, Font(), TCS_BUTTONS | TCS_FLATBUTTONS, kTabId,
+                    RECT{0, 0, Scale(kDesignPageWidth), Scale(kDesignPageHeight + kDesignTabStrip)}))
+    return;
   // Keys on the tab strip: a release goes to the page in front, Ctrl+Tab and
   // its like change the tab.
-  kit::SubclassControl(tabs_, [this](HWND, UINT msg, WPARAM wp, LPARAM lp) -> std::optional<LRESULT> {
-    if (msg == WM_KEYUP) {
-      if (kit::Page* page = ActivePage(); page && page->HostKeyUp(wp, lp)) return 0;
-    } else if (msg == WM_KEYDOWN && TabKey(msg, wp)) {
-      return 0;
-    }
-    return std::nullopt;
-  });
-  SendMessageW(tabs_, TCM_SETCURSEL, 0, 0);
+  tabs_.onKey = [this](UINT msg, WPARAM vk, LPARAM lp) {
+    if (msg == WM_KEYUP) return ActivePage() && ActivePage()->HostKeyUp(vk, lp);
+    return msg == WM_KEYDOWN && TabKey(msg, vk);
+  };
+  tabs_.onSelect = [this](int index) { ShowTab(index); };
 
   // Client: the tab area's width; the tabs, the tab area and the hint bar high.
-  RECT probe{0, 0, Scale(kDesignPageWidth), Scale(kDesignPageHeight) * 2};
-  SendMessageW(tabs_, TCM_ADJUSTRECT, FALSE, reinterpret_cast<LPARAM>(&probe));
-  const int strip = probe.top + (Scale(kDesignPageHeight) * 2 - probe.bottom);  // tabs and the area's margins
-  const int width = Scale(kDesignPageWidth) + (Scale(kDesignPageWidth) - (probe.right - probe.left));
-  const int height = strip + Scale(kDesignPageHeight) + (Hints() ? Hints()->Height() : 0);
+  const SIZE size = tabs_.SizeAround(Scale(kDesignPageWidth), Scale(kDesignPageHeight));
+  const int height = size.cy + (Hints() ? Hints()->Height() : 0);
   RECT outer{}, inner{};
   GetWindowRect(hwnd, &outer);
   GetClientRect(hwnd, &inner);
-  SetWindowPos(hwnd, nullptr, 0, 0, width + (outer.right - outer.left) - inner.right,
+  SetWindowPos(hwnd, nullptr, 0, 0, size.cx + (outer.right - outer.left) - inner.right,
                height + (outer.bottom - outer.top) - inner.bottom, SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
 }
 
-RECT TApp_ZorvikCustom::PageArea() const {
-  RECT r{};
-  if (!tabs_) return r;
-  GetClientRect(tabs_, &r);
-  SendMessageW(tabs_, TCM_ADJUSTRECT, FALSE, reinterpret_cast<LPARAM>(&r));
-  MapWindowPoints(tabs_, Handle(), reinterpret_cast<POINT*>(&r), 2);
-  if (r.right < r.left) r.right = r.left;
-  if (r.bottom < r.top) r.bottom = r.top;
-  return r;
-}
+RECT TApp_ZorvikCustom::PageArea() const { return tabs_.Area(); }
 
 void TApp_ZorvikCustom::OnResize(int width, int height) {
-  if (!tabs_) return;
+  if (!tabs_.Handle()) return;
   const int bottom = height - (Hints() ? Hints()->Height() : 0);
-  SetWindowPos(tabs_, nullptr, 0, 0, width, bottom > 0 ? bottom : 0, SWP_NOZORDER | SWP_NOACTIVATE);
+  SetWindowPos(tabs_.Handle(), nullptr, 0, 0, width, bottom > 0 ? bottom : 0, SWP_NOZORDER | SWP_NOACTIVATE);
   pages_.Resize(PageArea());
 }
 
@@ -100,21 +75,19 @@ void TApp_ZorvikCustom::OnResize(int width, int height) {
 // ones too, so that each is right when its tab is shown; pages not made yet
 // are made at the window's DPI when first shown.
 void TApp_ZorvikCustom::OnDpiChanged(int) {
-  if (tabs_) SendMessageW(tabs_, WM_SETFONT, reinterpret_cast<WPARAM>(Font()), TRUE);
+  tabs_.SetFont(Font());
   for (kit::Page* page : pages_.MadePages()) page->OnDpiChanged(Dpi());
 }
 
-int TApp_ZorvikCustom::ActiveTab() const {
-  return tabs_ ? static_cast<int>(SendMessageW(tabs_, TCM_GETCURSEL, 0, 0)) : -1;
-}
+int TApp_ZorvikCustom::ActiveTab() const { return tabs_.Selected(); }
 
 void TApp_ZorvikCustom::SelectTab(int index) {
-  if (!tabs_ || index < 0 || static_cast<size_t>(index) >= pages_.Count()) return;
+  if (!tabs_.Handle() || index < 0 || static_cast<size_t>(index) >= pages_.Count()) return;
   ShowTab(index);
 }
 
 void TApp_ZorvikCustom::ShowTab(int index) {
-  SendMessageW(tabs_, TCM_SETCURSEL, static_cast<WPARAM>(index), 0);
+  tabs_.Select(index);
   const std::string& name = pages_.Name(static_cast<size_t>(index));
   // The page in front before: hidden, also when this tab has no page yet.
   for (size_t i = 0; i < pages_.Count(); ++i)
@@ -149,7 +122,7 @@ void TApp_ZorvikCustom::ShowCustomisation(std::string_view tab) {
   if (!(IsWindowVisible(Handle()) && IsWindowEnabled(Handle()))) Show();
   SetForegroundWindow(Handle());
   if (kit::Page* page = ActivePage()) SetFocus(page->Handle());
-  else SetFocus(tabs_);
+  else SetFocus(tabs_.Handle());
 }
 
 void TApp_ZorvikCustom::ChainKeys(kit::Page& page) {
@@ -178,7 +151,7 @@ bool TApp_ZorvikCustom::TabKey(UINT msg, WPARAM vk) {
   const int n = static_cast<int>(pages_.Count());
   ShowTab(((ActiveTab() + step) % n + n) % n);
   if (kit::Page* page = ActivePage()) SetFocus(page->Handle());
-  else SetFocus(tabs_);
+  else SetFocus(tabs_.Handle());
   return true;
 }
 
@@ -193,14 +166,9 @@ std::wstring TApp_ZorvikCustom::HintAt(HWND window) const {
 
 LRESULT TApp_ZorvikCustom::HandleMessage(UINT msg, WPARAM wp, LPARAM lp) {
   switch (msg) {
-    case WM_NOTIFY: {
-      const auto* n = reinterpret_cast<const NMHDR*>(lp);
-      if (n && n->hwndFrom == tabs_ && n->code == TCN_SELCHANGE) {
-        ShowTab(ActiveTab());
-        return 0;
-      }
+    case WM_NOTIFY:
+      if (tabs_.Notify(reinterpret_cast<const NMHDR*>(lp))) return 0;
       break;
-    }
     case WM_MOUSEWHEEL:
       if (kit::Page* page = ActivePage(); page && page->HostWheel(GET_WHEEL_DELTA_WPARAM(wp), wp)) return 0;
       return 0;
@@ -209,7 +177,7 @@ LRESULT TApp_ZorvikCustom::HandleMessage(UINT msg, WPARAM wp, LPARAM lp) {
       break;
     case WM_SETFOCUS:
       if (kit::Page* page = ActivePage()) SetFocus(page->Handle());
-      else if (tabs_) SetFocus(tabs_);
+      else if (tabs_.Handle()) SetFocus(tabs_.Handle());
       return 0;
     default:
       break;

@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "kit/page_host.h"
+#include "kit/tab_strip.h"
 #include "kit/tool_host.h"
 #include "kit/tool_window.h"
 
@@ -41,7 +42,7 @@ public:
   size_t TabCount() const { return pages_.Count(); }
   int ActiveTab() const;
   void SelectTab(int index);
-  HWND TabControl() const { return tabs_; }
+  HWND TabControl() const { return tabs_.Handle(); }
   // The page of a tab when it was made, else null; the one in front.
   kit::Page* PageOf(std::string_view tab) const { return pages_.Find(tab); }
   kit::Page* ActivePage() const;
@@ -63,7 +64,7 @@ private:
 
   kit::ToolHost& app_;
   kit::PageHost pages_;
-  HWND tabs_ = nullptr;
+  kit::TabStrip tabs_;
   std::vector<kit::Page*> chained_;  // pages whose keys pass here first
 };
 

@@ -52,7 +52,7 @@ TForm_Custom_Menu::TForm_Custom_Menu(kit::ToolHost& app, EditableParts& parts)
     : kit::Page("TForm_Custom_Menu", "メニューカスタマイズ", MenuPageTable(), kDesignWidth, kDesignHeight),
       app_(app),
       parts_(parts) {
-  AddCommand("actMenu_Test", "テスト", [this] { Test(); });
+  test_ = &AddCommand("actMenu_Test", "テスト", [this] { Test(); });
   AddCommand("actMenu_Reset", "リセット", [this] { Reset(); });
   AddCommand("actFile_Close", "閉じる", [this] { CloseHost(app_.MainWindow()); });
 
@@ -208,7 +208,7 @@ void TForm_Custom_Menu::Reset() {
 
 bool TForm_Custom_Menu::OnKey(HWND, UINT msg, WPARAM vk, LPARAM) {
   if (vk == VK_F5 && (msg == WM_KEYDOWN || msg == WM_KEYUP)) {
-    if (msg == WM_KEYDOWN) PageActions().Find("actMenu_Test")->Execute();
+    if (msg == WM_KEYDOWN) test_->Execute();
     return true;
   }
   return false;

@@ -56,6 +56,7 @@ private:
 
   kit::ToolHost& app_;
   EditableParts& parts_;
+  kit::Action* test_ = nullptr;  // actMenu_Test, which F5 runs too
   std::vector<kit::MenuNode*> nodes_;
   std::vector<HTREEITEM> treeItems_;
   std::vector<kit::MenuNode*> rows_;

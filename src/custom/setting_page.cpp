@@ -56,16 +56,6 @@ bool ReadNumber(HWND edit, int& value) {
   return true;
 }
 
-// Captions as the page shows them: without a Japanese-style "(&P)" marker.
-std::wstring PlainCaption(const std::string& caption) {
-  std::wstring out;
-  for (wchar_t c : W(CaptionWithoutAccelerator(caption))) {
-    out += c;
-    if (c == L'&') out += L'&';  // a literal "&" on a button
-  }
-  return out;
-}
-
 void PlainRows(kit::OwnerList& list, const std::vector<kit::Action*>& commands) {
   for (size_t i = 0; i < commands.size() && static_cast<int>(i) < list.Count(); ++i) {
     kit::ListItem item = list.Item(static_cast<int>(i));
@@ -97,7 +87,8 @@ void TForm_Setting::OnCreate() {
   BuildTree();
   for (size_t i = 0; i < Controls().Count(); ++i)
     if (const kit::Action* a = Bindings().ActionOf(Controls().At(i)); a && Controls().DescAt(i).caption.empty())
-      SetWindowTextW(Controls().At(i), PlainCaption(a->caption).c_str());
+      SetWindowTextW(Controls().At(i),
+                     W(CaptionWithoutAccelerator(a->caption, AcceleratorMark::kRemovedForControls)).c_str());
   const size_t zooms = ZoomActions(app_.Actions()).size();
   if (HWND bar = Control(kTrackBar)) {
     SendMessageW(bar, TBM_SETRANGEMIN, FALSE, 0);
@@ -330,7 +321,7 @@ void TForm_Setting::WheelToMainWindow(WPARAM wp, LPARAM lp) {
 }
 
 bool TForm_Setting::HostWheel(int delta, WPARAM keys) {
-  if (GetFocus() != Control(kTrackBar)) return false;
+  if (GetFocus() != Control(kTrackBar)) return Page::HostWheel(delta, keys);
   POINT p{0, 0};
   GetCursorPos(&p);
   WheelToMainWindow(MAKEWPARAM(LOWORD(keys), static_cast<WORD>(static_cast<short>(delta))),

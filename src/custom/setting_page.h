@@ -32,7 +32,7 @@ public:
   // Follows the live state: bound controls, check lists, zoom, spin edits.
   void Sync() override;
   // The wheel over the page while the zoom track bar has the focus zooms
-  // the main window.
+  // the main window; otherwise it is the page's as on every page.
   bool HostWheel(int delta, WPARAM keys) override;
 
   // Selects a node of the category tree by its caption, as a click does.

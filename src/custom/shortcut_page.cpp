@@ -4,7 +4,7 @@
 #include <commctrl.h>
 
 #include <algorithm>
-#include <cstdlib>
+#include <iterator>
 #include <memory>
 
 #include "commands/command_text.h"
@@ -14,6 +14,7 @@
 #include "kit/tool_host.h"
 #include "settings/editable_parts.h"
 #include "kit/control_table.h"
+#include "kit/fonts.h"
 #include "kit/grid.h"
 #include "kit/layout_math.h"
 #include "kit/splitter.h"
@@ -29,22 +30,6 @@ std::string Trimmed(std::string s) {
   const size_t first = s.find_first_not_of(' ');
   if (first == std::string::npos) return {};
   return s.substr(first, s.find_last_not_of(' ') - first + 1);
-}
-
-// A caption for a menu item: without its accelerator marker, a literal "&"
-// doubled so that the menu shows it.
-std::string MenuCaption(const char* caption) {
-  std::string out;
-  for (char c : CaptionWithoutAccelerator(caption)) {
-    out += c;
-    if (c == '&') out += '&';
-  }
-  return out;
-}
-
-HFONT MakeFont(const wchar_t* face, int height) {
-  return CreateFontW(-height, 0, 0, 0, FW_NORMAL, FALSE, FALSE, FALSE, SHIFTJIS_CHARSET, OUT_DEFAULT_PRECIS,
-                     CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY, DEFAULT_PITCH | FF_DONTCARE, face);
 }
 
 SIZE TextSize(HFONT font, const std::wstring& text) {
@@ -101,28 +86,32 @@ TForm_Custom_ShortCut::~TForm_Custom_ShortCut() {
 
 void TForm_Custom_ShortCut::BuildActions() {
   // The page's own commands (names, captions and hints in the design table).
+  // The three deletes are kept: they are enabled as the selection allows.
+  using Self = TForm_Custom_ShortCut;
   const struct {
     const char* name;
-    void (TForm_Custom_ShortCut::*run)();
+    void (Self::*run)();
+    kit::Action* Self::*kept;
   } runs[] = {
-      {"actShortCutKey_Set", &TForm_Custom_ShortCut::SetSelected},
-      {"actShortCutKey_Delete", &TForm_Custom_ShortCut::DeleteKey},
-      {"actShortCutKey_ResetAll", &TForm_Custom_ShortCut::ResetKeys},
-      {"actGesture_Set", &TForm_Custom_ShortCut::SetSelected},
-      {"actGesture_Delete", &TForm_Custom_ShortCut::DeleteGesture},
-      {"actGesture_ResetAll", &TForm_Custom_ShortCut::ResetGestures},
-      {"actCommand_KeyAdd", &TForm_Custom_ShortCut::SetSelected},
-      {"actCommand_KeyDelete", &TForm_Custom_ShortCut::DeleteCommandBindings},
-      {"actCommand_KeyResetAll", &TForm_Custom_ShortCut::ResetAll},
-      {"actMenu_Popup", &TForm_Custom_ShortCut::PopupPageMenu},
-      {"actFile_Close", &TForm_Custom_ShortCut::CloseWindow},
+      {"actShortCutKey_Set", &Self::SetSelected, nullptr},
+      {"actShortCutKey_Delete", &Self::DeleteKey, &Self::deleteKey_},
+      {"actShortCutKey_ResetAll", &Self::ResetKeys, nullptr},
+      {"actGesture_Set", &Self::SetSelected, nullptr},
+      {"actGesture_Delete", &Self::DeleteGesture, &Self::deleteGesture_},
+      {"actGesture_ResetAll", &Self::ResetGestures, nullptr},
+      {"actCommand_KeyAdd", &Self::SetSelected, nullptr},
+      {"actCommand_KeyDelete", &Self::DeleteCommandBindings, &Self::deleteCommand_},
+      {"actCommand_KeyResetAll", &Self::ResetAll, nullptr},
+      {"actMenu_Popup", &Self::PopupPageMenu, nullptr},
+      {"actFile_Close", &Self::CloseWindow, nullptr},
   };
   const ShortCutPageCommand* table = ShortCutPageCommands();
   for (size_t i = 0; i < ShortCutPageCommandCount(); ++i) {
-    void (TForm_Custom_ShortCut::*run)() = nullptr;
-    for (const auto& r : runs)
-      if (std::string_view(r.name) == table[i].name) run = r.run;
-    AddCommand(table[i].name, table[i].caption, [this, run] { if (run) (this->*run)(); }, table[i].hint);
+    const auto* r = std::find_if(std::begin(runs), std::end(runs),
+                                 [&](const auto& row) { return std::string_view(row.name) == table[i].name; });
+    void (Self::*run)() = r != std::end(runs) ? r->run : nullptr;
+    kit::Action& a = AddCommand(table[i].name, table[i].caption, [this, run] { if (run) (this->*run)(); }, table[i].hint);
+    if (r != std::end(runs) && r->kept) this->*(r->kept) = &a;
   }
 }
 
@@ -138,7 +127,7 @@ void TForm_Custom_ShortCut::BuildMenus() {
         const std::string name = "actSetCommand_" + std::to_string(i + 1);
         if (!PageActions().Find(name)) {
           const int row = static_cast<int>(i) + 1;
-          AddCommand(name, MenuCaption(commands_[i].action->caption.c_str()), [this, row] { SetCommandOnSelected(row); },
+          AddCommand(name, CaptionWithoutAccelerator(commands_[i].action->caption, AcceleratorMark::kRemovedForControls), [this, row] { SetCommandOnSelected(row); },
                      commands_[i].action->hint);
         }
         sub.items.push_back({prefix + "_Command" + std::to_string(i + 1), name});
@@ -183,7 +172,8 @@ void TForm_Custom_ShortCut::BuildMenus() {
   std::vector<kit::MenuRow> categories;
   for (size_t c = 0; c < categories_.size(); ++c) {
     const std::string name = "actCategory_" + std::to_string(c);
-    AddCommand(name, MenuCaption(categories_[c].name.c_str()), [this, c] { ChooseCategory(static_cast<int>(c)); });
+    AddCommand(name, CaptionWithoutAccelerator(categories_[c].name, AcceleratorMark::kRemovedForControls),
+               [this, c] { ChooseCategory(static_cast<int>(c)); });
     categories.push_back({"mniCommand_Category" + std::to_string(c), name});
   }
   AddMenu("mnuCommand_Category", categories);
@@ -238,12 +228,12 @@ std::wstring TForm_Custom_ShortCut::KeyColumnText(const CommandDef* command) con
 void TForm_Custom_ShortCut::MakeFonts(int dpi) {
   for (HFONT* f : {&fixedFont_, &uiFont_})
     if (*f) DeleteObject(*f);
-  fixedFont_ = MakeFont(L"ＭＳ ゴシック", kit::ScaleToDpi(12, dpi));
-  uiFont_ = MakeFont(L"MS UI Gothic", kit::ScaleToDpi(12, dpi));
+  fixedFont_ = kit::CreateProgramFont(kit::FontFace::kFixed, kit::ScaledFontHeight(dpi));
+  uiFont_ = kit::CreateProgramFont(kit::FontFace::kUi, kit::ScaledFontHeight(dpi));
 }
 
 void TForm_Custom_ShortCut::SetSplitterLimits(int dpi) {
-  splitter_->SetPane(tabs_, kit::Splitter::PaneSide::Before, kit::ScaleToDpi(kShortCutMinLeft, dpi),
+  splitter_->SetPane(tabs_.Handle(), kit::Splitter::PaneSide::Before, kit::ScaleToDpi(kShortCutMinLeft, dpi),
                      kit::ScaleToDpi(kShortCutMinRight, dpi));
 }
 
@@ -263,41 +253,13 @@ void TForm_Custom_ShortCut::OnDpiChanged(int dpi) {
 void TForm_Custom_ShortCut::OnCreate() {
   MakeFonts(Dpi());
 
-  // The tab control lies under the two tab panels (they are drawn over its
-  // page area) and comes after them in the tab order.
-  tabs_ = CreateWindowExW(0, WC_TABCONTROLW, L"", WS_CHILD | WS_VISIBLE | WS_TABSTOP | WS_CLIPSIBLINGS, 0, 0, 10, 10,
-                          Handle(), nullptr, GetModuleHandleW(nullptr), nullptr);
-  SendMessageW(tabs_, WM_SETFONT, reinterpret_cast<WPARAM>(Font()), FALSE);
-  for (const wchar_t* caption : {L"キーリスト", L"マウスジェスチャ"}) {
-    TCITEMW item{};
-    item.mask = TCIF_TEXT;
-    item.pszText = const_cast<wchar_t*>(caption);
-    SendMessageW(tabs_, TCM_INSERTITEMW, static_cast<WPARAM>(TabCtrl_GetItemCount(tabs_)), reinterpret_cast<LPARAM>(&item));
-  }
-  SetWindowPos(tabs_, Control("Panel_Gesture"), 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
-  // The tab control is no table control: Tab moves on from it, and the
-  // page's keys are its keys.
-  kit::SubclassControl(tabs_, [this](HWND h, UINT msg, WPARAM wp, LPARAM lp) -> std::optional<LRESULT> {
-    switch (msg) {
-      case WM_GETDLGCODE:
-        return DLGC_WANTARROWS;
-      case WM_KEYDOWN:
-      case WM_KEYUP:
-      case WM_SYSKEYDOWN:
-      case WM_SYSKEYUP:
-      case WM_CHAR:
-        if (wp == VK_TAB) {
-          if (msg == WM_KEYDOWN)
-            if (HWND next = GetNextDlgTabItem(Handle(), h, GetKeyState(VK_SHIFT) < 0)) SetFocus(next);
-          return 0;
-        }
-        if (msg != WM_CHAR && PageKey(h, msg, wp, lp)) return 0;
-        break;
-      default:
-        break;
-    }
-    return std::nullopt;
-  });
+  // The tab control's keys are the page's; Tab moves on from it.
+  tabs_.Create(Handle(), {L"キーリスト", L"マウスジェスチャ"}, Font());
+  tabs_.SetPanels({Control("Panel_ShortCutKey"), Control("Panel_Gesture")});
+  tabs_.TabOrderWithin(Handle());
+  tabs_.onKey = [this](UINT msg, WPARAM vk, LPARAM lp) { return PageKey(tabs_.Handle(), msg, vk, lp); };
+  tabs_.onSelect = [this](int tab) { ShowTab(tab); };
+  SetUpDrag();
 
   splitter_ = std::make_unique<kit::Splitter>();
   splitter_->Create(Handle(), kit::Splitter::Orientation::Vertical, RECT{0, 0, 1, 1});
@@ -365,7 +327,7 @@ void TForm_Custom_ShortCut::FillGrids() {
 // The tab control and its panels on the left, `leftWidth` pixels wide, the
 // splitter, the command panel on the right; all above the hint group.
 void TForm_Custom_ShortCut::Layout(int leftWidth) {
-  if (!tabs_) return;
+  if (!tabs_.Handle()) return;
   RECT client{};
   GetClientRect(Handle(), &client);
   const int m = Scale(kShortCutMargin), bar = Scale(kShortCutSplitter);
@@ -375,12 +337,9 @@ void TForm_Custom_ShortCut::Layout(int leftWidth) {
                          std::max(std::min(room, Scale(kShortCutMinLeft)), room - Scale(kShortCutMinRight)));
   leftWidth_ = leftWidth;
   HDWP dwp = BeginDeferWindowPos(5);
-  dwp = DeferWindowPos(dwp, tabs_, nullptr, m, m, leftWidth, height, SWP_NOZORDER | SWP_NOACTIVATE);
   RECT area{m, m, m + leftWidth, m + height};
-  TabCtrl_AdjustRect(tabs_, FALSE, &area);
-  for (const char* panel : {"Panel_ShortCutKey", "Panel_Gesture"})
-    dwp = DeferWindowPos(dwp, Control(panel), nullptr, area.left, area.top, area.right - area.left,
-                         area.bottom - area.top, SWP_NOZORDER | SWP_NOACTIVATE);
+  dwp = tabs_.Place(dwp, area);
+  TabCtrl_AdjustRect(tabs_.Handle(), FALSE, &area);
   dwp = DeferWindowPos(dwp, splitter_->Handle(), nullptr, m + leftWidth, m, bar, height, SWP_NOZORDER | SWP_NOACTIVATE);
   const int right = m + leftWidth + bar;
   // Its buttons in line with those under the tab's grid.
@@ -432,12 +391,9 @@ bool TForm_Custom_ShortCut::DrawCell(kit::Grid* grid, HDC, kit::GridCellPaint& c
 void TForm_Custom_ShortCut::ShowTab(int tab) {
   if (tab != kKeyTab && tab != kGestureTab) return;
   tab_ = tab;
-  if (tabs_ && TabCtrl_GetCurSel(tabs_) != tab) TabCtrl_SetCurSel(tabs_, tab);
-  HWND show = Control(tab == kKeyTab ? "Panel_ShortCutKey" : "Panel_Gesture");
-  HWND hide = Control(tab == kKeyTab ? "Panel_Gesture" : "Panel_ShortCutKey");
+  HWND hide = tabs_.Panel(tab == kKeyTab ? kGestureTab : kKeyTab);
   const bool hadFocus = hide && IsChild(hide, GetFocus());
-  if (hide) ShowWindow(hide, SW_HIDE);
-  if (show) ShowWindow(show, SW_SHOW);
+  tabs_.Select(tab);
   kit::Grid* grid = tab == kKeyTab ? KeyGrid() : GestureGrid();
   if (hadFocus && grid) SetFocus(grid->Handle());
   if (grid) ShowHintOf(grid, grid->Row());
@@ -493,10 +449,9 @@ void TForm_Custom_ShortCut::RefreshStates() {
     const int c = CommandGrid()->Row();
     command = c >= 1 && !CommandGrid()->Cell(2, c).empty();
   }
-  const kit::ActionList& actions = PageActions();
-  actions.Find("actShortCutKey_Delete")->SetEnabled(key);
-  actions.Find("actGesture_Delete")->SetEnabled(gesture);
-  actions.Find("actCommand_KeyDelete")->SetEnabled(command);
+  deleteKey_->SetEnabled(key);
+  deleteGesture_->SetEnabled(gesture);
+  deleteCommand_->SetEnabled(command);
   if (Created()) Bindings().SyncFromActions();
 }
 
@@ -526,16 +481,9 @@ void TForm_Custom_ShortCut::ChooseCategory(int index) {
 
 void TForm_Custom_ShortCut::SetKey(int keyRow, const CommandDef* command) {
   if (keyRow < 1 || keyRow > kKeyCount || !command || !Created()) return;
-  if (KeyRowCommand(keyRow) == command) return;
-  const uint16_t key = KeyTable()[keyRow - 1].code;
-  BindingList& bindings = parts_.Bindings();
-  // Every command that had the key loses it.
-  std::vector<const CommandDef*> former;
-  for (const KeyBinding& b : bindings.Items())
-    if (b.key == key && std::find(former.begin(), former.end(), b.command) == former.end()) former.push_back(b.command);
-  bindings.RemoveKey(key);
-  for (const CommandDef* f : former) ShowKeyColumn(f);
-  if (!bindings.HasKey(key)) bindings.Add(key, command);
+  const BindingList::Change change = parts_.Bindings().Assign(KeyTable()[keyRow - 1].code, command);
+  if (!change.changed) return;
+  for (const CommandDef* lost : change.lost) ShowKeyColumn(lost);
   ShowKeyRow(keyRow);
   ShowKeyColumn(command);
   if (KeyGrid()->Row() == keyRow) ShowHintOf(KeyGrid(), keyRow);
@@ -544,15 +492,10 @@ void TForm_Custom_ShortCut::SetKey(int keyRow, const CommandDef* command) {
 
 void TForm_Custom_ShortCut::ClearKey(int keyRow) {
   if (keyRow < 1 || keyRow > kKeyCount || !Created()) return;
-  const uint16_t key = KeyTable()[keyRow - 1].code;
-  BindingList& bindings = parts_.Bindings();
-  std::vector<const CommandDef*> former;
-  for (const KeyBinding& b : bindings.Items())
-    if (b.key == key) former.push_back(b.command);
-  if (former.empty()) return;
-  bindings.RemoveKey(key);
+  const BindingList::Change change = parts_.Bindings().Unassign(KeyTable()[keyRow - 1].code);
+  if (!change.changed) return;
   ShowKeyRow(keyRow);
-  for (const CommandDef* f : former) ShowKeyColumn(f);
+  for (const CommandDef* lost : change.lost) ShowKeyColumn(lost);
   Changed();
 }
 
@@ -598,15 +541,12 @@ void TForm_Custom_ShortCut::DeleteCommandBindings() {
   if (!Created()) return;
   const CommandDef* command = CommandDefAt(CommandGrid()->Row());
   if (!command) return;
-  bool changed = false;
-  for (int row = 1; row <= kKeyCount; ++row) {
-    if (KeyRowCommand(row) != command) continue;
-    ClearKey(row);
-    changed = true;
+  const BindingList::Change change = parts_.Bindings().UnassignCommand(command);
+  bool changed = change.changed;
+  if (changed) {
+    for (int row = 1; row <= kKeyCount; ++row) ShowKeyRow(row);
+    for (const CommandDef* lost : change.lost) ShowKeyColumn(lost);
   }
-  // A key bound twice shows only its first command; the command's own
-  // binding behind it goes too, or its key column would never empty.
-  if (parts_.Bindings().RemoveCommand(command) > 0) changed = true;
   GestureBindings& g = parts_.Gestures();
   for (int slot = 0; slot < kGestureSlotCount; ++slot) {
     if (g.slots[slot] != command) continue;
@@ -695,12 +635,32 @@ void TForm_Custom_ShortCut::CloseWindow() { CloseHost(app_.MainWindow()); }
 
 // --- mouse, menus and keys -------------------------------------------------
 
+// A row dragged from the command grid onto a key or gesture row, or from
+// those onto a command row, makes a pair for Set.
+void TForm_Custom_ShortCut::SetUpDrag() {
+  drag_.accepts = [this](HWND from, HWND target) {
+    const HWND commands = CommandGrid()->Handle();
+    return from == commands ? target == KeyGrid()->Handle() || target == GestureGrid()->Handle() : target == commands;
+  };
+  drag_.drop = [this](HWND from, int, HWND target, POINT client) {
+    kit::Grid* grids[] = {KeyGrid(), GestureGrid(), CommandGrid()};
+    kit::Grid* source = nullptr;
+    kit::Grid* onto = nullptr;
+    for (kit::Grid* g : grids) {
+      if (g->Handle() == from) source = g;
+      if (g->Handle() == target) onto = g;
+    }
+    int col = -1, row = -1;
+    if (onto && onto->CellAt(client, &col, &row) && row >= 1) Drop(source, onto, row);
+  };
+}
+
 bool TForm_Custom_ShortCut::GridMouse(kit::Grid* grid, UINT msg, POINT p) {
   int col = -1, row = -1;
   const bool inCell = grid->CellAt(p, &col, &row);
   switch (msg) {
     case WM_LBUTTONDOWN:
-      drag_ = Drag{};
+      drag_.Press(grid->Handle(), inCell && row >= 1 ? row : -1, p);
       if (grid == CommandGrid() && inCell && row == 0 && col == 0 && p.x < grid->ColWidth(0) - 3) {
         SetFocus(grid->Handle());
         POINT screen = p;
@@ -708,35 +668,11 @@ bool TForm_Custom_ShortCut::GridMouse(kit::Grid* grid, UINT msg, POINT p) {
         ShowMenu(*Menu("mnuCommand_Category"), screen);
         return true;
       }
-      if (inCell && row >= 1) drag_ = Drag{grid, p, true, false};
       return false;  // the grid selects the row and takes the focus
     case WM_MOUSEMOVE:
-      if (drag_.pressed && drag_.from == grid && !drag_.dragging && (GetKeyState(VK_LBUTTON) < 0)) {
-        const int slop = GetSystemMetrics(SM_CXDOUBLECLK);
-        if (std::abs(p.x - drag_.start.x) >= slop || std::abs(p.y - drag_.start.y) >= slop) {
-          drag_.dragging = true;
-          SetCapture(grid->Handle());
-        }
-      }
-      if (drag_.dragging && drag_.from == grid) {
-        POINT screen = p;
-        ClientToScreen(grid->Handle(), &screen);
-        HWND under = WindowFromPoint(screen);
-        const bool toCommands = grid != CommandGrid() && under == CommandGrid()->Handle();
-        const bool fromCommands = grid == CommandGrid() && (under == KeyGrid()->Handle() || under == GestureGrid()->Handle());
-        SetCursor(LoadCursorW(nullptr, toCommands || fromCommands ? IDC_ARROW : IDC_NO));
-        return true;
-      }
-      return false;
+      return drag_.Move(grid->Handle(), p);
     case WM_LBUTTONUP:
-      if (drag_.dragging && drag_.from == grid) {
-        POINT screen = p;
-        ClientToScreen(grid->Handle(), &screen);
-        EndDrag(screen);
-        return true;
-      }
-      drag_ = Drag{};
-      return false;
+      return drag_.Release(grid->Handle(), p);
     case WM_RBUTTONDOWN:
       SetFocus(grid->Handle());
       if (inCell && row >= 1) grid->SelectRow(row);
@@ -749,12 +685,8 @@ bool TForm_Custom_ShortCut::GridMouse(kit::Grid* grid, UINT msg, POINT p) {
       return true;
     }
     case WM_CAPTURECHANGED:
-      // Another window took the mouse (a menu, a dialog, Alt+Tab): the drag
-      // is over, and its "no" cursor with it.
-      if (drag_.from == grid) {
-        drag_ = Drag{};
-        SetCursor(LoadCursorW(nullptr, IDC_ARROW));
-      }
+      // Another window took the mouse (a menu, a dialog, Alt+Tab).
+      drag_.CaptureChanged(grid->Handle(), nullptr);
       return false;
     case WM_MBUTTONUP:
       if (grid != CommandGrid()) {
@@ -767,33 +699,13 @@ bool TForm_Custom_ShortCut::GridMouse(kit::Grid* grid, UINT msg, POINT p) {
   }
 }
 
-void TForm_Custom_ShortCut::EndDrag(POINT screen) {
-  const Drag d = drag_;
-  drag_ = Drag{};
-  if (d.from && GetCapture() == d.from->Handle()) ReleaseCapture();
-  if (!d.from) return;
-  HWND under = WindowFromPoint(screen);
-  for (kit::Grid* onto : {KeyGrid(), GestureGrid(), CommandGrid()}) {
-    if (under != onto->Handle()) continue;
-    POINT client = screen;
-    ScreenToClient(under, &client);
-    int col = -1, row = -1;
-    if (onto->CellAt(client, &col, &row) && row >= 1) Drop(d.from, onto, row);
-  }
-}
-
 void TForm_Custom_ShortCut::PopupPageMenu() { OpenPopupMenu(); }
 
 // Every menu shows the enabled states of the rows selected now.
 void TForm_Custom_ShortCut::OnMenuOpening(kit::PopupMenu&, HWND) { RefreshStates(); }
 
 bool TForm_Custom_ShortCut::OnKey(HWND, UINT msg, WPARAM vk, LPARAM) {
-  if (vk == VK_ESCAPE && drag_.dragging && (msg == WM_KEYDOWN || msg == WM_SYSKEYDOWN)) {
-    if (drag_.from && GetCapture() == drag_.from->Handle()) ReleaseCapture();
-    drag_ = Drag{};
-    return true;
-  }
-  return false;
+  return vk == VK_ESCAPE && (msg == WM_KEYDOWN || msg == WM_SYSKEYDOWN) && drag_.Cancel();
 }
 
 bool TForm_Custom_ShortCut::HostKeyUp(WPARAM vk, LPARAM) {
@@ -804,18 +716,7 @@ bool TForm_Custom_ShortCut::HostKeyUp(WPARAM vk, LPARAM) {
 }
 
 LRESULT TForm_Custom_ShortCut::HandleMessage(UINT msg, WPARAM wp, LPARAM lp) {
-  switch (msg) {
-    case WM_NOTIFY: {
-      const auto* n = reinterpret_cast<const NMHDR*>(lp);
-      if (n && n->hwndFrom == tabs_ && n->code == static_cast<UINT>(TCN_SELCHANGE)) {
-        ShowTab(TabCtrl_GetCurSel(tabs_));
-        return 0;
-      }
-      break;
-    }
-    default:
-      break;
-  }
+  if (msg == WM_NOTIFY && tabs_.Notify(reinterpret_cast<const NMHDR*>(lp))) return 0;
   return kit::Page::HandleMessage(msg, wp, lp);
 }
 

@@ -14,7 +14,9 @@
 #include <vector>
 
 #include "commands/command_table.h"
+#include "kit/list_drag.h"
 #include "kit/page.h"
+#include "kit/tab_strip.h"
 #include "kit/win_menu.h"
 
 namespace zorvik {
@@ -38,7 +40,7 @@ public:
   kit::Grid* KeyGrid() const;      // StringGrid_ShortCutKey
   kit::Grid* GestureGrid() const;  // StringGrid_Gesture
   kit::Grid* CommandGrid() const;  // StringGrid_Command
-  HWND TabControl() const { return tabs_; }
+  HWND TabControl() const { return tabs_.Handle(); }
 
   // Rows of the command grid: one per command of the main action list, in
   // list order (data row = index + 1).
@@ -101,7 +103,7 @@ public:
   void Sync() override;
   bool HostKeyUp(WPARAM vk, LPARAM lp) override;
   // Whether a row is being dragged with the mouse (the "no" cursor may show).
-  bool Dragging() const { return drag_.dragging; }
+  bool Dragging() const { return drag_.Dragging(); }
   // The grid fonts, the splitter's limits and the left side's width follow.
   void OnDpiChanged(int dpi) override;
 
@@ -119,11 +121,6 @@ private:
     kit::Action* action;
     const CommandDef* def;
   };
-  struct Drag {
-    kit::Grid* from = nullptr;
-    POINT start{};
-    bool pressed = false, dragging = false;
-  };
 
   void BuildActions();
   void BuildMenus();
@@ -137,8 +134,8 @@ private:
   void Changed();
   void ShowHintOf(kit::Grid* grid, int row);
   bool DrawCell(kit::Grid* grid, HDC dc, kit::GridCellPaint& cell);
+  void SetUpDrag();
   bool GridMouse(kit::Grid* grid, UINT msg, POINT p);
-  void EndDrag(POINT screen);
   void PopupPageMenu();
   bool Ask(const CommandDef* holder, const std::string& name) const;
   void CloseWindow();
@@ -148,12 +145,15 @@ private:
   std::vector<CommandRow> commands_;
   std::vector<kit::ActionCategory> categories_;
   std::vector<int> keyRowCommand_;  // index in the action list of the command each key row shows, -1: none
-  HWND tabs_ = nullptr;
+  kit::TabStrip tabs_;
   std::unique_ptr<kit::Splitter> splitter_;
   int leftWidth_ = 0;  // of the tab control, in pixels
   int tab_ = kKeyTab;
   HFONT fixedFont_ = nullptr, uiFont_ = nullptr;
-  Drag drag_;
+  kit::ListDrag drag_;
+  kit::Action* deleteKey_ = nullptr;  // the page's deletes, enabled as the selection allows
+  kit::Action* deleteGesture_ = nullptr;
+  kit::Action* deleteCommand_ = nullptr;
 };
 
 }  // namespace zorvik

@@ -1,7 +1,8 @@
 #include "custom/toolbar_page.h"
 
 #include <algorithm>
-#include <cstdlib>
+#include <functional>
+#include <iterator>
 
 #include "commands/command_table.h"
 #include "commands/icons.h"
@@ -21,38 +22,34 @@ namespace {
 
 const char kQuestion[] = "ツールバーの設定をリセットします\rよろしいですか";
 
-// The page's own commands. Columns: name, caption.
+// The page's own commands, in the order of TForm_Custom_ToolBar::Command.
+// Columns: name, caption.
 struct PageCommand {
   const char* name;
   const char* caption;
 };
 constexpr PageCommand kPageCommands[] = {
-    {"Action_ToolBar_Add", "追加(&A) ->"},
-    {"Action_ToolBar_Insert", "挿入(&I) ->"},
-    {"Action_ToolBar_Delete", "<- 削除(&R)"},
-    {"Action_ToolBar_MoveUp", "上へ移動(&U)"},
-    {"Action_ToolBar_MoveDown", "下へ移動(&D)"},
-    {"Action_ToolBar_ResetAll", "リセット"},
+    {"Action_ToolBar_Add", "追加(&A) ->"},     {"Action_ToolBar_Insert", "挿入(&I) ->"},
+    {"Action_ToolBar_Delete", "<- 削除(&R)"}, {"Action_ToolBar_MoveUp", "上へ移動(&U)"},
+    {"Action_ToolBar_MoveDown", "下へ移動(&D)"}, {"Action_ToolBar_ResetAll", "リセット"},
     {"Action_File_Close", "閉じる"},
 };
+using Command = TForm_Custom_ToolBar::Command;
+static_assert(std::size(kPageCommands) == static_cast<size_t>(Command::kClose) + 1);
+const PageCommand& Row(Command c) { return kPageCommands[static_cast<size_t>(c)]; }
+
 // The buttons between the lists, in their order from the top, and their tops.
 struct ColumnButton {
   const char* name;
-  const char* command;
+  Command command;
   int top;
 };
 constexpr ColumnButton kColumn[] = {
-    {"Button_ToolBar_Add", "Action_ToolBar_Add", 80},
-    {"Button_ToolBar_Delete", "Action_ToolBar_Delete", 110},
-    {"Button_ToolBar_MoveUp", "Action_ToolBar_MoveUp", 160},
-    {"Button_ToolBar_MoveDown", "Action_ToolBar_MoveDown", 190},
+    {"Button_ToolBar_Add", Command::kAdd, 80},
+    {"Button_ToolBar_Delete", Command::kDelete, 110},
+    {"Button_ToolBar_MoveUp", Command::kMoveUp, 160},
+    {"Button_ToolBar_MoveDown", Command::kMoveDown, 190},
 };
-
-const char* CaptionOf(const char* command) {
-  for (const PageCommand& c : kPageCommands)
-    if (std::string_view(c.name) == command) return c.caption;
-  return "";
-}
 
 // The widest caption of the button column in the 96-dpi page font, plus 16.
 int MeasureColumnWidth() {
@@ -62,16 +59,7 @@ int MeasureColumnWidth() {
   int widest = 0;
   for (const ColumnButton& b : kColumn) {
     // As the button draws it: the marked letter stays, underlined.
-    std::wstring text;
-    const std::wstring caption = W(CaptionOf(b.command));
-    for (size_t i = 0; i < caption.size(); ++i) {
-      if (caption[i] != L'&') {
-        text += caption[i];
-      } else if (i + 1 < caption.size() && caption[i + 1] == L'&') {
-        text += L'&';
-        ++i;
-      }
-    }
+    const std::wstring text = W(CaptionWithoutAccelerator(Row(b.command).caption, AcceleratorMark::kLetterKept));
     SIZE size{};
     GetTextExtentPoint32W(dc, text.c_str(), static_cast<int>(text.size()), &size);
     widest = std::max<int>(widest, size.cx);
@@ -104,8 +92,8 @@ kit::ControlTableDesc ToolBarPageTable(int column) {
        kit::kStretchBottom, "チェックのオンでツールバーへ追加、オフでツールバーから削除", "", 0, 100, kIconSize},
   };
   for (const ColumnButton& b : kColumn)
-    t.push_back({ControlKind::Button, b.name, CaptionOf(b.command), {columnLeft, b.top, column, 24}, "", 0, "",
-                 b.command});
+    t.push_back({ControlKind::Button, b.name, Row(b.command).caption, {columnLeft, b.top, column, 24}, "", 0, "",
+                 Row(b.command).name});
   const std::vector<kit::ControlDesc> rest = {
       {ControlKind::Label, "Label_NowSetting", "現在設定されているコマンド", {nowLeft, 8, nowWidth, 16}, "",
        kit::kStretchRight},
@@ -114,9 +102,11 @@ kit::ControlTableDesc ToolBarPageTable(int column) {
       {ControlKind::GroupBox, "GroupBox_Hint", "コマンドヒント", {kMargin, kListBottom + 4, footer, 36}, "", kFooter},
       {ControlKind::Label, "Label_Hint", "", {8, 16, footer - 16, 16}, "GroupBox_Hint", kFooter},
       {ControlKind::Button, "Button_Close", "閉じる",
-       {TForm_Custom_ToolBar::kDesignWidth - kMargin - 164, buttonTop, 80, 24}, "", kCorner, "", "Action_File_Close"},
+       {TForm_Custom_ToolBar::kDesignWidth - kMargin - 164, buttonTop, 80, 24}, "", kCorner, "",
+       Row(Command::kClose).name},
       {ControlKind::Button, "Button_Reset", "リセット",
-       {TForm_Custom_ToolBar::kDesignWidth - kMargin - 80, buttonTop, 80, 24}, "", kCorner, "", "Action_ToolBar_ResetAll"},
+       {TForm_Custom_ToolBar::kDesignWidth - kMargin - 80, buttonTop, 80, 24}, "", kCorner, "",
+       Row(Command::kReset).name},
   };
   t.insert(t.end(), rest.begin(), rest.end());
   return t;
@@ -144,19 +134,22 @@ TForm_Custom_ToolBar::TForm_Custom_ToolBar(kit::ToolHost& app, EditableParts& pa
       app_(app),
       parts_(parts) {
   columnWidth_ = MeasureColumnWidth();
-  AddCommand("Action_ToolBar_Add", CaptionOf("Action_ToolBar_Add"), [this] { Add(); });
-  AddCommand("Action_ToolBar_Insert", CaptionOf("Action_ToolBar_Insert"), [this] {
-    const int at = NowSettingList() ? NowSettingList()->Selected() : -1;
-    Insert(at >= 0 ? at : parts_.ToolBar().Count(), CommandList() ? CommandList()->Selected() : -1);
-  });
-  AddCommand("Action_ToolBar_Delete", CaptionOf("Action_ToolBar_Delete"), [this] { Delete(); });
-  AddCommand("Action_ToolBar_MoveUp", CaptionOf("Action_ToolBar_MoveUp"), [this] { MoveUp(); });
-  AddCommand("Action_ToolBar_MoveDown", CaptionOf("Action_ToolBar_MoveDown"), [this] { MoveDown(); });
-  AddCommand("Action_ToolBar_ResetAll", CaptionOf("Action_ToolBar_ResetAll"), [this] { Reset(); });
-  AddCommand("Action_File_Close", CaptionOf("Action_File_Close"), [this] { CloseHost(app_.MainWindow()); });
-  for (const char* name : {"Action_ToolBar_Add", "Action_ToolBar_Insert", "Action_ToolBar_Delete",
-                           "Action_ToolBar_MoveUp", "Action_ToolBar_MoveDown"})
-    PageActions().Find(name)->SetEnabled(false);
+  const std::function<void()> runs[] = {
+      [this] { Add(); },
+      [this] {
+        const int at = NowSettingList() ? NowSettingList()->Selected() : -1;
+        Insert(at >= 0 ? at : parts_.ToolBar().Count(), CommandList() ? CommandList()->Selected() : -1);
+      },
+      [this] { Delete(); },
+      [this] { MoveUp(); },
+      [this] { MoveDown(); },
+      [this] { Reset(); },
+      [this] { CloseHost(app_.MainWindow()); },
+  };
+  for (size_t i = 0; i < std::size(kPageCommands); ++i)
+    own_[i] = &AddCommand(kPageCommands[i].name, kPageCommands[i].caption, runs[i]);
+  for (Command c : {Command::kAdd, Command::kInsert, Command::kDelete, Command::kMoveUp, Command::kMoveDown})
+    Own(c).SetEnabled(false);
 
   // Every command with an icon, in list order; the categories as they first appear.
   const kit::ActionList& all = app_.Actions();
@@ -167,9 +160,10 @@ TForm_Custom_ToolBar::TForm_Custom_ToolBar(kit::ToolHost& app, EditableParts& pa
   }
   categories_ = kit::CategoriesOf(commands_);
 
-  AddMenu("mnuCommandList", {{"mniToolBar_Add", "Action_ToolBar_Add"}});
-  AddMenu("mnuNowSetting",
-          {{"mniToolBar_Delete", "Action_ToolBar_Delete"}, {"mniToolBar_Line"}, {"mniToolBar_Reset", "Action_ToolBar_ResetAll"}});
+  AddMenu("mnuCommandList", {{"mniToolBar_Add", Row(Command::kAdd).name}});
+  AddMenu("mnuNowSetting", {{"mniToolBar_Delete", Row(Command::kDelete).name},
+                            {"mniToolBar_Line"},
+                            {"mniToolBar_Reset", Row(Command::kReset).name}});
   std::vector<kit::MenuRow> categories;
   for (size_t i = 0; i < categories_.size(); ++i) {
     const std::string command = "actCategory_" + std::to_string(i);
@@ -228,7 +222,7 @@ void TForm_Custom_ToolBar::OnDpiChanged(int dpi) {
 
 void TForm_Custom_ToolBar::OnCreate() {
   // Bound buttons keep their marked captions: Alt + the letter runs them.
-  for (const ColumnButton& b : kColumn) SetWindowTextW(Control(b.name), W(CaptionOf(b.command)).c_str());
+  for (const ColumnButton& b : kColumn) SetWindowTextW(Control(b.name), W(Row(b.command).caption).c_str());
 
   MakeIcons();
   for (kit::OwnerList* list : {CommandList(), NowSettingList()}) {
@@ -236,6 +230,16 @@ void TForm_Custom_ToolBar::OnCreate() {
     kit::SubclassControl(list->Handle(),
                          [this](HWND h, UINT msg, WPARAM wp, LPARAM lp) { return ListMessage(h, msg, wp, lp); });
   }
+  // A command dragged onto the current list is inserted at the row under
+  // the pointer; a current row dragged onto the command list is deleted.
+  drag_.accepts = [this](HWND from, HWND target) {
+    return (from == CommandList()->Handle() && target == NowSettingList()->Handle() && Own(Command::kInsert).Enabled()) ||
+           (from == NowSettingList()->Handle() && target == CommandList()->Handle());
+  };
+  drag_.drop = [this](HWND from, int row, HWND, POINT client) {
+    if (from == CommandList()->Handle()) DropOnNowSetting(row, client);
+    else DropOnCommands(row);
+  };
   // The enabled states follow the list that has the focus.
   OnFocus("CheckListBox_Command", [this] { FocusList(CommandList()->Handle()); });
   OnFocus("CheckListBox_NowSetting", [this] { FocusList(NowSettingList()->Handle()); });
@@ -326,12 +330,11 @@ void TForm_Custom_ToolBar::RefreshStates() {
     up = row > 0;
     down = row >= 0 && row < now->Count() - 1;
   }
-  const kit::ActionList& actions = PageActions();
-  actions.Find("Action_ToolBar_Add")->SetEnabled(add);
-  actions.Find("Action_ToolBar_Insert")->SetEnabled(add);
-  actions.Find("Action_ToolBar_Delete")->SetEnabled(remove);
-  actions.Find("Action_ToolBar_MoveUp")->SetEnabled(up);
-  actions.Find("Action_ToolBar_MoveDown")->SetEnabled(down);
+  Own(Command::kAdd).SetEnabled(add);
+  Own(Command::kInsert).SetEnabled(add);
+  Own(Command::kDelete).SetEnabled(remove);
+  Own(Command::kMoveUp).SetEnabled(up);
+  Own(Command::kMoveDown).SetEnabled(down);
   if (Created()) Bindings().SyncFromActions();
 }
 
@@ -418,7 +421,7 @@ void TForm_Custom_ToolBar::NowSettingChecked(int row) {
 }
 
 void TForm_Custom_ToolBar::DropOnNowSetting(int commandRow, POINT clientPoint) {
-  if (!PageActions().Find("Action_ToolBar_Insert")->Enabled()) return;
+  if (!Own(Command::kInsert).Enabled()) return;
   Insert(RowAt(NowSettingList()->Handle(), clientPoint), commandRow);
 }
 
@@ -461,17 +464,6 @@ void TForm_Custom_ToolBar::Sync() {
   kit::Page::Sync();
 }
 
-bool TForm_Custom_ToolBar::HostWheel(int delta, WPARAM keys) {
-  if (!Created()) return false;
-  POINT at{};
-  GetCursorPos(&at);
-  HWND under = WindowFromPoint(at);
-  if (under != CommandList()->Handle() && under != NowSettingList()->Handle()) return false;
-  SendMessageW(under, WM_MOUSEWHEEL, MAKEWPARAM(LOWORD(keys), static_cast<WORD>(static_cast<short>(delta))),
-               MAKELPARAM(at.x, at.y));
-  return true;
-}
-
 bool TForm_Custom_ToolBar::HostKeyUp(WPARAM, LPARAM) {
   if (Created()) RefreshStates();
   return false;
@@ -511,70 +503,39 @@ bool TForm_Custom_ToolBar::OnKey(HWND control, UINT msg, WPARAM vk, LPARAM) {
         break;
     }
   }
-  if (vk == VK_ESCAPE && drag_.dragging && msg == WM_KEYDOWN) {
-    EndDrag(POINT{}, false);
-    return true;
-  }
-  return false;
+  return vk == VK_ESCAPE && msg == WM_KEYDOWN && drag_.Cancel();
 }
 
 // Drag and drop between the lists, and the right and middle buttons.
 std::optional<LRESULT> TForm_Custom_ToolBar::ListMessage(HWND list, UINT msg, WPARAM wp, LPARAM lp) {
   const POINT p{static_cast<short>(LOWORD(lp)), static_cast<short>(HIWORD(lp))};
+  const int count = static_cast<int>(SendMessageW(list, LB_GETCOUNT, 0, 0));
   switch (msg) {
     case WM_LBUTTONDOWN: {
       const LRESULT r = kit::ControlDefault(list, msg, wp, lp);  // selects the row (and toggles a clicked box)
       // The list tells of the new selection only when the button goes up;
       // a drag must see it now.
       FocusList(list);
-      drag_ = Drag{};
       const int row = RowAt(list, p);
-      if (row < static_cast<int>(SendMessageW(list, LB_GETCOUNT, 0, 0))) {
-        drag_.from = list;
-        drag_.row = row;
-        drag_.start = p;
-        drag_.pressed = true;
-      }
+      drag_.Press(list, row < count ? row : -1, p);
       return r;
     }
     case WM_MOUSEMOVE:
-      if (drag_.pressed && drag_.from == list && !drag_.dragging) {  // pressed: until the button goes up
-        const int slop = GetSystemMetrics(SM_CXDOUBLECLK);
-        if (std::abs(p.x - drag_.start.x) >= slop || std::abs(p.y - drag_.start.y) >= slop) {
-          drag_.dragging = true;
-          SetCapture(list);
-        }
-      }
-      if (drag_.dragging && drag_.from == list) {
-        POINT screen = p;
-        ClientToScreen(list, &screen);
-        HWND under = WindowFromPoint(screen);
-        const bool accepts =
-            (list == CommandList()->Handle() && under == NowSettingList()->Handle() &&
-             PageActions().Find("Action_ToolBar_Insert")->Enabled()) ||
-            (list == NowSettingList()->Handle() && under == CommandList()->Handle());
-        SetCursor(LoadCursorW(nullptr, accepts ? IDC_ARROW : IDC_NO));
-        return 0;
-      }
+      if (drag_.Move(list, p)) return 0;
       break;
-    case WM_LBUTTONUP:
-      if (drag_.dragging && drag_.from == list) {
-        POINT screen = p;
-        ClientToScreen(list, &screen);
-        EndDrag(screen, true);
-        return 0;
-      }
-      if (drag_.pressed && drag_.from == list) ShowHint(list, static_cast<int>(SendMessageW(list, LB_GETCURSEL, 0, 0)));
-      drag_ = Drag{};
+    case WM_LBUTTONUP: {
+      const bool pressed = drag_.Pressed(list);
+      if (drag_.Release(list, p)) return 0;
+      if (pressed) ShowHint(list, static_cast<int>(SendMessageW(list, LB_GETCURSEL, 0, 0)));
       break;
+    }
     case WM_CAPTURECHANGED:
-      if (drag_.dragging && drag_.from == list && reinterpret_cast<HWND>(lp) != list) drag_ = Drag{};
+      drag_.CaptureChanged(list, reinterpret_cast<HWND>(lp));
       break;
     case WM_RBUTTONDOWN: {
       SetFocus(list);
       const int row = RowAt(list, p);
-      if (row < static_cast<int>(SendMessageW(list, LB_GETCOUNT, 0, 0)))
-        SendMessageW(list, LB_SETCURSEL, static_cast<WPARAM>(row), 0);
+      if (row < count) SendMessageW(list, LB_SETCURSEL, static_cast<WPARAM>(row), 0);
       FocusList(list);
       ShowHint(list, static_cast<int>(SendMessageW(list, LB_GETCURSEL, 0, 0)));
       return 0;
@@ -592,21 +553,6 @@ std::optional<LRESULT> TForm_Custom_ToolBar::ListMessage(HWND list, UINT msg, WP
       break;
   }
   return std::nullopt;
-}
-
-void TForm_Custom_ToolBar::EndDrag(POINT screen, bool drop) {
-  const Drag d = drag_;
-  drag_ = Drag{};
-  if (GetCapture() == d.from) ReleaseCapture();
-  if (!drop || !d.from) return;
-  HWND under = WindowFromPoint(screen);
-  if (d.from == CommandList()->Handle() && under == NowSettingList()->Handle()) {
-    POINT client = screen;
-    ScreenToClient(under, &client);
-    DropOnNowSetting(d.row, client);
-  } else if (d.from == NowSettingList()->Handle() && under == CommandList()->Handle()) {
-    DropOnCommands(d.row);
-  }
 }
 
 }  // namespace zorvik

@@ -12,10 +12,12 @@
 #include <windows.h>
 #include <commctrl.h>
 
+#include <array>
 #include <optional>
 #include <string>
 #include <vector>
 
+#include "kit/list_drag.h"
 #include "kit/page.h"
 #include "kit/win_menu.h"
 
@@ -64,14 +66,16 @@ public:
   void DropOnNowSetting(int commandRow, POINT clientPoint);
   void DropOnCommands(int nowRow);
 
+  // The page's own commands.
+  enum class Command { kAdd, kInsert, kDelete, kMoveUp, kMoveDown, kReset, kClose };
+  kit::Action& Own(Command c) const { return *own_[static_cast<size_t>(c)]; }
+
   kit::PopupMenu& CommandListMenu() { return *Menu("mnuCommandList"); }
   kit::PopupMenu& NowSettingMenu() { return *Menu("mnuNowSetting"); }
   kit::PopupMenu& CategoryMenu() { return *Menu("mnuCommandCategory"); }
 
   void Sync() override;
-  // The wheel over the customisation window scrolls the list under the
-  // pointer; a key released there refreshes the enabled states.
-  bool HostWheel(int delta, WPARAM keys) override;
+  // A key released on the customisation window refreshes the enabled states.
   bool HostKeyUp(WPARAM vk, LPARAM lp) override;
 
   // The icons of both lists are drawn again at the new size.
@@ -84,14 +88,7 @@ protected:
   bool OnKey(HWND control, UINT msg, WPARAM vk, LPARAM lp) override;
 
 private:
-  struct Drag {
-    HWND from = nullptr;
-    int row = -1;
-    POINT start{};
-    bool pressed = false, dragging = false;
-  };
   std::optional<LRESULT> ListMessage(HWND list, UINT msg, WPARAM wp, LPARAM lp);
-  void EndDrag(POINT screen, bool drop);
 
   void FillCommands();
   void FillNowSetting(int select);
@@ -109,7 +106,8 @@ private:
   int columnWidth_ = 0;
   HWND activeList_ = nullptr;
   HIMAGELIST icons_ = nullptr;
-  Drag drag_;
+  std::array<kit::Action*, 7> own_{};
+  kit::ListDrag drag_;
 };
 
 }  // namespace zorvik

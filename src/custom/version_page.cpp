@@ -13,6 +13,7 @@
 #include "kit/tool_host.h"
 #include "settings/editable_parts.h"
 #include "kit/control_table.h"
+#include "kit/fonts.h"
 #include "kit/layout_math.h"
 #include "kit/owner_list.h"
 #include "kit/subclass.h"
@@ -47,11 +48,6 @@ kit::ControlTableDesc VersionPageTable() {
        "オンラインヘルプを表示"},
       {ControlKind::Button, "Button_Close", "閉じる", {416, 6, 76, 24}, "pnlHelp_Bottom", 0, "", "actFile_Close"},
   };
-}
-
-HFONT MakeFixedFont(int height, bool underline) {
-  return CreateFontW(height, 0, 0, 0, FW_NORMAL, FALSE, underline, FALSE, SHIFTJIS_CHARSET, OUT_DEFAULT_PRECIS,
-                     CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY, FIXED_PITCH | FF_MODERN, L"ＭＳ ゴシック");
 }
 
 int WindowHeight(HWND w) {
@@ -226,9 +222,8 @@ void TForm_VersionInfo::MakeFonts(int dpi) {
   for (HFONT* f : {&fixedFont_, &linkFont_})
     if (*f) DeleteObject(*f);
   const int fontHeight = kit::ScaledFontHeight(dpi);
-  fixedFont_ = MakeFixedFont(fontHeight, false);
-  linkFont_ = CreateFontW(fontHeight, 0, 0, 0, FW_NORMAL, FALSE, TRUE, FALSE, SHIFTJIS_CHARSET, OUT_DEFAULT_PRECIS,
-                          CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY, VARIABLE_PITCH | FF_SWISS, L"ＭＳ Ｐゴシック");
+  fixedFont_ = kit::CreateProgramFont(kit::FontFace::kFixed, fontHeight);
+  linkFont_ = kit::CreateProgramFont(kit::FontFace::kPage, fontHeight, true);
 }
 
 // The program's icon (32 x 32 at 96 dpi) and the status row's icons, as

@@ -1,6 +1,7 @@
 #include "format/format_engine.h"
 
 #include <algorithm>
+#include <optional>
 #include <utility>
 
 #include "platform/text.h"
@@ -333,79 +334,76 @@ namespace {
 
 struct SlotDef {
   const char16_t* defaultFormat;
-  const char* item;        // command name after "Action_Copy_" / "Action_Write_"; nullptr: none
-  bool hasWrite;           // whether an "Action_Write_" command exists
+  std::optional<Cmd> copy;   // the slot's copy command
+  std::optional<Cmd> write;  // its write command
   const char16_t* label;   // information line label
   const char16_t* display; // information line display format
   const char16_t* allowed[2];
 };
 
 constexpr SlotDef kSlots[kCopySlotCount] = {
-    /* 0 */ {u"11", "Picture", false, u"", u"%2d倍", {}},
-    /* 1 */ {u"%d %d %d", "ColorRGB", true, u"RGB", u"R=%-3d G=%-3d B=%-3d", {u"%d", u"%x"}},
-    /* 2 */ {u"%d", "ColorRGBRed", true, u"", u"", {u"%d", u"%x"}},
-    /* 3 */ {u"%d", "ColorRGBGreen", true, u"", u"", {u"%d", u"%x"}},
-    /* 4 */ {u"%d", "ColorRGBBlue", true, u"", u"", {u"%d", u"%x"}},
-    /* 5 */ {u"%.6x", "ColorHTML", true, u"HTML", u"#%.6x %s", {u"%.6x"}},
-    /* 6 */ {u"%d", "ColorCOLORREF", true, u"COLORREF", u"0x%0:.8x %0:d %2:s", {u"%d", u"%.6x"}},
-    /* 7 */ {u"%d %d %d", "ColorHSV", true, u"HSV", u"H=%3d\" S=%3d%% V=%3d%%", {u"%d"}},
-    /* 8 */ {u"%d", "ColorHSVHue", true, u"", u"", {}},
-    /* 9 */ {u"%d", "ColorHSVSaturation", true, u"", u"", {}},
-    /* 10 */ {u"%d", "ColorHSVValue", true, u"", u"", {}},
-    /* 11 */ {u"%d %d %d", "ColorHLS", true, u"HLS", u"H=%3d\" S=%3d%% L=%3d%%", {u"%d"}},
-    /* 12 */ {u"%d", "ColorHLSHue", true, u"", u"", {}},
-    /* 13 */ {u"%d", "ColorHLSSaturation", true, u"", u"", {}},
-    /* 14 */ {u"%d", "ColorHLSLightness", true, u"", u"", {}},
-    /* 15 */ {u"%d %d %d", "ColorHLSWin", true, u"HLS(Win)", u"E=%3d  S=%3d  L=%3d", {u"%d"}},
-    /* 16 */ {u"%d", "ColorHLSWinHue", true, u"", u"", {}},
-    /* 17 */ {u"%d", "ColorHLSWinSaturation", true, u"", u"", {}},
-    /* 18 */ {u"%d", "ColorHLSWinLightness", true, u"", u"", {}},
-    /* 19 */ {u"%d,%d", "PosScreen", true, u"ｽｸﾘｰﾝ", u"X=%d Y=%d", {u"%d"}},
-    /* 20 */ {u"%d,%d", "PosMonitor", true, u"ﾓﾆﾀｰ", u"X=%d Y=%d (%d)", {u"%d"}},
-    /* 21 */ {u"%d,%d", "PosClient", true, u"ｸﾗｲｱﾝﾄ", u"X=%d Y=%d (%d,%d)", {u"%d"}},
-    /* 22 */ {u"%d,%d", "PosLength", true, u"長さ", u"W=%d H=%d (%d,%d)", {u"%d"}},
-    /* 23 */ {u",%d,%d", nullptr, false, u"", u"", {u"%d"}},
-    /* 24 */ {u"%d", "WinInfoHandle", true, u"ﾊﾝﾄﾞﾙ", u"0x%.8x %0:d", {u"%d", u"%x"}},
-    /* 25 */ {u"%s", "WinInfoClassName", true, u"ｸﾗｽ名", u"%s", {u"%s"}},
-    /* 26 */ {u"%s", "WinInfoText", true, u"ﾃｷｽﾄ", u"\"%s\"", {u"%s"}},
-    /* 27 */ {u"%d,%d,%d,%d", "WinInfoWindowSize", true, u"Wｻｲｽﾞ", u"L=%2:d T=%3:d W=%0:d H=%1:d", {u"%d"}},
-    /* 28 */ {u"%d,%d", "WinInfoClientSize", true, u"Cｻｲｽﾞ", u"W=%d H=%d", {u"%d"}},
-    /* 29 */ {u"%d,%d,%d,%d", "WinInfoRect", true, u"Rect", u"L=%d T=%d R=%d B=%d", {u"%d"}},
-    /* 30 */ {u"%d", "WinInfoControlID", true, u"ｺﾝﾄﾛｰﾙID", u"0x%.8x %0:d", {u"%d"}},
-    /* 31 */ {u"%x", "WinInfoStyle", true, u"ｽﾀｲﾙ", u"0x%.8x %0:d", {u"%d", u"%x"}},
-    /* 32 */ {u"%x", "WinInfoStyleEx", true, u"拡張ｽﾀｲﾙ", u"0x%.8x %0:d", {u"%d", u"%x"}},
-    /* 33 */ {u"%s", nullptr, false, u"Enabled", u"%s", {}},
-    /* 34 */ {u"%d", nullptr, false, u"親ｳｨﾝﾄﾞｳ", u"0x%.8x %0:d %s \"%s\"", {}},
-    /* 35 */ {u"%d", "WinInfoPID", true, u"PID", u"0x%.8x %0:d", {u"%d", u"%x"}},
-    /* 36 */ {u"%0:s", "WinInfoExeName", true, u"実行ﾌｧｲﾙ", u"%s", {u"%0:s", u"%1:s"}},
-    /* 37 */ {u"%s", "WinInfoFileVersion", true, u"ﾌｧｲﾙVer", u"%s", {u"%s"}},
-    /* 38 */ {u"%d", "WinInfoWindowSizeLeft", true, u"", u"", {}},
-    /* 39 */ {u"%d", "WinInfoWindowSizeTop", true, u"", u"", {}},
-    /* 40 */ {u"%d", "WinInfoWindowSizeWidth", true, u"", u"", {}},
-    /* 41 */ {u"%d", "WinInfoWindowSizeHeight", true, u"", u"", {}},
-    /* 42 */ {u"%d", "WinInfoClientSizeWidth", true, u"", u"", {}},
-    /* 43 */ {u"%d", "WinInfoClientSizeHeight", true, u"", u"", {}},
-    /* 44 */ {u"%d", "WinInfoRectLeft", true, u"", u"", {}},
-    /* 45 */ {u"%d", "WinInfoRectTop", true, u"", u"", {}},
-    /* 46 */ {u"%d", "WinInfoRectRight", true, u"", u"", {}},
-    /* 47 */ {u"%d", "WinInfoRectBottom", true, u"", u"", {}},
-    /* 48 */ {u"%d", "PosScreenX", true, u"", u"", {}},
-    /* 49 */ {u"%d", "PosScreenY", true, u"", u"", {}},
-    /* 50 */ {u"%d", "PosMonitorX", true, u"", u"", {}},
-    /* 51 */ {u"%d", "PosMonitorY", true, u"", u"", {}},
-    /* 52 */ {u"%d", "PosClientX", true, u"", u"", {}},
-    /* 53 */ {u"%d", "PosClientY", true, u"", u"", {}},
-    /* 54 */ {u"%d", "PosLengthWidth", true, u"", u"", {}},
-    /* 55 */ {u"%d", "PosLengthHeight", true, u"", u"", {}},
+    /* 0 */ {u"11", Cmd::Copy_Picture, std::nullopt, u"", u"%2d倍", {}},
+    /* 1 */ {u"%d %d %d", Cmd::Copy_ColorRGB, Cmd::Write_ColorRGB, u"RGB", u"R=%-3d G=%-3d B=%-3d", {u"%d", u"%x"}},
+    /* 2 */ {u"%d", Cmd::Copy_ColorRGBRed, Cmd::Write_ColorRGBRed, u"", u"", {u"%d", u"%x"}},
+    /* 3 */ {u"%d", Cmd::Copy_ColorRGBGreen, Cmd::Write_ColorRGBGreen, u"", u"", {u"%d", u"%x"}},
+    /* 4 */ {u"%d", Cmd::Copy_ColorRGBBlue, Cmd::Write_ColorRGBBlue, u"", u"", {u"%d", u"%x"}},
+    /* 5 */ {u"%.6x", Cmd::Copy_ColorHTML, Cmd::Write_ColorHTML, u"HTML", u"#%.6x %s", {u"%.6x"}},
+    /* 6 */ {u"%d", Cmd::Copy_ColorCOLORREF, Cmd::Write_ColorCOLORREF, u"COLORREF", u"0x%0:.8x %0:d %2:s", {u"%d", u"%.6x"}},
+    /* 7 */ {u"%d %d %d", Cmd::Copy_ColorHSV, Cmd::Write_ColorHSV, u"HSV", u"H=%3d\" S=%3d%% V=%3d%%", {u"%d"}},
+    /* 8 */ {u"%d", Cmd::Copy_ColorHSVHue, Cmd::Write_ColorHSVHue, u"", u"", {}},
+    /* 9 */ {u"%d", Cmd::Copy_ColorHSVSaturation, Cmd::Write_ColorHSVSaturation, u"", u"", {}},
+    /* 10 */ {u"%d", Cmd::Copy_ColorHSVValue, Cmd::Write_ColorHSVValue, u"", u"", {}},
+    /* 11 */ {u"%d %d %d", Cmd::Copy_ColorHLS, Cmd::Write_ColorHLS, u"HLS", u"H=%3d\" S=%3d%% L=%3d%%", {u"%d"}},
+    /* 12 */ {u"%d", Cmd::Copy_ColorHLSHue, Cmd::Write_ColorHLSHue, u"", u"", {}},
+    /* 13 */ {u"%d", Cmd::Copy_ColorHLSSaturation, Cmd::Write_ColorHLSSaturation, u"", u"", {}},
+    /* 14 */ {u"%d", Cmd::Copy_ColorHLSLightness, Cmd::Write_ColorHLSLightness, u"", u"", {}},
+    /* 15 */ {u"%d %d %d", Cmd::Copy_ColorHLSWin, Cmd::Write_ColorHLSWin, u"HLS(Win)", u"E=%3d  S=%3d  L=%3d", {u"%d"}},
+    /* 16 */ {u"%d", Cmd::Copy_ColorHLSWinHue, Cmd::Write_ColorHLSWinHue, u"", u"", {}},
+    /* 17 */ {u"%d", Cmd::Copy_ColorHLSWinSaturation, Cmd::Write_ColorHLSWinSaturation, u"", u"", {}},
+    /* 18 */ {u"%d", Cmd::Copy_ColorHLSWinLightness, Cmd::Write_ColorHLSWinLightness, u"", u"", {}},
+    /* 19 */ {u"%d,%d", Cmd::Copy_PosScreen, Cmd::Write_PosScreen, u"ｽｸﾘｰﾝ", u"X=%d Y=%d", {u"%d"}},
+    /* 20 */ {u"%d,%d", Cmd::Copy_PosMonitor, Cmd::Write_PosMonitor, u"ﾓﾆﾀｰ", u"X=%d Y=%d (%d)", {u"%d"}},
+    /* 21 */ {u"%d,%d", Cmd::Copy_PosClient, Cmd::Write_PosClient, u"ｸﾗｲｱﾝﾄ", u"X=%d Y=%d (%d,%d)", {u"%d"}},
+    /* 22 */ {u"%d,%d", Cmd::Copy_PosLength, Cmd::Write_PosLength, u"長さ", u"W=%d H=%d (%d,%d)", {u"%d"}},
+    /* 23 */ {u",%d,%d", std::nullopt, std::nullopt, u"", u"", {u"%d"}},
+    /* 24 */ {u"%d", Cmd::Copy_WinInfoHandle, Cmd::Write_WinInfoHandle, u"ﾊﾝﾄﾞﾙ", u"0x%.8x %0:d", {u"%d", u"%x"}},
+    /* 25 */ {u"%s", Cmd::Copy_WinInfoClassName, Cmd::Write_WinInfoClassName, u"ｸﾗｽ名", u"%s", {u"%s"}},
+    /* 26 */ {u"%s", Cmd::Copy_WinInfoText, Cmd::Write_WinInfoText, u"ﾃｷｽﾄ", u"\"%s\"", {u"%s"}},
+    /* 27 */ {u"%d,%d,%d,%d", Cmd::Copy_WinInfoWindowSize, Cmd::Write_WinInfoWindowSize, u"Wｻｲｽﾞ", u"L=%2:d T=%3:d W=%0:d H=%1:d", {u"%d"}},
+    /* 28 */ {u"%d,%d", Cmd::Copy_WinInfoClientSize, Cmd::Write_WinInfoClientSize, u"Cｻｲｽﾞ", u"W=%d H=%d", {u"%d"}},
+    /* 29 */ {u"%d,%d,%d,%d", Cmd::Copy_WinInfoRect, Cmd::Write_WinInfoRect, u"Rect", u"L=%d T=%d R=%d B=%d", {u"%d"}},
+    /* 30 */ {u"%d", Cmd::Copy_WinInfoControlID, Cmd::Write_WinInfoControlID, u"ｺﾝﾄﾛｰﾙID", u"0x%.8x %0:d", {u"%d"}},
+    /* 31 */ {u"%x", Cmd::Copy_WinInfoStyle, Cmd::Write_WinInfoStyle, u"ｽﾀｲﾙ", u"0x%.8x %0:d", {u"%d", u"%x"}},
+    /* 32 */ {u"%x", Cmd::Copy_WinInfoStyleEx, Cmd::Write_WinInfoStyleEx, u"拡張ｽﾀｲﾙ", u"0x%.8x %0:d", {u"%d", u"%x"}},
+    /* 33 */ {u"%s", std::nullopt, std::nullopt, u"Enabled", u"%s", {}},
+    /* 34 */ {u"%d", std::nullopt, std::nullopt, u"親ｳｨﾝﾄﾞｳ", u"0x%.8x %0:d %s \"%s\"", {}},
+    /* 35 */ {u"%d", Cmd::Copy_WinInfoPID, Cmd::Write_WinInfoPID, u"PID", u"0x%.8x %0:d", {u"%d", u"%x"}},
+    /* 36 */ {u"%0:s", Cmd::Copy_WinInfoExeName, Cmd::Write_WinInfoExeName, u"実行ﾌｧｲﾙ", u"%s", {u"%0:s", u"%1:s"}},
+    /* 37 */ {u"%s", Cmd::Copy_WinInfoFileVersion, Cmd::Write_WinInfoFileVersion, u"ﾌｧｲﾙVer", u"%s", {u"%s"}},
+    /* 38 */ {u"%d", Cmd::Copy_WinInfoWindowSizeLeft, Cmd::Write_WinInfoWindowSizeLeft, u"", u"", {}},
+    /* 39 */ {u"%d", Cmd::Copy_WinInfoWindowSizeTop, Cmd::Write_WinInfoWindowSizeTop, u"", u"", {}},
+    /* 40 */ {u"%d", Cmd::Copy_WinInfoWindowSizeWidth, Cmd::Write_WinInfoWindowSizeWidth, u"", u"", {}},
+    /* 41 */ {u"%d", Cmd::Copy_WinInfoWindowSizeHeight, Cmd::Write_WinInfoWindowSizeHeight, u"", u"", {}},
+    /* 42 */ {u"%d", Cmd::Copy_WinInfoClientSizeWidth, Cmd::Write_WinInfoClientSizeWidth, u"", u"", {}},
+    /* 43 */ {u"%d", Cmd::Copy_WinInfoClientSizeHeight, Cmd::Write_WinInfoClientSizeHeight, u"", u"", {}},
+    /* 44 */ {u"%d", Cmd::Copy_WinInfoRectLeft, Cmd::Write_WinInfoRectLeft, u"", u"", {}},
+    /* 45 */ {u"%d", Cmd::Copy_WinInfoRectTop, Cmd::Write_WinInfoRectTop, u"", u"", {}},
+    /* 46 */ {u"%d", Cmd::Copy_WinInfoRectRight, Cmd::Write_WinInfoRectRight, u"", u"", {}},
+    /* 47 */ {u"%d", Cmd::Copy_WinInfoRectBottom, Cmd::Write_WinInfoRectBottom, u"", u"", {}},
+    /* 48 */ {u"%d", Cmd::Copy_PosScreenX, Cmd::Write_PosScreenX, u"", u"", {}},
+    /* 49 */ {u"%d", Cmd::Copy_PosScreenY, Cmd::Write_PosScreenY, u"", u"", {}},
+    /* 50 */ {u"%d", Cmd::Copy_PosMonitorX, Cmd::Write_PosMonitorX, u"", u"", {}},
+    /* 51 */ {u"%d", Cmd::Copy_PosMonitorY, Cmd::Write_PosMonitorY, u"", u"", {}},
+    /* 52 */ {u"%d", Cmd::Copy_PosClientX, Cmd::Write_PosClientX, u"", u"", {}},
+    /* 53 */ {u"%d", Cmd::Copy_PosClientY, Cmd::Write_PosClientY, u"", u"", {}},
+    /* 54 */ {u"%d", Cmd::Copy_PosLengthWidth, Cmd::Write_PosLengthWidth, u"", u"", {}},
+    /* 55 */ {u"%d", Cmd::Copy_PosLengthHeight, Cmd::Write_PosLengthHeight, u"", u"", {}},
     // The colour forms of style sheets and the contrast ratio: their values
     // are texts (fixed decimals), so the formats take "%s".
-    /* 56 */ {u"oklch(%s%% %s %s)", "ColorOKLCH", true, u"OKLCH", u"oklch(%s%% %s %s)", {u"%s"}},
-    /* 57 */ {u"lab(%s%% %s %s)", "ColorLab", true, u"Lab", u"lab(%s%% %s %s)", {u"%s"}},
-    /* 58 */ {u"%s:1 %s:1", "ColorContrast", false, u"ｺﾝﾄﾗｽﾄ", u"白 %s:1 黒 %s:1%s", {}},
+    /* 56 */ {u"oklch(%s%% %s %s)", Cmd::Copy_ColorOKLCH, Cmd::Write_ColorOKLCH, u"OKLCH", u"oklch(%s%% %s %s)", {u"%s"}},
+    /* 57 */ {u"lab(%s%% %s %s)", Cmd::Copy_ColorLab, Cmd::Write_ColorLab, u"Lab", u"lab(%s%% %s %s)", {u"%s"}},
+    /* 58 */ {u"%s:1 %s:1", Cmd::Copy_ColorContrast, std::nullopt, u"ｺﾝﾄﾗｽﾄ", u"白 %s:1 黒 %s:1%s", {}},
 };
-
-constexpr char kCopyPrefix[] = "Action_Copy_";
-constexpr char kWritePrefix[] = "Action_Write_";
 
 bool ValidSlot(int slot) { return slot >= 0 && slot < kCopySlotCount; }
 
@@ -452,28 +450,19 @@ FormatMode CopyFormatMode(int slot) {
 }
 
 std::string CopyCommandOfSlot(int slot) {
-  if (!ValidSlot(slot) || !kSlots[slot].item) return {};
-  return kCopyPrefix + std::string(kSlots[slot].item);
+  if (!ValidSlot(slot) || !kSlots[slot].copy) return {};
+  return CommandOf(*kSlots[slot].copy).name;
 }
 
 std::string WriteCommandOfSlot(int slot) {
-  if (!ValidSlot(slot) || !kSlots[slot].item || !kSlots[slot].hasWrite) return {};
-  return kWritePrefix + std::string(kSlots[slot].item);
+  if (!ValidSlot(slot) || !kSlots[slot].write) return {};
+  return CommandOf(*kSlots[slot].write).name;
 }
 
 int SlotOfCommand(std::string_view name) {
-  bool write = false;
-  const std::string_view copy(kCopyPrefix), wr(kWritePrefix);
-  if (name.substr(0, copy.size()) == copy) {
-    name.remove_prefix(copy.size());
-  } else if (name.substr(0, wr.size()) == wr) {
-    name.remove_prefix(wr.size());
-    write = true;
-  } else {
-    return -1;
-  }
   for (int i = 0; i < kCopySlotCount; ++i)
-    if (kSlots[i].item && name == kSlots[i].item && (!write || kSlots[i].hasWrite)) return i;
+    for (const std::optional<Cmd>& c : {kSlots[i].copy, kSlots[i].write})
+      if (c && name == CommandOf(*c).name) return i;
   return -1;
 }
 

@@ -19,7 +19,7 @@
 #include <string_view>
 #include <vector>
 
-#include "commands/command_table.h"  // kCopySlotCount
+#include "commands/command_table.h"  // kCopySlotCount, the slots' commands
 
 namespace zorvik {
 
@@ -158,9 +158,9 @@ std::vector<std::u16string> AllowedSpecifiers(int slot);
 // Mode of the slot's copy and write item: lenient for the class name, the
 // window text and the executable (25, 26, 36), strict otherwise.
 FormatMode CopyFormatMode(int slot);
-// The copy command of the slot ("Action_Copy_ColorRGB"), and its write
-// command ("Action_Write_ColorRGB"); "" for slots without one (the picture,
-// slot 0, has a copy command but no write command).
+// The name of the slot's copy command (slot 1: Cmd::Copy_ColorRGB's) and of
+// its write command (Cmd::Write_ColorRGB's); "" for slots without one (the
+// picture, slot 0, has a copy command but no write command).
 std::string CopyCommandOfSlot(int slot);
 std::string WriteCommandOfSlot(int slot);
 // Slot of a copy or write command name; -1 for any other name.

@@ -194,9 +194,8 @@ void Areas(Html& h) {
         "コピーなどの後の 2 秒間は、代わりにメッセージが表示されます。</dd>\n</dl>\n");
   h.Raw("<table><tr><th>#</th><th>状態</th><th>表示されているとき</th></tr>\n");
   for (int i = 0; i < kStatusIconCount; ++i) {
-    const CommandDef* c = CommandByName(StatusIconCommands()[i]);
-    if (!c) continue;
-    h.Row({std::to_string(i + 1), CaptionWithoutAccelerator(c->caption), kStatusIconMeanings[i]});
+    const CommandDef& c = CommandOf(StatusIconCommands()[i]);
+    h.Row({std::to_string(i + 1), CaptionWithoutAccelerator(c.caption), kStatusIconMeanings[i]});
   }
   h.Raw("</table>\n");
   h.Raw("<dl><dt>情報行</dt><dd>ステータス欄の下に、メニューで表示を選んだ行が次の順に並びます。"

@@ -9,9 +9,9 @@ namespace zorvik {
 
 namespace {
 
-const char* const kStatusIconCommands[kStatusIconCount] = {
-    "Action_Write_InfoCash", "Action_Opt_StayOnTop",  "Action_Capture_SmoothCapture",
-    "Action_Capture_Pause",  "Action_Capture_Lupe",   "Action_Capture_Fixed",
+constexpr Cmd kStatusIconCommands[kStatusIconCount] = {
+    Cmd::Write_InfoCash, Cmd::Opt_StayOnTop, Cmd::Capture_SmoothCapture,
+    Cmd::Capture_Pause,  Cmd::Capture_Lupe,  Cmd::Capture_Fixed,
 };
 
 constexpr char32_t kMalformed = 0xFFFFFFFF;
@@ -79,7 +79,7 @@ int DisplayColumns(std::string_view utf8) {
   return columns;
 }
 
-const char* const* StatusIconCommands() { return kStatusIconCommands; }
+const Cmd* StatusIconCommands() { return kStatusIconCommands; }
 
 int KeyNameColumns() {
   int w = 1;
@@ -95,11 +95,11 @@ std::vector<VersionLine> BuildVersionList(const BindingList& bindings, const Ges
 
   add(Kind::kHeading, "\t情報表示ステータス欄のアイコン説明");
   for (int i = 0; i < kStatusIconCount; ++i) {
-    const CommandDef* c = CommandByName(kStatusIconCommands[i]);
+    const CommandDef& c = CommandOf(kStatusIconCommands[i]);
     // "caption/hint"; a command without a hint shows its caption alone
     // rather than a caption with a dangling "/".
-    std::string text = c ? CaptionWithoutAccelerator(c->caption) : std::string();
-    if (c && c->hint[0] != '\0') text += std::string("/") + c->hint;
+    std::string text = CaptionWithoutAccelerator(c.caption);
+    if (c.hint[0] != '\0') text += std::string("/") + c.hint;
     add(Kind::kIcon, std::move(text), i);
   }
   add(Kind::kSeparator, "-");

@@ -42,7 +42,7 @@ using GestureCommands = std::array<const CommandDef*, kGestureSlotCount>;
 int DisplayColumns(std::string_view utf8);
 
 // Commands whose caption and hint explain the status-row icons, in icon order.
-const char* const* StatusIconCommands();
+const Cmd* StatusIconCommands();
 constexpr int kStatusIconCount = 6;
 
 // W: the widest key display name or gesture name in columns (at least 1).

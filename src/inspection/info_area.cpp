@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <iterator>
 
+#include "commands/action_setup.h"
 #include "commands/icons.h"
 #include "commands/menu_table.h"
 #include "commands/toolbar.h"
@@ -17,30 +18,28 @@
 namespace zorvik {
 
 namespace {
-const char* const kColourGroup[] = {"Action_Color_RGB", "Action_Color_HTML",  "Action_Color_COLORREF",
-                                    "Action_Color_HSV", "Action_Color_HLS",   "Action_Color_HLSWin",
-                                    "Action_Color_OKLCH", "Action_Color_Lab", "Action_Color_Contrast"};
-const char* const kPosGroup[] = {"Action_Pos_Screen", "Action_Pos_Monitor", "Action_Pos_Client", "Action_Pos_Length"};
-const char* const kWinInfoGroup[] = {
-    "Action_WinInfo_Handle",    "Action_WinInfo_ClassName",    "Action_WinInfo_Text",
-    "Action_WinInfo_WindowSize", "Action_WinInfo_ClientSize",   "Action_WinInfo_Rect",
-    "Action_WinInfo_ControlID", "Action_WinInfo_Style",        "Action_WinInfo_Enabled",
-    "Action_WinInfo_ParentWindow", "Action_WinInfo_PID",       "Action_WinInfo_ExeName",
-    "Action_WinInfo_FileVersion"};
+// The line switches of each group, for its "all on / all off" command.
+constexpr Cmd kColourGroup[] = {Cmd::Color_RGB, Cmd::Color_HTML,  Cmd::Color_COLORREF,
+                                Cmd::Color_HSV, Cmd::Color_HLS,   Cmd::Color_HLSWin,
+                                Cmd::Color_OKLCH, Cmd::Color_Lab, Cmd::Color_Contrast};
+constexpr Cmd kPosGroup[] = {Cmd::Pos_Screen, Cmd::Pos_Monitor, Cmd::Pos_Client, Cmd::Pos_Length};
+constexpr Cmd kWinInfoGroup[] = {
+    Cmd::WinInfo_Handle,       Cmd::WinInfo_ClassName,  Cmd::WinInfo_Text,    Cmd::WinInfo_WindowSize,
+    Cmd::WinInfo_ClientSize,   Cmd::WinInfo_Rect,       Cmd::WinInfo_ControlID, Cmd::WinInfo_Style,
+    Cmd::WinInfo_Enabled,      Cmd::WinInfo_ParentWindow, Cmd::WinInfo_PID,   Cmd::WinInfo_ExeName,
+    Cmd::WinInfo_FileVersion};
 
 template <size_t N>
-std::pair<const char* const*, size_t> Group(const char* const (&names)[N]) {
-  return {names, N};
+std::pair<const Cmd*, size_t> Group(const Cmd (&commands)[N]) {
+  return {commands, N};
 }
 
-// The action whose check shows a line item, and whether its enabled state
-// counts too.
+// The action whose check shows a line item (named by the line table's menu
+// item), and whether its enabled state counts too.
 std::pair<const kit::Action*, bool> ShownBy(const kit::ToolHost& app, int itemIndex) {
   const InfoLineItem& item = InfoLineItems()[itemIndex];
-  if (std::string(item.shownBy).rfind("Action_", 0) == 0)
-    return {app.ActionNamed(item.shownBy), false};  // the length line follows its command alone
   const MenuItemDef* m = MenuItemByName(item.shownBy);
-  return {m && m->command ? app.ActionNamed(m->command) : nullptr, true};
+  return {m && m->command ? app.ActionNamed(m->command) : nullptr, !item.byCheckAlone};
 }
 
 bool Shown(const std::pair<const kit::Action*, bool>& by) {
@@ -87,10 +86,6 @@ void InfoArea::SetDividerX(int x, int clientWidth) { dividerX_ = std::clamp(x, 8
 void InfoArea::Resolve() const {
   if (!shownBy_.empty()) return;
   for (int i = 0; i < InfoLineItemCount(); ++i) shownBy_.push_back(ShownBy(app_, i));
-  stayOnTop_ = app_.ActionNamed("Action_Opt_StayOnTop");
-  smooth_ = app_.ActionNamed("Action_Capture_SmoothCapture");
-  loupe_ = app_.ActionNamed("Action_Capture_Lupe");
-  ruleLines_ = app_.ActionNamed("Action_Opt_LineTo");
 }
 
 bool InfoArea::LineShown(int itemIndex) const {
@@ -109,30 +104,28 @@ int InfoArea::Height() const {
 
 void InfoArea::BindLineCommands() {
   auto relayout = [this](kit::Action&) { app_.Relayout(); };
-  for (auto [names, n] : {Group(kColourGroup), Group(kPosGroup), Group(kWinInfoGroup)})
-    for (size_t i = 0; i < n; ++i)
-      if (kit::Action* a = app_.ActionNamed(names[i])) a->onExecute = relayout;
-  if (kit::Action* a = app_.ActionNamed("Action_Opt_LineTo")) a->onExecute = relayout;
+  kit::ActionList& actions = app_.Actions();
+  for (auto [commands, n] : {Group(kColourGroup), Group(kPosGroup), Group(kWinInfoGroup)})
+    for (size_t i = 0; i < n; ++i) ActionOf(actions, commands[i]).onExecute = relayout;
+  ActionOf(actions, Cmd::Opt_LineTo).onExecute = relayout;
   // All on, unless all are on already: then all off.
-  auto onOff = [this](const char* const* names, size_t n) {
+  auto onOff = [this](const Cmd* commands, size_t n) {
+    const kit::ActionList& list = app_.Actions();
     bool all = true;
-    for (size_t i = 0; i < n; ++i)
-      if (const kit::Action* a = app_.ActionNamed(names[i])) all = all && a->Checked();
-    for (size_t i = 0; i < n; ++i)
-      if (kit::Action* a = app_.ActionNamed(names[i])) a->SetChecked(!all);
+    for (size_t i = 0; i < n; ++i) all = all && ActionOf(list, commands[i]).Checked();
+    for (size_t i = 0; i < n; ++i) ActionOf(list, commands[i]).SetChecked(!all);
     app_.Relayout();
   };
   const struct {
-    const char* command;
-    std::pair<const char* const*, size_t> group;
-  } kOnOff[] = {{"Action_Color_InfoOnOff", Group(kColourGroup)},
-                {"Action_Pos_InfoOnOff", Group(kPosGroup)},
-                {"Action_WinInfo_InfoOnOff", Group(kWinInfoGroup)}};
-  for (const auto& c : kOnOff)
-    if (kit::Action* a = app_.ActionNamed(c.command)) {
-      const auto group = c.group;
-      a->onExecute = [onOff, group](kit::Action&) { onOff(group.first, group.second); };
-    }
+    Cmd command;
+    std::pair<const Cmd*, size_t> group;
+  } kOnOff[] = {{Cmd::Color_InfoOnOff, Group(kColourGroup)},
+                {Cmd::Pos_InfoOnOff, Group(kPosGroup)},
+                {Cmd::WinInfo_InfoOnOff, Group(kWinInfoGroup)}};
+  for (const auto& c : kOnOff) {
+    const auto group = c.group;
+    ActionOf(actions, c.command).onExecute = [onOff, group](kit::Action&) { onOff(group.first, group.second); };
+  }
 }
 
 void InfoArea::Paint(HDC dc, const RECT& area, const std::wstring& statusMessage) const {
@@ -163,10 +156,10 @@ void InfoArea::Paint(HDC dc, const RECT& area, const std::wstring& statusMessage
       if (on) ImageList_Draw(icons_, index, dc, iconsX_ + slot * iw, t + 1, ILD_TRANSPARENT);
     };
     icon(0, 0, capture_.HoldsWriteCache());
-    icon(1, 1, stayOnTop_ && stayOnTop_->Checked());
-    icon(2, 2, smooth_ && smooth_->Checked());
+    icon(1, 1, ActionOf(app_.Actions(), Cmd::Opt_StayOnTop).Checked());
+    icon(2, 2, capture_.ModeOn(CaptureMode::Smooth));
     icon(3, 3, capture_.Paused());
-    icon(4, 5, loupe_ && loupe_->Checked());
+    icon(4, 5, capture_.ModeOn(CaptureMode::Loupe));
     icon(5, 5, capture_.Fixed());
     if (capture_.Fixed()) {
       wchar_t text[64];
@@ -187,7 +180,7 @@ void InfoArea::Paint(HDC dc, const RECT& area, const std::wstring& statusMessage
   Polyline(dc, frame, 5);
 
   // The information lines.
-  const bool rules = ruleLines_ && ruleLines_->Checked();
+  const bool rules = ActionOf(app_.Actions(), Cmd::Opt_LineTo).Checked();
   int y = t + 2 + h;
   if (!rules) {
     MoveToEx(dc, 0, y - 2, nullptr);

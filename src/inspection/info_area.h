@@ -53,7 +53,7 @@ public:
   void Paint(HDC dc, const RECT& area, const std::wstring& statusMessage) const;
 
 private:
-  // The commands the painting reads, looked up on first use.
+  // The commands whose checks show the lines, looked up on first use.
   void Resolve() const;
 
   kit::ToolHost& app_;
@@ -63,11 +63,6 @@ private:
   // Per line item: the action whose check shows it, and whether its enabled
   // state counts too (resolved once; the tables never change).
   mutable std::vector<std::pair<const kit::Action*, bool>> shownBy_;
-  // The status row's switches and the ruled-lines option.
-  mutable const kit::Action* stayOnTop_ = nullptr;
-  mutable const kit::Action* smooth_ = nullptr;
-  mutable const kit::Action* loupe_ = nullptr;
-  mutable const kit::Action* ruleLines_ = nullptr;
 };
 
 }  // namespace zorvik

@@ -20,7 +20,7 @@ constexpr InfoLineItem kItems[] = {
     {19, -1, "MenuItem_Pos_Screen", {19, 48, 49, -1}, false},
     {20, -1, "MenuItem_Pos_Monitor", {20, 50, 51, -1}, false},
     {21, -1, "MenuItem_Pos_Client", {21, 52, 53, -1}, false},
-    {22, -1, "Action_Pos_Length", {22, 54, 55, -1}, false},
+    {22, -1, "MenuItem_Pos_Length", {22, 54, 55, -1}, false, true},
     {24, -1, "MenuItem_WinInfo_Handle", {24, -1}, false},
     {25, -1, "MenuItem_WinInfo_ClassName", {25, -1}, false},
     {26, -1, "MenuItem_WinInfo_Text", {26, -1}, false},
@@ -188,7 +188,7 @@ std::u16string CopyAllText(const T_DispInfo& info, const InfoFigures& figures, c
 
 std::u16string CollectInfoText(std::string_view command, const CopyFormats& formats, const T_DispInfo& info,
                                const InfoFigures& figures, const InfoLineShown& shown) {
-  if (command == "Action_Copy_All") return CopyAllText(info, figures, shown);
+  if (command == CommandOf(Cmd::Copy_All).name) return CopyAllText(info, figures, shown);
   const int slot = SlotOfCommand(command);
   if (slot <= 0) return {};  // not a value item (the picture is slot 0)
   for (const InfoLineItem& item : kItems)

@@ -7,6 +7,7 @@
 #include <string>
 #include <string_view>
 
+#include "commands/command_table.h"
 #include "format/format_engine.h"
 #include "inspection/colour_models.h"
 #include "inspection/disp_info.h"
@@ -35,12 +36,14 @@ InfoFigures InfoFiguresOf(const T_DispInfo& info, const MonitorLayout& monitors,
 struct InfoLineItem {
   int lineSlot;         // slot of its line (label and display format)
   int secondLineSlot;   // the extended style line of the style item; -1 for none
-  const char* shownBy;  // menu item (the length line: command) whose check shows the line
+  const char* shownBy;  // menu item whose command's check shows the line while the command is enabled
   int copySlots[5];     // slots of its copy and write items, -1 after the last
   // The copy-all text holds the line only while it is shown (the colour
   // forms added later, so that the text stays as it was while they are off);
   // every other line is always in it.
   bool copyAllOnlyWhenShown;
+  // The length line follows its command's check alone, enabled or not.
+  bool byCheckAlone = false;
 };
 const InfoLineItem* InfoLineItems();
 int InfoLineItemCount();  // 26
@@ -68,7 +71,7 @@ std::u16string CopyItemValue(int copySlot, const CopyFormats& formats, const T_D
 std::u16string CopyAllText(const T_DispInfo& info, const InfoFigures& figures, const InfoLineShown& shown = {});
 
 // What a command collects: the item's text for a copy or write command of a
-// value item, the copy-all text for "Action_Copy_All", else "". Trailing
+// value item, the copy-all text for Cmd::Copy_All, else "". Trailing
 // characters up to U+0020 are removed.
 std::u16string CollectInfoText(std::string_view command, const CopyFormats& formats, const T_DispInfo& info,
                                const InfoFigures& figures, const InfoLineShown& shown = {});

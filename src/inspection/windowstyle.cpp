@@ -4,6 +4,7 @@
 #include <functional>
 #include <iterator>
 
+#include "commands/action_setup.h"
 #include "inspection/disp_info.h"
 #include "inspection/style_tables.h"
 #include "kit/layout_math.h"
@@ -139,7 +140,7 @@ TApp_ZorvikWindowStyle::TApp_ZorvikWindowStyle(kit::ToolHost& app, const Capture
 
   // Closing the viewer switches its command off.
   onClose = [this] {
-    if (kit::Action* a = Command()) a->SetChecked(false);
+    Command().SetChecked(false);
   };
   tickListener_ = app_.AddTickListener([this] { OnTick(); });
 }
@@ -149,10 +150,7 @@ TApp_ZorvikWindowStyle::~TApp_ZorvikWindowStyle() {
   SetPage(nullptr);  // the page goes before the window that hosts it
 }
 
-kit::Action* TApp_ZorvikWindowStyle::Command() const {
-  if (!command_) command_ = app_.ActionNamed("Action_WinInfo_StyleVerbose");
-  return command_;
-}
+kit::Action& TApp_ZorvikWindowStyle::Command() const { return ActionOf(app_.Actions(), Cmd::WinInfo_StyleVerbose); }
 
 void TApp_ZorvikWindowStyle::SetSavedPlacement(const Placement& saved) { saved_ = saved; }
 
@@ -210,8 +208,7 @@ void TApp_ZorvikWindowStyle::OnTick() {
     bool& flag;
     ~Reset() { flag = false; }
   } reset{ticking_};
-  const kit::Action* on = Command();
-  if (!on || !on->Checked() || !on->Enabled()) return;
+  if (const kit::Action& on = Command(); !on.Checked() || !on.Enabled()) return;
   if (!Ensure(app_.MainWindow(), app_.Dpi())) return;
   // Switched on by the settings of the last session: the viewer shows again,
   // leaving the focus where it is.

@@ -109,14 +109,13 @@ private:
   bool DrawItem(const DRAWITEMSTRUCT& d, const std::wstring& text) const;
   HBRUSH ListBrush() const;
 
-  // Action_WinInfo_StyleVerbose, looked up on first use.
-  kit::Action* Command() const;
+  // The viewer's command in the main list (Cmd::WinInfo_StyleVerbose).
+  kit::Action& Command() const;
 
   kit::ToolHost& app_;
   const CaptureState& capture_;
   BoundKeyQuery isBoundKey_;
   StyleCopy copyStyleDetails_;
-  mutable kit::Action* command_ = nullptr;
   std::unique_ptr<StylePage> page_;
   int tickListener_ = 0;
   Placement saved_;

@@ -16,7 +16,9 @@ bool IsBindable(ControlKind kind) {
   return kind == ControlKind::Button || kind == ControlKind::CheckBox || kind == ControlKind::RadioButton;
 }
 
-bool IsContainer(ControlKind kind) { return kind == ControlKind::Panel || kind == ControlKind::GroupBox; }
+bool IsContainer(ControlKind kind) {
+  return kind == ControlKind::Panel || kind == ControlKind::ScrollBox || kind == ControlKind::GroupBox;
+}
 
 namespace {
 
@@ -43,7 +45,7 @@ std::vector<Placement> PlaceControls(const ControlTableDesc& table) {
     Placement p{-1, table[i].rect};
     const int parent = parents[i];
     if (parent >= 0) {
-      if (table[parent].kind == ControlKind::Panel) {
+      if (table[parent].kind != ControlKind::GroupBox) {
         p.container = parent;
       } else {  // group box: a window of the group's container, offset by the group
         p.container = out[parent].container;
@@ -68,7 +70,7 @@ std::vector<std::string> CheckTable(const ControlTableDesc& table) {
       auto it = seen.find(d.parent);
       if (it == seen.end() || it->second == i) problems.push_back(where + ": parent " + d.parent + " is not above it");
       else if (!IsContainer(table[it->second].kind))
-        problems.push_back(where + ": parent " + d.parent + " is neither a panel nor a group box");
+        problems.push_back(where + ": parent " + d.parent + " is no panel, scroll box or group box");
     }
     if ((d.kind == ControlKind::SpinEdit || d.kind == ControlKind::TrackBar) && d.minimum > d.maximum)
       problems.push_back(where + ": minimum above maximum");

@@ -28,6 +28,15 @@ enum class ControlKind {
   Grid,       // grid with a fixed header row
   TreeView,
   Panel,      // plain container
+  ScrollBox,  // bordered container with a vertical scroll bar over its first panel (kit/scroll_box.h)
+};
+
+// How a label is coloured (the page's own colours unless said otherwise).
+enum class LabelColors : unsigned char {
+  kPlain,
+  kBand,     // highlight text on the shadow colour: a heading across the page
+  kField,    // window text on the window colour, as a field reads; greyed with the label
+  kPreview,  // blue text, red while the label is marked as an error; lighter shades on a dark scheme
 };
 
 // Flags of a table row (bits, combined with |).
@@ -55,7 +64,7 @@ struct ControlDesc {
   // Rows are written as brace lists; the trailing fields are optional.
   ControlDesc(ControlKind kind, std::string name, std::string caption, DesignRect rect, std::string parent = {},
               unsigned flags = 0, std::string hint = {}, std::string action = {}, int minimum = 0,
-              int maximum = 100, int minItemHeight = 0)
+              int maximum = 100, int minItemHeight = 0, LabelColors colors = LabelColors::kPlain)
       : kind(kind),
         name(std::move(name)),
         caption(std::move(caption)),
@@ -66,7 +75,8 @@ struct ControlDesc {
         action(std::move(action)),
         minimum(minimum),
         maximum(maximum),
-        minItemHeight(minItemHeight) {}
+        minItemHeight(minItemHeight),
+        colors(colors) {}
 
   ControlKind kind = ControlKind::Label;
   std::string name;     // "CheckBox_Capture_Pause"
@@ -78,6 +88,7 @@ struct ControlDesc {
   std::string action;   // command to bind to; empty: the naming rule (buttons, check and radio boxes)
   int minimum = 0, maximum = 100;  // spin edit and track bar range
   int minItemHeight = 0;           // lists: item height at least this (96-dpi pixels, e.g. icons)
+  LabelColors colors = LabelColors::kPlain;  // labels
 };
 
 using ControlTableDesc = std::vector<ControlDesc>;
@@ -89,7 +100,7 @@ std::string BoundActionName(std::string_view controlName);
 
 // Buttons, check boxes and radio buttons bind to commands.
 bool IsBindable(ControlKind kind);
-// Panels and group boxes hold other rows.
+// Panels, scroll boxes and group boxes hold other rows.
 bool IsContainer(ControlKind kind);
 
 // Where a row's window goes: a control inside a group box is a window of the

@@ -5,8 +5,10 @@
 #include <algorithm>
 
 #include "platform/optional_functions.h"
+#include "kit/fonts.h"
 #include "kit/grid.h"
 #include "kit/owner_list.h"
+#include "kit/scroll_box.h"
 #include "platform/dpi_sizes.h"
 #include "platform/win_dpi.h"
 #include "platform/win_text.h"
@@ -20,25 +22,29 @@ constexpr UINT_PTR kKeySubclassId = 0x5A4B;  // "ZK"
 constexpr int kComboVisibleItems = 10;
 const wchar_t kPanelClass[] = L"ZorvikKitPanel";
 
-// A panel passes its children's notifications to its parent, so that the
-// page sees every control of its table in one place.
+// A panel (and a scroll box) passes its children's notifications to its
+// parent, so that the page sees every control of its table in one place; a
+// scroll box's own bar (no control: lParam 0) and the panel's size are the
+// table's.
 LRESULT CALLBACK PanelProc(HWND h, UINT msg, WPARAM wp, LPARAM lp) {
+  auto* table = reinterpret_cast<ControlTable*>(GetWindowLongPtrW(h, GWLP_USERDATA));
   switch (msg) {
+    case WM_SIZE:
+    case WM_VSCROLL:
+      if (table && table->ContainerMessage(h, msg, wp, lp)) return 0;
+      if (msg == WM_SIZE) return 0;
+      [[fallthrough]];
     case WM_COMMAND:
     case WM_NOTIFY:
     case WM_DRAWITEM:
     case WM_MEASUREITEM:
     case WM_HSCROLL:
-    case WM_VSCROLL:
     case WM_CTLCOLORSTATIC:
     case WM_CTLCOLORBTN:
     case WM_CTLCOLOREDIT:
     case WM_CTLCOLORLISTBOX:
       if (HWND parent = GetParent(h)) return SendMessageW(parent, msg, wp, lp);
       break;
-    case WM_SIZE:
-      if (auto* table = reinterpret_cast<ControlTable*>(GetWindowLongPtrW(h, GWLP_USERDATA))) table->Relayout(h);
-      return 0;
     default:
       break;
   }
@@ -63,15 +69,78 @@ bool IsListKind(ControlKind k) {
          k == ControlKind::ComboBox || k == ControlKind::Grid;
 }
 
+// The window class and styles of a row's control (all but the grid, which
+// makes its own window).
+struct WindowKind {
+  const wchar_t* cls = L"STATIC";
+  DWORD style = 0, ex = 0;
+};
+
+WindowKind KindOf(const ControlDesc& d, bool groupStart) {
+  const unsigned f = d.flags;
+  const DWORD tab = (f & kNoTabStop) ? 0 : WS_TABSTOP;
+  const DWORD edge = (f & kNoBorder) ? 0 : WS_EX_CLIENTEDGE;
+  WindowKind k;
+  k.style = WS_CHILD | ((f & kHidden) ? 0 : WS_VISIBLE) | ((f & kDisabled) ? WS_DISABLED : 0);
+  switch (d.kind) {
+    case ControlKind::Label:
+      k.style |= SS_NOTIFY | ((f & kRightAlign) ? SS_RIGHT : SS_LEFT) | WS_GROUP;
+      break;
+    case ControlKind::Button:
+      k = {L"BUTTON", k.style | ((f & kDefault) ? BS_DEFPUSHBUTTON : BS_PUSHBUTTON) | tab | WS_GROUP, 0};
+      break;
+    case ControlKind::CheckBox:
+      k = {L"BUTTON", k.style | BS_AUTOCHECKBOX | tab | WS_GROUP, 0};
+      break;
+    case ControlKind::RadioButton:
+      k = {L"BUTTON", k.style | BS_AUTORADIOBUTTON | (groupStart ? WS_GROUP | tab : 0), 0};
+      break;
+    case ControlKind::GroupBox:
+      k = {L"BUTTON", k.style | BS_GROUPBOX | WS_GROUP, 0};
+      break;
+    case ControlKind::Edit:
+    case ControlKind::SpinEdit:
+      k = {L"EDIT", k.style | tab | WS_GROUP | ES_AUTOHSCROLL | ((f & kReadOnly) ? ES_READONLY : 0) |
+                        ((f & kRightAlign) || d.kind == ControlKind::SpinEdit ? ES_RIGHT : ES_LEFT),
+           edge};
+      if (f & kMultiLine) k.style = (k.style & ~ES_AUTOHSCROLL) | ES_MULTILINE | ES_AUTOVSCROLL | WS_VSCROLL;
+      break;
+    case ControlKind::TrackBar:
+      k = {TRACKBAR_CLASSW, k.style | TBS_HORZ | TBS_AUTOTICKS | tab | WS_GROUP, 0};
+      break;
+    case ControlKind::ComboBox:
+      k = {WC_COMBOBOXW, k.style | CBS_DROPDOWNLIST | WS_VSCROLL | tab | WS_GROUP |
+                             ((f & kOwnerDraw) ? CBS_OWNERDRAWFIXED | CBS_HASSTRINGS : 0),
+           0};
+      break;
+    case ControlKind::ListBox:
+      k = {L"LISTBOX", k.style | LBS_NOTIFY | LBS_NOINTEGRALHEIGHT | WS_VSCROLL | tab | WS_GROUP, edge};
+      break;
+    case ControlKind::CheckList:
+    case ControlKind::OwnerList:
+      k = {L"LISTBOX", k.style | OwnerList::kStyle | WS_VSCROLL | tab | WS_GROUP, edge};
+      break;
+    case ControlKind::TreeView:
+      k = {WC_TREEVIEWW, k.style | TVS_HASLINES | TVS_HASBUTTONS | TVS_LINESATROOT | TVS_SHOWSELALWAYS |
+                             TVS_DISABLEDRAGDROP | tab | WS_GROUP,
+           edge};
+      break;
+    case ControlKind::Panel:
+    case ControlKind::ScrollBox:
+      k = {kPanelClass, k.style | WS_GROUP | (d.kind == ControlKind::ScrollBox ? WS_VSCROLL : 0),
+           static_cast<DWORD>(WS_EX_CONTROLPARENT | ((f & kBorder) ? WS_EX_STATICEDGE : 0))};
+      break;
+    case ControlKind::Grid:
+      break;
+  }
+  return k;
+}
+
 }  // namespace
 
 int WindowDpi(HWND window) { return DpiOf(window); }
 
-HFONT CreatePageFont(int dpi) {
-  return CreateFontW(ScaledFontHeight(dpi), 0, 0, 0, FW_NORMAL, FALSE, FALSE, FALSE, SHIFTJIS_CHARSET,
-                     OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY, VARIABLE_PITCH | FF_SWISS,
-                     L"ＭＳ Ｐゴシック");
-}
+HFONT CreatePageFont(int dpi) { return CreateProgramFont(FontFace::kPage, ScaledFontHeight(dpi)); }
 
 struct ControlTable::Entry {
   ControlDesc desc;
@@ -81,6 +150,8 @@ struct ControlTable::Entry {
   std::wstring hint;
   std::unique_ptr<OwnerList> list;
   std::unique_ptr<Grid> grid;
+  std::unique_ptr<ScrollBox> scroll;
+  bool alert = false;  // a preview label showing an error
   // Anchors: the rectangle after creation and its distances to the
   // container's right and bottom edges.
   RECT placed{};
@@ -122,114 +193,65 @@ bool ControlTable::Build(HWND host, const ControlTableDesc& table, int dpi, HFON
     if (!e.desc.name.empty()) byName_.emplace(e.desc.name, &e);
     byHwnd_[e.hwnd] = &e;
     if (e.upDown) byHwnd_[e.upDown] = &e;
+    if (c >= 0 && e.desc.kind == ControlKind::Panel) AttachToScrollBox(*entries_[first + c]);
   }
   for (size_t i = first; i < entries_.size(); ++i)
     if (entries_[i]->hwnd) RecordAnchors(*entries_[i]);
+  for (size_t i = first; i < entries_.size(); ++i)
+    if (entries_[i]->scroll) entries_[i]->scroll->ScrollTo(0);
   return CheckTable(table).empty();
 }
 
 void ControlTable::Create(Entry& e, UINT id, const PixelRect& r, bool groupStart) {
   const ControlDesc& d = e.desc;
   const unsigned f = d.flags;
-  DWORD style = WS_CHILD | ((f & kHidden) ? 0 : WS_VISIBLE) | ((f & kDisabled) ? WS_DISABLED : 0);
-  const DWORD tab = (f & kNoTabStop) ? 0 : WS_TABSTOP;
-  const DWORD edge = (f & kNoBorder) ? 0 : WS_EX_CLIENTEDGE;
-  DWORD ex = 0;
-  const wchar_t* cls = L"STATIC";
-  int height = r.Height();
-  switch (d.kind) {
-    case ControlKind::Label:
-      style |= SS_NOTIFY | ((f & kRightAlign) ? SS_RIGHT : SS_LEFT) | WS_GROUP;
-      break;
-    case ControlKind::Button:
-      cls = L"BUTTON";
-      style |= ((f & kDefault) ? BS_DEFPUSHBUTTON : BS_PUSHBUTTON) | tab | WS_GROUP;
-      break;
-    case ControlKind::CheckBox:
-      cls = L"BUTTON";
-      style |= BS_AUTOCHECKBOX | tab | WS_GROUP;
-      break;
-    case ControlKind::RadioButton:
-      cls = L"BUTTON";
-      style |= BS_AUTORADIOBUTTON | (groupStart ? WS_GROUP | tab : 0);
-      break;
-    case ControlKind::GroupBox:
-      cls = L"BUTTON";
-      style |= BS_GROUPBOX | WS_GROUP;
-      break;
-    case ControlKind::Edit:
-    case ControlKind::SpinEdit:
-      cls = L"EDIT";
-      ex = edge;
-      style |= tab | WS_GROUP | ES_AUTOHSCROLL | ((f & kReadOnly) ? ES_READONLY : 0) |
-               ((f & kRightAlign) || d.kind == ControlKind::SpinEdit ? ES_RIGHT : ES_LEFT);
-      if (f & kMultiLine) style = (style & ~ES_AUTOHSCROLL) | ES_MULTILINE | ES_AUTOVSCROLL | WS_VSCROLL;
-      break;
-    case ControlKind::TrackBar:
-      cls = TRACKBAR_CLASSW;
-      style |= TBS_HORZ | TBS_AUTOTICKS | tab | WS_GROUP;
-      break;
-    case ControlKind::ComboBox:
-      cls = WC_COMBOBOXW;
-      style |= CBS_DROPDOWNLIST | WS_VSCROLL | tab | WS_GROUP |
-               ((f & kOwnerDraw) ? CBS_OWNERDRAWFIXED | CBS_HASSTRINGS : 0);
-      // The height of a drop-down list is that of the field and its list.
-      height += kComboVisibleItems * HeightForFont(ScaledFontHeight(dpi_), Scale(d.minItemHeight), ItemHeightFactor);
-      break;
-    case ControlKind::ListBox:
-      cls = L"LISTBOX";
-      ex = edge;
-      style |= LBS_NOTIFY | LBS_NOINTEGRALHEIGHT | WS_VSCROLL | tab | WS_GROUP;
-      break;
-    case ControlKind::CheckList:
-    case ControlKind::OwnerList:
-      cls = L"LISTBOX";
-      ex = edge;
-      style |= OwnerList::kStyle | WS_VSCROLL | tab | WS_GROUP;
-      break;
-    case ControlKind::TreeView:
-      cls = WC_TREEVIEWW;
-      ex = edge;
-      style |= TVS_HASLINES | TVS_HASBUTTONS | TVS_LINESATROOT | TVS_SHOWSELALWAYS | TVS_DISABLEDRAGDROP | tab |
-               WS_GROUP;
-      break;
-    case ControlKind::Panel:
-      cls = kPanelClass;
-      ex = WS_EX_CONTROLPARENT | ((f & kBorder) ? WS_EX_STATICEDGE : 0);
-      style |= WS_GROUP;
-      break;
-    case ControlKind::Grid: {
-      e.grid = std::make_unique<Grid>();
-      if (!e.grid->Create(e.container, id, RECT{r.left, r.top, r.right, r.bottom}, !(f & kHidden), !(f & kNoBorder)))
-        return;
-      e.hwnd = e.grid->Handle();
-      if (f & kNoTabStop) SetWindowLongW(e.hwnd, GWL_STYLE, GetWindowLongW(e.hwnd, GWL_STYLE) & ~WS_TABSTOP);
-      if (f & kDisabled) EnableWindow(e.hwnd, FALSE);
-      Fit(e);
-      SetWindowSubclass(e.hwnd, KeyProc, kKeySubclassId, reinterpret_cast<DWORD_PTR>(this));
+  if (d.kind == ControlKind::Grid) {
+    e.grid = std::make_unique<Grid>();
+    if (!e.grid->Create(e.container, id, RECT{r.left, r.top, r.right, r.bottom}, !(f & kHidden), !(f & kNoBorder)))
       return;
-    }
+    e.hwnd = e.grid->Handle();
+    if (f & kNoTabStop) SetWindowLongW(e.hwnd, GWL_STYLE, GetWindowLongW(e.hwnd, GWL_STYLE) & ~WS_TABSTOP);
+    if (f & kDisabled) EnableWindow(e.hwnd, FALSE);
+    Fit(e);
+    SetWindowSubclass(e.hwnd, KeyProc, kKeySubclassId, reinterpret_cast<DWORD_PTR>(this));
+  } else {
+    const WindowKind k = KindOf(d, groupStart);
+    const std::wstring caption = d.kind == ControlKind::SpinEdit ? std::wstring() : W(d.caption);
+    e.dropHeight = DropHeight(e, r.Height());
+    e.hwnd = CreateWindowExW(k.ex, k.cls, caption.c_str(), k.style, r.left, r.top, r.Width(), e.dropHeight,
+                             e.container, reinterpret_cast<HMENU>(static_cast<UINT_PTR>(id)),
+                             GetModuleHandleW(nullptr), nullptr);
+    if (!e.hwnd) return;
+    SetWindowSubclass(e.hwnd, KeyProc, kKeySubclassId, reinterpret_cast<DWORD_PTR>(this));
+    SetUp(e);
+    Fit(e);
   }
-  const std::wstring caption = d.kind == ControlKind::SpinEdit ? std::wstring() : W(d.caption);
-  e.dropHeight = height;
-  e.hwnd = CreateWindowExW(ex, cls, caption.c_str(), style, r.left, r.top, r.Width(), height, e.container,
-                           reinterpret_cast<HMENU>(static_cast<UINT_PTR>(id)), GetModuleHandleW(nullptr), nullptr);
-  if (!e.hwnd) return;
-  SetWindowSubclass(e.hwnd, KeyProc, kKeySubclassId, reinterpret_cast<DWORD_PTR>(this));
+}
+
+// The window height of a control placed `height` high: a drop-down list's
+// is that of its field and its list.
+int ControlTable::DropHeight(const Entry& e, int height) const {
+  if (e.desc.kind != ControlKind::ComboBox) return height;
+  return height + kComboVisibleItems *
+                      HeightForFont(ScaledFontHeight(dpi_), Scale(e.desc.minItemHeight), ItemHeightFactor);
+}
+
+// What a control needs beside its window: the up-down of a spin edit, a
+// track bar's range, the owner-drawn list, the panel's table.
+void ControlTable::SetUp(Entry& e) {
+  const ControlDesc& d = e.desc;
   switch (d.kind) {
-    case ControlKind::SpinEdit: {
+    case ControlKind::SpinEdit:
       e.upDown = CreateWindowExW(0, UPDOWN_CLASSW, L"",
-                                 WS_CHILD | ((f & kHidden) ? 0 : WS_VISIBLE) | UDS_SETBUDDYINT | UDS_ALIGNRIGHT |
-                                     UDS_ARROWKEYS | UDS_NOTHOUSANDS,
+                                 WS_CHILD | ((d.flags & kHidden) ? 0 : WS_VISIBLE) | UDS_SETBUDDYINT |
+                                     UDS_ALIGNRIGHT | UDS_ARROWKEYS | UDS_NOTHOUSANDS,
                                  0, 0, 0, 0, e.container, nullptr, GetModuleHandleW(nullptr), nullptr);
-      if (e.upDown) {
-        SendMessageW(e.upDown, UDM_SETBUDDY, reinterpret_cast<WPARAM>(e.hwnd), 0);
-        SendMessageW(e.upDown, UDM_SETRANGE32, static_cast<WPARAM>(d.minimum), static_cast<LPARAM>(d.maximum));
-        SendMessageW(e.upDown, UDM_SETPOS32, 0, std::clamp(0, d.minimum, d.maximum));
-        if (f & kDisabled) EnableWindow(e.upDown, FALSE);
-      }
+      if (!e.upDown) break;
+      SendMessageW(e.upDown, UDM_SETBUDDY, reinterpret_cast<WPARAM>(e.hwnd), 0);
+      SendMessageW(e.upDown, UDM_SETRANGE32, static_cast<WPARAM>(d.minimum), static_cast<LPARAM>(d.maximum));
+      SendMessageW(e.upDown, UDM_SETPOS32, 0, std::clamp(0, d.minimum, d.maximum));
+      if (d.flags & kDisabled) EnableWindow(e.upDown, FALSE);
       break;
-    }
     case ControlKind::TrackBar:
       SendMessageW(e.hwnd, TBM_SETRANGEMIN, FALSE, d.minimum);
       SendMessageW(e.hwnd, TBM_SETRANGEMAX, TRUE, d.maximum);
@@ -240,13 +262,25 @@ void ControlTable::Create(Entry& e, UINT id, const PixelRect& r, bool groupStart
       e.list = std::make_unique<OwnerList>();
       e.list->Attach(e.hwnd, d.kind == ControlKind::CheckList);
       break;
+    case ControlKind::ScrollBox:
+      e.scroll = std::make_unique<ScrollBox>(e.hwnd, dpi_);
+      [[fallthrough]];
     case ControlKind::Panel:
       SetWindowLongPtrW(e.hwnd, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(this));
       break;
     default:
       break;
   }
-  Fit(e);
+}
+
+// The first panel inside a scroll box is what it scrolls.
+void ControlTable::AttachToScrollBox(Entry& box) {
+  if (!box.scroll || box.scroll->Content()) return;
+  for (auto& p : entries_)
+    if (p->hwnd && p->container == box.hwnd && p->desc.kind == ControlKind::Panel) {
+      box.scroll->SetContent(p->hwnd);
+      return;
+    }
 }
 
 // The table's font, and every height that follows from it.
@@ -283,7 +317,12 @@ void ControlTable::Fit(Entry& e) {
 }
 
 void ControlTable::Rescale(int dpi, HFONT font) {
-  dpi_ = dpi > 0 ? dpi : kDesignDpi;
+  dpi = dpi > 0 ? dpi : kDesignDpi;
+  // A scroll box keeps its place in the content, which grows with the DPI.
+  std::vector<std::pair<ScrollBox*, int>> scrolled;
+  for (auto& p : entries_)
+    if (p->scroll) scrolled.emplace_back(p->scroll.get(), p->scroll->Rescaled(dpi));
+  dpi_ = dpi;
   font_ = font;
   // In table order, so that a panel has its new size before its controls
   // take theirs; the anchors are taken afresh once all are placed.
@@ -291,17 +330,17 @@ void ControlTable::Rescale(int dpi, HFONT font) {
     Entry& e = *p;
     if (!e.hwnd) continue;
     const PixelRect r = ScaleRect(e.design, dpi_);
-    int height = r.Height();
-    if (e.desc.kind == ControlKind::ComboBox)
-      height += kComboVisibleItems *
-                HeightForFont(ScaledFontHeight(dpi_), Scale(e.desc.minItemHeight), ItemHeightFactor);
-    e.dropHeight = height;
-    SetWindowPos(e.hwnd, nullptr, r.left, r.top, r.Width(), height, SWP_NOZORDER | SWP_NOACTIVATE);
+    e.dropHeight = DropHeight(e, r.Height());
+    SetWindowPos(e.hwnd, nullptr, r.left, r.top, r.Width(), e.dropHeight, SWP_NOZORDER | SWP_NOACTIVATE);
     Fit(e);
     if (e.upDown) SendMessageW(e.upDown, UDM_SETBUDDY, reinterpret_cast<WPARAM>(e.hwnd), 0);
   }
   for (auto& p : entries_)
     if (p->hwnd) RecordAnchors(*p);
+  for (auto& [box, pos] : scrolled) {
+    box->SetDpi(dpi_);
+    box->ScrollTo(pos);
+  }
 }
 
 void ControlTable::RecordAnchors(Entry& e) {
@@ -332,6 +371,21 @@ void ControlTable::Relayout(HWND container) {
     SetWindowPos(e.hwnd, nullptr, r.left, r.top, r.right - r.left, height, SWP_NOZORDER | SWP_NOACTIVATE);
     if (e.upDown) SendMessageW(e.upDown, UDM_SETBUDDY, reinterpret_cast<WPARAM>(e.hwnd), 0);  // realign
   }
+}
+
+bool ControlTable::ContainerMessage(HWND container, UINT msg, WPARAM wp, LPARAM lp) {
+  ScrollBox* box = nullptr;
+  if (const Entry* e = EntryOf(container)) box = e->scroll.get();
+  if (msg == WM_SIZE) {
+    Relayout(container);
+    if (box) box->ScrollTo(box->Pos());  // held within the new range
+    return true;
+  }
+  if (msg == WM_VSCROLL && lp == 0 && box) {
+    box->ScrollBar(LOWORD(wp));
+    return true;
+  }
+  return false;
 }
 
 ControlTable::Entry* ControlTable::EntryOf(std::string_view name) const {
@@ -367,6 +421,48 @@ OwnerList* ControlTable::List(std::string_view name) const {
 Grid* ControlTable::GridOf(std::string_view name) const {
   const Entry* e = EntryOf(name);
   return e ? e->grid.get() : nullptr;
+}
+
+ScrollBox* ControlTable::ScrollBoxOf(std::string_view name) const {
+  const Entry* e = EntryOf(name);
+  return e ? e->scroll.get() : nullptr;
+}
+
+bool ControlTable::Wheel(HWND control, int delta, WPARAM keys, POINT at) {
+  const Entry* e = EntryOf(control);
+  if (!e || e->hwnd != control) return false;
+  if (e->scroll) {
+    e->scroll->Wheel(delta, keys);
+    return true;
+  }
+  switch (e->desc.kind) {
+    case ControlKind::ListBox:
+    case ControlKind::CheckList:
+    case ControlKind::OwnerList:
+    case ControlKind::Grid:
+    case ControlKind::TreeView:
+      break;
+    case ControlKind::Edit:
+      if (e->desc.flags & kMultiLine) break;
+      return false;
+    default:
+      return false;
+  }
+  SendMessageW(control, WM_MOUSEWHEEL, MAKEWPARAM(LOWORD(keys), static_cast<WORD>(static_cast<short>(delta))),
+               MAKELPARAM(at.x, at.y));
+  return true;
+}
+
+void ControlTable::Reveal(HWND control) {
+  for (const auto& p : entries_)
+    if (p->scroll) p->scroll->Reveal(control);
+}
+
+void ControlTable::SetAlert(HWND label, bool alert) {
+  if (Entry* e = EntryOf(label); e && e->alert != alert) {
+    e->alert = alert;
+    InvalidateRect(label, nullptr, TRUE);
+  }
 }
 
 HWND ControlTable::UpDownOf(std::string_view name) const {
@@ -424,23 +520,10 @@ bool ControlTable::Reflect(UINT msg, WPARAM wp, LPARAM lp, LRESULT* result) {
       if (e->list) return e->list->Reflect(msg, wp, lp, result);
       if (d->CtlType != ODT_COMBOBOX) return false;
       *result = TRUE;
-      if (onDrawComboItem && onDrawComboItem(*d)) return true;
-      const bool selected = (d->itemState & ODS_SELECTED) != 0;
-      SetBkColor(d->hDC, GetSysColor(selected ? COLOR_HIGHLIGHT : COLOR_WINDOW));
-      SetTextColor(d->hDC, GetSysColor(selected ? COLOR_HIGHLIGHTTEXT : COLOR_WINDOWTEXT));
-      ExtTextOutW(d->hDC, 0, 0, ETO_OPAQUE, &d->rcItem, nullptr, 0, nullptr);
-      if (d->itemID != static_cast<UINT>(-1)) {
-        const LRESULT n = SendMessageW(d->hwndItem, CB_GETLBTEXTLEN, d->itemID, 0);
-        std::wstring text(n > 0 ? static_cast<size_t>(n) : 0, L'\0');
-        if (n > 0) SendMessageW(d->hwndItem, CB_GETLBTEXT, d->itemID, reinterpret_cast<LPARAM>(text.data()));
-        RECT r = d->rcItem;
-        r.left += 2;
-        DrawTextW(d->hDC, text.c_str(), static_cast<int>(text.size()), &r,
-                  DT_SINGLELINE | DT_VCENTER | DT_NOPREFIX | DT_END_ELLIPSIS);
-      }
-      if (d->itemState & ODS_FOCUS) DrawFocusRect(d->hDC, &d->rcItem);
-      return true;
+      return (onDrawComboItem && onDrawComboItem(*d)) || DrawComboItem(*d);
     }
+    case WM_CTLCOLORSTATIC:
+      return LabelColor(reinterpret_cast<HWND>(lp), reinterpret_cast<HDC>(wp), result);
     case WM_COMMAND: {
       Entry* e = EntryOf(reinterpret_cast<HWND>(lp));
       return e && e->list && e->list->Reflect(msg, wp, lp, result);
@@ -448,6 +531,57 @@ bool ControlTable::Reflect(UINT msg, WPARAM wp, LPARAM lp, LRESULT* result) {
     default:
       return false;
   }
+}
+
+// The default item of an owner-drawn combo box: its text, 2 pixels from the
+// left, highlighted when selected.
+bool ControlTable::DrawComboItem(const DRAWITEMSTRUCT& d) {
+  const bool selected = (d.itemState & ODS_SELECTED) != 0;
+  SetBkColor(d.hDC, GetSysColor(selected ? COLOR_HIGHLIGHT : COLOR_WINDOW));
+  SetTextColor(d.hDC, GetSysColor(selected ? COLOR_HIGHLIGHTTEXT : COLOR_WINDOWTEXT));
+  ExtTextOutW(d.hDC, 0, 0, ETO_OPAQUE, &d.rcItem, nullptr, 0, nullptr);
+  if (d.itemID != static_cast<UINT>(-1)) {
+    const LRESULT n = SendMessageW(d.hwndItem, CB_GETLBTEXTLEN, d.itemID, 0);
+    std::wstring text(n > 0 ? static_cast<size_t>(n) : 0, L'\0');
+    if (n > 0) SendMessageW(d.hwndItem, CB_GETLBTEXT, d.itemID, reinterpret_cast<LPARAM>(text.data()));
+    RECT r = d.rcItem;
+    r.left += 2;
+    DrawTextW(d.hDC, text.c_str(), static_cast<int>(text.size()), &r,
+              DT_SINGLELINE | DT_VCENTER | DT_NOPREFIX | DT_END_ELLIPSIS);
+  }
+  if (d.itemState & ODS_FOCUS) DrawFocusRect(d.hDC, &d.rcItem);
+  return true;
+}
+
+// The colours of a label (LabelColors); false leaves the page's own.
+bool ControlTable::LabelColor(HWND label, HDC dc, LRESULT* brush) const {
+  const Entry* e = EntryOf(label);
+  if (!e || e->desc.kind != ControlKind::Label) return false;
+  int back = COLOR_BTNFACE;
+  switch (e->desc.colors) {
+    case LabelColors::kPlain:
+      return false;
+    case LabelColors::kBand:
+      SetTextColor(dc, GetSysColor(COLOR_HIGHLIGHTTEXT));
+      back = COLOR_BTNSHADOW;
+      break;
+    case LabelColors::kField: {
+      const bool on = IsWindowEnabled(label) != FALSE;
+      SetTextColor(dc, GetSysColor(on ? COLOR_WINDOWTEXT : COLOR_GRAYTEXT));
+      back = on ? COLOR_WINDOW : COLOR_BTNFACE;
+      break;
+    }
+    case LabelColors::kPreview: {
+      const COLORREF text = GetSysColor(COLOR_BTNTEXT);
+      const bool darkText = GetRValue(text) + GetGValue(text) + GetBValue(text) < 384;
+      SetTextColor(dc, e->alert ? (darkText ? RGB(192, 0, 0) : RGB(255, 128, 128))
+                                : (darkText ? RGB(0, 0, 160) : RGB(160, 192, 255)));
+      break;
+    }
+  }
+  SetBkColor(dc, GetSysColor(back));
+  *brush = reinterpret_cast<LRESULT>(GetSysColorBrush(back));
+  return true;
 }
 
 LRESULT CALLBACK ControlTable::KeyProc(HWND h, UINT msg, WPARAM wp, LPARAM lp, UINT_PTR id, DWORD_PTR ref) {
@@ -459,12 +593,17 @@ LRESULT CALLBACK ControlTable::KeyProc(HWND h, UINT msg, WPARAM wp, LPARAM lp, U
     case WM_SYSKEYUP:
     case WM_CHAR:
       if (self->onKey && self->onKey(h, msg, wp, lp)) return 0;
+      if (msg == WM_KEYDOWN)  // the cursor keys scroll a focused scroll box
+        if (const Entry* e = self->EntryOf(h); e && e->scroll && e->scroll->Key(wp)) return 0;
       if (wp == VK_TAB && (msg == WM_KEYDOWN || msg == WM_CHAR)) {
         const LRESULT code = DefSubclassProc(h, WM_GETDLGCODE, wp, 0);
         if (!(code & (DLGC_WANTTAB | DLGC_WANTALLKEYS))) {
           if (msg == WM_KEYDOWN) {
             const bool back = GetKeyState(VK_SHIFT) < 0;
-            if (HWND next = GetNextDlgTabItem(self->host_, h, back)) SetFocus(next);
+            if (HWND next = GetNextDlgTabItem(self->host_, h, back)) {
+              SetFocus(next);
+              self->Reveal(next);
+            }
           }
           return 0;
         }

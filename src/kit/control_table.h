@@ -20,6 +20,7 @@ namespace zorvik::kit {
 
 class Grid;
 class OwnerList;
+class ScrollBox;
 
 // DPI of the screen a window is on (the screen's LOGPIXELSY; 96 when it
 // cannot be read).
@@ -53,6 +54,18 @@ public:
   const ControlDesc* DescOf(HWND control) const;  // also for the up-down of a spin edit
   OwnerList* List(std::string_view name) const;   // owner-drawn list and check list rows
   Grid* GridOf(std::string_view name) const;
+  ScrollBox* ScrollBoxOf(std::string_view name) const;
+  // A wheel turn (delta, the keys of WM_MOUSEWHEEL, at: the pointer) for a
+  // control: a list, grid, tree or edit of several lines is sent it, a
+  // scroll box scrolls. False for any other control.
+  bool Wheel(HWND control, int delta, WPARAM keys, POINT at);
+  // Brings a control inside a scroll box of the table into view; others
+  // are left alone.
+  void Reveal(HWND control);
+
+  // Labels coloured as a preview (LabelColors::kPreview) show red while
+  // marked as an error.
+  void SetAlert(HWND label, bool alert);
 
   // Spin edits: the up-down control, and the value it holds.
   HWND UpDownOf(std::string_view name) const;
@@ -70,7 +83,8 @@ public:
 
   // Messages that a container (the host or a panel) receives on behalf of the
   // table's controls: item measuring and drawing of owner-drawn lists and
-  // combo boxes, the lists' notifications. True when handled (*result set).
+  // combo boxes, the lists' notifications, the colours of labels. True when
+  // handled (*result set).
   bool Reflect(UINT msg, WPARAM wp, LPARAM lp, LRESULT* result);
 
   // Places and sizes every control anew at `dpi`, drawing with `font`, as
@@ -80,6 +94,9 @@ public:
   // Lays out the anchored controls of `container` (the host or a panel) after
   // it changed size; the panels call it themselves.
   void Relayout(HWND container);
+  // What a panel or scroll box of the table receives itself: its size, a
+  // scroll box's own bar. True when handled.
+  bool ContainerMessage(HWND container, UINT msg, WPARAM wp, LPARAM lp);
 
   // Keys reaching any control of the table go here first; true consumes them.
   // Tab and Shift+Tab then move the focus between the controls.
@@ -93,6 +110,11 @@ private:
   Entry* EntryOf(std::string_view name) const;
   Entry* EntryOf(HWND control) const;
   void Create(Entry& e, UINT id, const PixelRect& rect, bool groupStart);
+  void SetUp(Entry& e);
+  void AttachToScrollBox(Entry& e);
+  int DropHeight(const Entry& e, int height) const;
+  bool DrawComboItem(const DRAWITEMSTRUCT& d);
+  bool LabelColor(HWND label, HDC dc, LRESULT* brush) const;
   void Fit(Entry& e);
   void RecordAnchors(Entry& e);
   static LRESULT CALLBACK KeyProc(HWND h, UINT msg, WPARAM wp, LPARAM lp, UINT_PTR id, DWORD_PTR self);

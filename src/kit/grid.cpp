@@ -4,6 +4,7 @@
 
 #include <algorithm>
 
+#include "kit/scroll_box.h"
 #include "platform/dpi_sizes.h"
 #include "platform/win_text.h"
 
@@ -274,6 +275,34 @@ bool Grid::OnKey(UINT vk) {
   return true;
 }
 
+// Drawn off screen, then copied: no flicker while scrolling or resizing columns.
+void Grid::PaintBuffered() {
+  PAINTSTRUCT ps;
+  HDC dc = BeginPaint(Handle(), &ps);
+  const int w = std::max(1, geom_.clientWidth), h = std::max(1, geom_.clientHeight);
+  HDC mem = CreateCompatibleDC(dc);
+  HBITMAP bmp = CreateCompatibleBitmap(dc, w, h);
+  if (mem && bmp) {
+    HGDIOBJ old = SelectObject(mem, bmp);
+    Paint(mem);
+    BitBlt(dc, 0, 0, w, h, mem, 0, 0, SRCCOPY);
+    SelectObject(mem, old);
+  } else {
+    Paint(dc);
+  }
+  if (bmp) DeleteObject(bmp);
+  if (mem) DeleteDC(mem);
+  EndPaint(Handle(), &ps);
+}
+
+void Grid::ScrollBar(WORD code) {
+  SCROLLINFO si{};
+  si.cbSize = sizeof si;
+  si.fMask = SIF_ALL;
+  GetScrollInfo(Handle(), SB_VERT, &si);
+  Scroll(ScrollBarTarget(code, geom_.topRow, 1, geom_.FullyVisibleRows(), si.nTrackPos, 1, geom_.MaxTopRow()));
+}
+
 LRESULT Grid::HandleMessage(UINT msg, WPARAM wp, LPARAM lp) {
   switch (msg) {
     case WM_SETFONT:
@@ -290,26 +319,9 @@ LRESULT Grid::HandleMessage(UINT msg, WPARAM wp, LPARAM lp) {
       return 0;
     case WM_ERASEBKGND:
       return 1;
-    case WM_PAINT: {
-      PAINTSTRUCT ps;
-      HDC dc = BeginPaint(Handle(), &ps);
-      // Drawn off screen, then copied: no flicker while scrolling or resizing columns.
-      const int w = std::max(1, geom_.clientWidth), h = std::max(1, geom_.clientHeight);
-      HDC mem = CreateCompatibleDC(dc);
-      HBITMAP bmp = CreateCompatibleBitmap(dc, w, h);
-      if (mem && bmp) {
-        HGDIOBJ old = SelectObject(mem, bmp);
-        Paint(mem);
-        BitBlt(dc, 0, 0, w, h, mem, 0, 0, SRCCOPY);
-        SelectObject(mem, old);
-      } else {
-        Paint(dc);
-      }
-      if (bmp) DeleteObject(bmp);
-      if (mem) DeleteDC(mem);
-      EndPaint(Handle(), &ps);
+    case WM_PAINT:
+      PaintBuffered();
       return 0;
-    }
     case WM_SETFOCUS:
     case WM_KILLFOCUS:
       InvalidateRect(Handle(), nullptr, FALSE);
@@ -350,27 +362,9 @@ LRESULT Grid::HandleMessage(UINT msg, WPARAM wp, LPARAM lp) {
         }
       }
       break;
-    case WM_VSCROLL: {
-      SCROLLINFO si{};
-      si.cbSize = sizeof si;
-      si.fMask = SIF_ALL;
-      GetScrollInfo(Handle(), SB_VERT, &si);
-      int top = geom_.topRow;
-      const int page = geom_.FullyVisibleRows();
-      switch (LOWORD(wp)) {
-        case SB_LINEUP: --top; break;
-        case SB_LINEDOWN: ++top; break;
-        case SB_PAGEUP: top -= page; break;
-        case SB_PAGEDOWN: top += page; break;
-        case SB_THUMBTRACK:
-        case SB_THUMBPOSITION: top = si.nTrackPos; break;
-        case SB_TOP: top = 1; break;
-        case SB_BOTTOM: top = geom_.MaxTopRow(); break;
-        default: break;
-      }
-      Scroll(top);
+    case WM_VSCROLL:
+      ScrollBar(LOWORD(wp));
       return 0;
-    }
     case WM_MOUSEWHEEL:
       Scroll(geom_.topRow - GET_WHEEL_DELTA_WPARAM(wp) / WHEEL_DELTA * kWheelRows);
       return 0;

@@ -82,6 +82,8 @@ protected:
 
 private:
   void Paint(HDC dc) const;
+  void PaintBuffered();
+  void ScrollBar(WORD code);
   void PaintCell(HDC dc, int col, int row, const RECT& r) const;
   void UpdateScrollBar();
   void ApplyFont(HFONT font);

@@ -136,6 +136,19 @@ void Page::OnDpiChanged(int dpi) {
   OnResize(client.right, client.bottom);
 }
 
+bool Page::HostWheel(int delta, WPARAM keys) {
+  if (!Handle() || wheeling_) return false;
+  POINT at{};
+  GetCursorPos(&at);
+  for (HWND h = WindowFromPoint(at); h && h != Handle() && IsChild(Handle(), h); h = GetParent(h)) {
+    wheeling_ = true;
+    const bool taken = table_.Wheel(h, delta, keys, at);
+    wheeling_ = false;
+    if (taken) return true;
+  }
+  return false;
+}
+
 std::wstring Page::HintAt(HWND window) const {
   for (HWND h = window; h && h != Handle(); h = GetParent(h)) {
     std::wstring hint = table_.HintOf(h);
@@ -204,6 +217,7 @@ LRESULT Page::HandleMessage(UINT msg, WPARAM wp, LPARAM lp) {
   switch (msg) {
     case WM_MEASUREITEM:
     case WM_DRAWITEM:
+    case WM_CTLCOLORSTATIC:
       if (table_.Reflect(msg, wp, lp, &result)) return result;
       break;
     case WM_COMMAND: {
@@ -231,6 +245,7 @@ LRESULT Page::HandleMessage(UINT msg, WPARAM wp, LPARAM lp) {
       const bool list = d->kind == ControlKind::ListBox || d->kind == ControlKind::CheckList ||
                         d->kind == ControlKind::OwnerList;
       const bool edit = d->kind == ControlKind::Edit || d->kind == ControlKind::SpinEdit;
+      if (code == EN_SETFOCUS && edit) table_.Reveal(control);  // in its scroll box
       if ((code == LBN_SETFOCUS && list) || (code == EN_SETFOCUS && edit)) Changed(control, focuses_);
       return 0;
     }

@@ -82,8 +82,11 @@ public:
   bool OpenPopupMenu(HWND focus = nullptr);
 
   // Wheel turns that reach the page or the window hosting it rather than one
-  // of its controls, and keys released on the host; true when the page used them.
-  virtual bool HostWheel(int /*delta*/, WPARAM /*keys*/) { return false; }
+  // of its controls: by default the scrolling control under the pointer (a
+  // list, grid, tree, edit of several lines or scroll box) takes them. True
+  // when the page used them.
+  virtual bool HostWheel(int delta, WPARAM keys);
+  // Keys released on the host; true when the page used them.
   virtual bool HostKeyUp(WPARAM /*vk*/, LPARAM /*lp*/) { return false; }
 
   // The window's DPI changed: by default the font is made anew and every
@@ -140,6 +143,7 @@ private:
   HFONT font_ = nullptr;
   bool building_ = false;
   bool rescaling_ = false;  // OnDpiChanged is placing the controls anew
+  bool wheeling_ = false;   // HostWheel gave a turn to a control (which may pass it back up)
   ControlTable table_;
   ActionBinder binder_;
   std::map<std::string, std::function<void()>, std::less<>> clicks_, changes_, focuses_;

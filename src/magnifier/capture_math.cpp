@@ -7,25 +7,25 @@
 namespace zorvik {
 
 namespace {
-struct MoveName {
+struct MoveCommandOf {
   Direction direction;
-  const char* name;
+  Cmd command;
 };
-constexpr MoveName kMoveNames[] = {{Direction::Left, "Action_Move_Left"},
-                                   {Direction::Right, "Action_Move_Right"},
-                                   {Direction::Up, "Action_Move_Up"},
-                                   {Direction::Down, "Action_Move_Down"}};
+constexpr MoveCommandOf kMoveCommands[] = {{Direction::Left, Cmd::Move_Left},
+                                           {Direction::Right, Cmd::Move_Right},
+                                           {Direction::Up, Cmd::Move_Up},
+                                           {Direction::Down, Cmd::Move_Down}};
 }  // namespace
 
-const char* MoveCommandName(Direction d) {
-  for (const MoveName& m : kMoveNames)
-    if (m.direction == d) return m.name;
-  return kMoveNames[0].name;
+Cmd MoveCommand(Direction d) {
+  for (const MoveCommandOf& m : kMoveCommands)
+    if (m.direction == d) return m.command;
+  return kMoveCommands[0].command;
 }
 
-bool MoveDirectionOf(std::string_view commandName, Direction& d) {
-  for (const MoveName& m : kMoveNames)
-    if (commandName == m.name) {
+bool MoveDirectionOf(Cmd command, Direction& d) {
+  for (const MoveCommandOf& m : kMoveCommands)
+    if (command == m.command) {
       d = m.direction;
       return true;
     }

@@ -2,18 +2,19 @@
 // and double clicks, the eased animation, and direction mapping by flip mode.
 // Platform-free.
 #pragma once
-#include <string_view>
 #include <vector>
 
+#include "commands/command_table.h"
 #include "platform/screen_math.h"
 
 namespace zorvik {
 
 enum class Direction { Left, Right, Up, Down };
 
-// The four move commands by direction, and back ("Action_Move_Left", ...).
-const char* MoveCommandName(Direction d);
-bool MoveDirectionOf(std::string_view commandName, Direction& d);
+// The four move commands by direction (Cmd::Move_Left, ...), and back; false
+// for any other command.
+Cmd MoveCommand(Direction d);
+bool MoveDirectionOf(Cmd command, Direction& d);
 
 // The direction that moves the picture the way the key points under the flip mode.
 Direction MapMoveByFlip(Direction d, int flipMode);

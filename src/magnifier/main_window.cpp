@@ -43,32 +43,34 @@ constexpr int kRulerMargin = 7;
 constexpr int kMinViewHeight = 50;
 constexpr DWORD kCaptureBlt = 0x40000000;
 
+// The zoom commands by zoom step.
+constexpr Cmd kZoomCommands[kZoomStepCount] = {Cmd::Zoom_1, Cmd::Zoom_2,  Cmd::Zoom_3,  Cmd::Zoom_4,  Cmd::Zoom_6,
+                                               Cmd::Zoom_8, Cmd::Zoom_10, Cmd::Zoom_12, Cmd::Zoom_16, Cmd::Zoom_20};
+
 struct GridChoice {
-  const char* name;
+  Cmd command;
   PenMode mode;
 };
 constexpr GridChoice kGridChoices[] = {
-    {"Action_Grid_Gray", PenMode::Copy},      {"Action_Grid_Black", PenMode::Copy},
-    {"Action_Grid_White", PenMode::Copy},     {"Action_Grid_Invert", PenMode::Not},
-    {"Action_Grid_Transparent", PenMode::Mask},
+    {Cmd::Grid_Gray, PenMode::Copy},  {Cmd::Grid_Black, PenMode::Copy},       {Cmd::Grid_White, PenMode::Copy},
+    {Cmd::Grid_Invert, PenMode::Not}, {Cmd::Grid_Transparent, PenMode::Mask},
 };
-constexpr const char* kSubGridChoices[] = {"Action_Grid_SubNone", "Action_Grid_SubBlue",
-                                           "Action_Grid_SubRed"};
+constexpr Cmd kSubGridChoices[] = {Cmd::Grid_SubNone, Cmd::Grid_SubBlue, Cmd::Grid_SubRed};
 
 struct BrushChoice {
-  const char* name;
+  Cmd command;
   BrushKind kind;
   int hatch;
 };
 constexpr BrushChoice kBrushChoices[] = {
-    {"Action_Test_Brush_Solid", BrushKind::Solid, 0},
-    {"Action_Test_Brush_Clear", BrushKind::Clear, 0},
-    {"Action_Test_Brush_Horizontal", BrushKind::Hatch, HS_HORIZONTAL},
-    {"Action_Test_Brush_Vertical", BrushKind::Hatch, HS_VERTICAL},
-    {"Action_Test_Brush_FDiagonal", BrushKind::Hatch, HS_FDIAGONAL},
-    {"Action_Test_Brush_BDiagonal", BrushKind::Hatch, HS_BDIAGONAL},
-    {"Action_Test_Brush_Cross", BrushKind::Hatch, HS_CROSS},
-    {"Action_Test_Brush_DiagCross", BrushKind::Hatch, HS_DIAGCROSS},
+    {Cmd::Test_Brush_Solid, BrushKind::Solid, 0},
+    {Cmd::Test_Brush_Clear, BrushKind::Clear, 0},
+    {Cmd::Test_Brush_Horizontal, BrushKind::Hatch, HS_HORIZONTAL},
+    {Cmd::Test_Brush_Vertical, BrushKind::Hatch, HS_VERTICAL},
+    {Cmd::Test_Brush_FDiagonal, BrushKind::Hatch, HS_FDIAGONAL},
+    {Cmd::Test_Brush_BDiagonal, BrushKind::Hatch, HS_BDIAGONAL},
+    {Cmd::Test_Brush_Cross, BrushKind::Hatch, HS_CROSS},
+    {Cmd::Test_Brush_DiagCross, BrushKind::Hatch, HS_DIAGCROSS},
 };
 
 constexpr wchar_t kNoMemoryMessage[] = L"メモリ不足のため拡大画像を表示できません";
@@ -129,50 +131,6 @@ std::optional<LRESULT> ToolBarMessage(HWND main, HWND hwnd, UINT msg, LPARAM lp)
 }  // namespace
 
 // ---------------------------------------------------------------------------
-// DibCanvas
-
-size_t DibCanvas::maxBytes = size_t{1} << 30;
-
-bool DibCanvas::Resize(int w, int h) {
-  w = std::max(w, 1);
-  h = std::max(h, 1);
-  if (bitmap && w == width && h == height) return true;
-  if (static_cast<unsigned long long>(w) * static_cast<unsigned long long>(h) * 4 > maxBytes) return false;
-  if (!dc) dc = CreateCompatibleDC(nullptr);
-  BITMAPINFO bi{};
-  bi.bmiHeader.biSize = sizeof(BITMAPINFOHEADER);
-  bi.bmiHeader.biWidth = w;
-  bi.bmiHeader.biHeight = -h;  // top-down
-  bi.bmiHeader.biPlanes = 1;
-  bi.bmiHeader.biBitCount = 32;
-  bi.bmiHeader.biCompression = BI_RGB;
-  void* p = nullptr;
-  HBITMAP bmp = CreateDIBSection(dc, &bi, DIB_RGB_COLORS, &p, nullptr, 0);
-  if (!bmp) return false;
-  HGDIOBJ old = SelectObject(dc, bmp);
-  if (bitmap) DeleteObject(bitmap);
-  else oldBitmap = old;
-  bitmap = bmp;
-  bits = static_cast<uint32_t*>(p);
-  width = w;
-  height = h;
-  return true;
-}
-
-void DibCanvas::Free() {
-  if (dc) {
-    if (oldBitmap) SelectObject(dc, oldBitmap);
-    DeleteDC(dc);
-  }
-  if (bitmap) DeleteObject(bitmap);
-  dc = nullptr;
-  bitmap = nullptr;
-  oldBitmap = nullptr;
-  bits = nullptr;
-  width = height = 0;
-}
-
-// ---------------------------------------------------------------------------
 // Creation and destruction
 
 TApp_Zorvik::TApp_Zorvik() {
@@ -218,75 +176,70 @@ bool TApp_Zorvik::CreateMainWindow() {
               r.bottom - r.top, nullptr, icon, nullptr))
     return false;
   dpi_ = DpiOf(Handle());  // the monitor's, where it differs from the system's
-  canExclude_ = ProbeCaptureExclusion(Handle());
+  modes_.AttachWindow(Handle());
   SetClientSize(Handle(), Scale(kDesignClientWidth), Scale(kDesignClientHeight));
   FormCreate();
   return true;
 }
 
-void TApp_Zorvik::On(const char* name, std::function<void(kit::Action&)> handler) {
-  if (kit::Action* a = actions_.Find(name)) a->onExecute = std::move(handler);
-}
+void TApp_Zorvik::On(Cmd c, std::function<void(kit::Action&)> handler) { Act(c).onExecute = std::move(handler); }
 
 void TApp_Zorvik::BuildActions() {
   PopulateActions(actions_);
-  for (size_t i = 0; i < actions_.Count(); ++i) {
-    kit::Action& a = actions_.At(i);
-    if (StartsWith(a.name, "Action_Zoom_") && a.groupIndex == 1)
-      a.onExecute = [this](kit::Action& act) { ActionZoom(act); };
-    else if (StartsWith(a.name, "Action_Test_Rop_"))
-      a.onExecute = [this](kit::Action& act) {
-        act.SetChecked(true);
-        info_.RasterOp = static_cast<uint32_t>(act.tag);
-        RefreshView();
-      };
-    else if (StartsWith(a.name, "Action_Test_Flip") || StartsWith(a.name, "Action_Test_Rotate"))
-      a.onExecute = [this](kit::Action& act) {
-        act.SetChecked(true);
-        info_.FlipMode = static_cast<uint8_t>(act.tag);
-        RefreshView();
-      };
-  }
+  for (Cmd c : kZoomCommands) On(c, [this](kit::Action& act) { ActionZoom(act); });
+  // The raster operations and the flips: each family's rows, first to last.
+  for (size_t i = IndexOf(Cmd::Test_Rop_SRCCOPY); i <= IndexOf(Cmd::Test_Rop_WHITENESS); ++i)
+    actions_.At(i).onExecute = [this](kit::Action& act) {
+      act.SetChecked(true);
+      info_.RasterOp = static_cast<uint32_t>(act.tag);
+      RefreshView();
+    };
+  for (size_t i = IndexOf(Cmd::Test_FlipNone); i <= IndexOf(Cmd::Test_Rotate180); ++i)
+    actions_.At(i).onExecute = [this](kit::Action& act) {
+      act.SetChecked(true);
+      info_.FlipMode = static_cast<uint8_t>(act.tag);
+      RefreshView();
+    };
   BuildCaptureModeActions();
   infoArea_.BindLineCommands();
   copy_.Bind();
-  On("Action_Zoom_Up", [this](kit::Action&) { StepZoom(+1); });
-  On("Action_Zoom_Down", [this](kit::Action&) { StepZoom(-1); });
+  On(Cmd::Zoom_Up, [this](kit::Action&) { StepZoom(+1); });
+  On(Cmd::Zoom_Down, [this](kit::Action&) { StepZoom(-1); });
 
-  On("Action_Grid_Disp", [this](kit::Action& a) {
+  On(Cmd::Grid_Disp, [this](kit::Action& a) {
     a.SetChecked(!a.Checked());
     FormResize();
   });
   for (const GridChoice& g : kGridChoices) {
     const PenMode mode = g.mode;
-    On(g.name, [this, mode](kit::Action& a) {
+    On(g.command, [this, mode](kit::Action& a) {
       a.SetChecked(true);
       grid_.gridColour = static_cast<uint32_t>(a.tag);
       grid_.gridMode = mode;
       RefreshView();
     });
   }
-  for (const char* name : kSubGridChoices)
-    On(name, [this](kit::Action& a) {
+  for (Cmd c : kSubGridChoices)
+    On(c, [this, c](kit::Action& a) {
       a.SetChecked(true);
-      if (a.name != "Action_Grid_SubNone") {
+      if (c != Cmd::Grid_SubNone) {
         grid_.subColour = static_cast<uint32_t>(a.tag);
         RecomputeSubGrid2();
       }
-      grid_.subGridNone = a.name == "Action_Grid_SubNone";
+      grid_.subGridNone = c == Cmd::Grid_SubNone;
       RefreshView();
     });
-  On("Action_Grid_UseSubElseColor", [this](kit::Action&) {
+  On(Cmd::Grid_UseSubElseColor, [this](kit::Action&) {
     RecomputeSubGrid2();
     RefreshView();
   });
-  for (const char* name : {"Action_Grid_SelColor", "Action_Grid_SelSubColor", "Action_Grid_SelSubElseColor"})
-    On(name, [this](kit::Action& a) { SelectGridColour(a); });
+  for (Cmd c : {Cmd::Grid_SelColor, Cmd::Grid_SelSubColor, Cmd::Grid_SelSubElseColor})
+    On(c, [this, c](kit::Action&) { SelectGridColour(c); });
 
   for (const BrushChoice& b : kBrushChoices) {
     const BrushKind kind = b.kind;
     const int hatch = b.hatch;
-    On(b.name, [this, kind, hatch](kit::Action& a) {
+    On(b.command, [this, kind, hatch](kit::Action& a) {
       a.SetChecked(true);
       brushKind_ = kind;
       hatchStyle_ = hatch;
@@ -294,7 +247,7 @@ void TApp_Zorvik::BuildActions() {
       RefreshView();
     });
   }
-  On("Action_Test_Brush_Bitmap", [this](kit::Action& a) {
+  On(Cmd::Test_Brush_Bitmap, [this](kit::Action& a) {
     std::wstring file(32768, L'\0');
     OPENFILENAMEW ofn{};
     ofn.lStructSize = sizeof ofn;
@@ -313,26 +266,26 @@ void TApp_Zorvik::BuildActions() {
     ApplyBrush();
     RefreshView();
   });
-  On("Action_Test_Brush_SelColor", [this](kit::Action& a) {
+  On(Cmd::Test_Brush_SelColor, [this](kit::Action& a) {
     if (!ChooseColour(a.tag)) return;
     brushColour_ = static_cast<uint32_t>(a.tag);
     ApplyBrush();
     RefreshView();
   });
-  On("Action_Test_Brush_SelBkColor", [this](kit::Action& a) {
+  On(Cmd::Test_Brush_SelBkColor, [this](kit::Action& a) {
     if (!ChooseColour(a.tag)) return;
     info_.HatchBackColour = static_cast<uint32_t>(a.tag) & 0xFFFFFF;
     RefreshView();
   });
 
-  On("Action_Opt_StayOnTop", [this](kit::Action&) {
+  On(Cmd::Opt_StayOnTop, [this](kit::Action&) {
     ApplyStayOnTop();
     RefreshView();
   });
-  On("Action_Opt_TitleBar", [this](kit::Action&) { ApplyTitleBar(); });
-  On("Action_Opt_ToolBar", [this](kit::Action&) { ApplyToolBar(); });
-  On("Action_Opt_LargeIcon", [this](kit::Action&) { ApplyToolBarIcons(); });
-  On("Action_Opt_SelFont", [this](kit::Action&) {
+  On(Cmd::Opt_TitleBar, [this](kit::Action&) { ApplyTitleBar(); });
+  On(Cmd::Opt_ToolBar, [this](kit::Action&) { ApplyToolBar(); });
+  On(Cmd::Opt_LargeIcon, [this](kit::Action&) { ApplyToolBarIcons(); });
+  On(Cmd::Opt_SelFont, [this](kit::Action&) {
     LOGFONTW lf{};
     GetObjectW(font_, sizeof lf, &lf);
     CHOOSEFONTW cf{};
@@ -350,18 +303,18 @@ void TApp_Zorvik::BuildActions() {
     font_ = f;
     ApplyFont();
   });
-  On("Action_Capture_SmoothCapture", [this](kit::Action&) {
+  modes_.OnToggle(CaptureMode::Smooth, [this] {
     statusMessage_.clear();
     RefreshView();
   });
-  On("Action_Capture_NoSelfCapture", [this](kit::Action& a) {
+  modes_.OnToggle(CaptureMode::NoSelfCapture, [this] {
     if (!CanLayerWindows()) {
-      a.SetChecked(false);
+      modes_.Set(CaptureMode::NoSelfCapture, false);
     } else {
-      CheckComposition(&a);
+      CheckComposition(CaptureMode::NoSelfCapture);
     }
     LONG_PTR ex = GetWindowLongPtrW(Handle(), GWL_EXSTYLE);
-    const bool layered = a.Checked() && a.Enabled();
+    const bool layered = modes_.NoSelfCapture();
     if (layered) {
       SetWindowLongPtrW(Handle(), GWL_EXSTYLE, ex | WS_EX_LAYERED);
       if (Optional().SetLayeredWindowAttributes)
@@ -369,14 +322,14 @@ void TApp_Zorvik::BuildActions() {
     } else if (ex & WS_EX_LAYERED) {
       SetWindowLongPtrW(Handle(), GWL_EXSTYLE, ex & ~static_cast<LONG_PTR>(WS_EX_LAYERED));
     }
-    UpdateCaptureExclusion();
+    modes_.UpdateExclusion();
     if (CanLayerWindows()) Sleep(100);
     RefreshView();
   });
-  On("Action_File_Minimize", [this](kit::Action&) { ShowWindow(Handle(), SW_MINIMIZE); });
-  On("Action_File_Exit", [this](kit::Action&) { PostMessageW(Handle(), WM_CLOSE, 0, 0); });
-  On("Action_Move_Monitor", [this](kit::Action&) { MoveToMonitor(); });
-  On("Action_Test_AeroThemeOnOff", [](kit::Action&) {
+  On(Cmd::File_Minimize, [this](kit::Action&) { ShowWindow(Handle(), SW_MINIMIZE); });
+  On(Cmd::File_Exit, [this](kit::Action&) { PostMessageW(Handle(), WM_CLOSE, 0, 0); });
+  On(Cmd::Move_Monitor, [this](kit::Action&) { MoveToMonitor(); });
+  On(Cmd::Test_AeroThemeOnOff, [](kit::Action&) {
     const bool before = IsCompositionEnabled();
     if (!SetComposition(!before) && IsCompositionEnabled() == before) MessageBeep(MB_OK);
   });
@@ -394,11 +347,11 @@ void TApp_Zorvik::BuildCustomisation() {
   custom_ = std::make_unique<TApp_ZorvikCustom>(
       *this, CustomisationTabs(CustomisationParts{*this, *this, *this, *this, *apiTest_, designState_}, customPages_));
   const struct {
-    const char* command;
+    Cmd command;
     const char* tab;
-  } commands[] = {{"Action_Custom_Setting", "TabSheet_Option"}, {"Action_Custom_Menu", "tabMenu"},
-                  {"Action_Custom_ToolBar", "tabToolBar"},      {"Action_Custom_ShortCut", "tabShortCut"},
-                  {"Action_Custom_Copy", "tabCopy"},            {"Action_Help", "tabHelp"}};
+  } commands[] = {{Cmd::Custom_Setting, "TabSheet_Option"}, {Cmd::Custom_Menu, "tabMenu"},
+                  {Cmd::Custom_ToolBar, "tabToolBar"},      {Cmd::Custom_ShortCut, "tabShortCut"},
+                  {Cmd::Custom_Copy, "tabCopy"},            {Cmd::Help, "tabHelp"}};
   for (const auto& c : commands) {
     const std::string tab = c.tab;
     On(c.command, [this, tab](kit::Action& a) {
@@ -438,24 +391,21 @@ void TApp_Zorvik::FormCreate() {
   writeCache_ = T_DispInfo{};
   rightPressPoint_ = POINT{-1, -1};
   zoomIndex_ = kDefaultZoomIndex;
-  if (kit::Action* z = actions_.Find("Action_Zoom_6")) z->SetChecked(true);
+  Act(kZoomCommands[kDefaultZoomIndex]).SetChecked(true);
   zoomFactor_ = kZoomSteps[zoomIndex_];
   geom_.ZoomFactor = zoomFactor_;
   savedZoom_ = -1;
-  if (kit::Action* g = actions_.Find("Action_Grid_Gray")) grid_.gridColour = static_cast<uint32_t>(g->tag);
+  grid_.gridColour = static_cast<uint32_t>(Act(Cmd::Grid_Gray).tag);
   grid_.gridMode = PenMode::Copy;
-  if (kit::Action* s = actions_.Find("Action_Grid_SubBlue")) grid_.subColour = static_cast<uint32_t>(s->tag);
+  grid_.subColour = static_cast<uint32_t>(Act(Cmd::Grid_SubBlue).tag);
   idleRefresh_ = kIdleRefreshRest;
 
   // System menu: no maximise; the two extra commands on top.
   if (HMENU sys = GetSystemMenu(hwnd, FALSE)) {
     DeleteMenu(sys, SC_MAXIMIZE, MF_BYCOMMAND);
     InsertMenuW(sys, 0, MF_BYPOSITION | MF_SEPARATOR, 0, nullptr);
-    const kit::Action* move = actions_.Find("Action_Move_Monitor");
-    const kit::Action* setting = actions_.Find("Action_Custom_Setting");
-    InsertMenuW(sys, 0, MF_BYPOSITION | MF_STRING, syscmd::kMoveMonitor, W(move ? move->caption : "").c_str());
-    InsertMenuW(sys, 0, MF_BYPOSITION | MF_STRING, syscmd::kCustomSetting,
-                W(setting ? setting->caption : "").c_str());
+    InsertMenuW(sys, 0, MF_BYPOSITION | MF_STRING, syscmd::kMoveMonitor, W(Act(Cmd::Move_Monitor).caption).c_str());
+    InsertMenuW(sys, 0, MF_BYPOSITION | MF_STRING, syscmd::kCustomSetting, W(Act(Cmd::Custom_Setting).caption).c_str());
   }
 
   RECT cr;
@@ -468,7 +418,7 @@ void TApp_Zorvik::FormCreate() {
   square_.Resize(1, 1);
   infoRect_ = RECT{0, cr.bottom, cr.right, cr.bottom};
 
-  if (kit::Action* aero = actions_.Find("Action_Test_AeroThemeOnOff")) aero->SetVisible(CanSetComposition());
+  Act(Cmd::Test_AeroThemeOnOff).SetVisible(CanSetComposition());
   info_.RasterOp = SRCCOPY;
   ApplyBrush();
 
@@ -481,7 +431,7 @@ void TApp_Zorvik::FormCreate() {
   apiTest_ = std::make_unique<TApp_ZorvikAPITest>(*this, *this);
   settings_.AddParticipant([this](const SettingsData& s, uint32_t read) { apiTest_->ApplySettings(s, read); },
                            [this](SettingsData& s) { apiTest_->CollectSettings(s); });
-  On("Action_Test_APITest", [this](kit::Action& a) { apiTest_->ActionExecute(a.Checked()); });
+  On(Cmd::Test_APITest, [this](kit::Action& a) { apiTest_->ActionExecute(a.Checked()); });
   // The window style viewer: its block of the settings file (taken when its
   // window is made; written back as read unless the window exists) and its command.
   settings_.AddParticipant(
@@ -503,7 +453,7 @@ void TApp_Zorvik::FormCreate() {
         s.styleViewer.classMask = p.classMask;
         s.styleViewerClasses = p.classMask;
       });
-  On("Action_WinInfo_StyleVerbose", [this](kit::Action& a) {
+  On(Cmd::WinInfo_StyleVerbose, [this](kit::Action& a) {
     if (created_) StyleViewer().FollowCommand(a.Checked());
   });
   BuildCustomisation();
@@ -523,18 +473,16 @@ void TApp_Zorvik::FormCreate() {
   FormResize();
   StartTimer(kTimerMain, kMainInterval, [this] { Timer_MainTimer(); });
   ShowWindow(hwnd, SW_SHOWNORMAL);
-  kit::Action* top = actions_.Find("Action_Opt_StayOnTop");
-  if (!top || !top->Checked()) {
+  if (!Act(Cmd::Opt_StayOnTop).Checked()) {
     SetWindowPos(hwnd, HWND_TOPMOST, 0, 0, 0, 0, SWP_SHOWWINDOW | SWP_NOMOVE | SWP_NOSIZE);
     SetWindowPos(hwnd, HWND_NOTOPMOST, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE);
   }
   SetForegroundWindow(hwnd);
   // The capture options take effect once (layering for no-self-capture).
-  for (const char* name : {"Action_Capture_NoSelfCapture", "Action_Capture_SmoothCapture"})
-    if (kit::Action* a = actions_.Find(name)) a->Execute();
+  for (Cmd c : {Cmd::Capture_NoSelfCapture, Cmd::Capture_SmoothCapture}) Act(c).Execute();
   RefreshView();
   // The API test window comes back when it was shown at exit.
-  if (kit::Action* a = actions_.Find("Action_Test_APITest"); a && a->Checked()) apiTest_->ActionExecute(true, false);
+  if (Act(Cmd::Test_APITest).Checked()) apiTest_->ActionExecute(true, false);
   if (!settings_.LoadMessage().empty()) ShowStatusMessage(settings_.LoadMessage());
   created_ = true;  // from here on the live state is worth saving
 }
@@ -592,8 +540,7 @@ void TApp_Zorvik::CreateToolBar() {
 }
 
 int TApp_Zorvik::ToolBarHeight() const {
-  const kit::Action* a = actions_.Find("Action_Opt_ToolBar");
-  if (!panelToolBar_ || !a || !a->Checked()) return 0;
+  if (!panelToolBar_ || !Act(Cmd::Opt_ToolBar).Checked()) return 0;
   RECT r;
   GetWindowRect(panelToolBar_, &r);
   return r.bottom - r.top;
@@ -603,18 +550,17 @@ int TApp_Zorvik::ToolBarHeight() const {
 // Window options
 
 void TApp_Zorvik::ApplyStayOnTop() {
-  const kit::Action* a = actions_.Find("Action_Opt_StayOnTop");
-  SetWindowPos(Handle(), a && a->Checked() ? HWND_TOPMOST : HWND_NOTOPMOST, 0, 0, 0, 0,
+  SetWindowPos(Handle(), Act(Cmd::Opt_StayOnTop).Checked() ? HWND_TOPMOST : HWND_NOTOPMOST, 0, 0, 0, 0,
                SWP_NOACTIVATE | SWP_NOMOVE | SWP_NOSIZE);
 }
 
 void TApp_Zorvik::ApplyTitleBar() {
-  const kit::Action* a = actions_.Find("Action_Opt_TitleBar");
+  const bool wanted = Act(Cmd::Opt_TitleBar).Checked();
   LONG_PTR style = GetWindowLongPtrW(Handle(), GWL_STYLE);
   const bool hasCaption = (style & WS_BORDER) && (style & WS_DLGFRAME);
-  if (a && a->Checked() && !hasCaption)
+  if (wanted && !hasCaption)
     style |= WS_CAPTION | WS_THICKFRAME;
-  else if (a && !a->Checked() && hasCaption)
+  else if (!wanted && hasCaption)
     style &= ~static_cast<LONG_PTR>(WS_CAPTION);
   SetWindowLongPtrW(Handle(), GWL_STYLE, style);
   if (readyFlag_ == 1)
@@ -624,8 +570,7 @@ void TApp_Zorvik::ApplyTitleBar() {
 }
 
 void TApp_Zorvik::ApplyToolBarIcons() {
-  const kit::Action* a = actions_.Find("Action_Opt_LargeIcon");
-  const bool large = a && a->Checked();
+  const bool large = Act(Cmd::Opt_LargeIcon).Checked();
   // 18 or 36 pixels at 96 dpi, in buttons of 24 or 42.
   const int size = Scale(large ? 2 * kIconSize : kIconSize);
   HIMAGELIST& list = large ? imageLargeIcon_ : imageIcon_;
@@ -687,18 +632,17 @@ void TApp_Zorvik::MoveToMonitor() {
   SetWindowPos(Handle(), nullptr, target.x, target.y, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
 }
 
-void TApp_Zorvik::CheckComposition(const kit::Action* command) {
+void TApp_Zorvik::CheckComposition(std::optional<CaptureMode> only) {
   // Where the window can be left out of screen copies, composition takes
   // nothing from either mode.
-  if (!IsCompositionEnabled() || canExclude_) return;
+  if (!IsCompositionEnabled() || modes_.CanExclude()) return;
   // A pause whose window tree was taken without composition keeps its picture.
-  if (Paused() && winList_ && !winList_->CompositionWasOn()) return;
+  if (Paused() && modes_.WindowTree() && !modes_.WindowTree()->CompositionWasOn()) return;
   std::wstring lines;
-  for (const char* name : {"Action_Capture_Lupe", "Action_Capture_NoSelfCapture"}) {
-    kit::Action* a = actions_.Find(name);
-    if (!a || !a->Checked() || (command && command != a)) continue;
-    a->SetChecked(false);
-    const std::wstring line = L"\u3000・" + W(CaptionWithoutAccelerator(a->caption));
+  for (CaptureMode m : {CaptureMode::Loupe, CaptureMode::NoSelfCapture}) {
+    if (!modes_.On(m) || (only && *only != m)) continue;
+    modes_.Set(m, false);
+    const std::wstring line = L"\u3000・" + W(CaptionWithoutAccelerator(Act(CommandOfMode(m)).caption));
     lines = lines.empty() ? line : lines + L"\r" + line;
   }
   if (!lines.empty())
@@ -706,9 +650,8 @@ void TApp_Zorvik::CheckComposition(const kit::Action* command) {
 }
 
 void TApp_Zorvik::RecomputeSubGrid2() {
-  const kit::Action* use = actions_.Find("Action_Grid_UseSubElseColor");
-  const kit::Action* second = actions_.Find("Action_Grid_SelSubElseColor");
-  grid_.subColour2 = use && use->Checked() && second ? static_cast<uint32_t>(second->tag) : grid_.subColour;
+  grid_.subColour2 =
+      Act(Cmd::Grid_UseSubElseColor).Checked() ? static_cast<uint32_t>(Act(Cmd::Grid_SelSubElseColor).tag) : grid_.subColour;
 }
 
 bool TApp_Zorvik::ChooseColour(int64_t& colour) {
@@ -723,16 +666,15 @@ bool TApp_Zorvik::ChooseColour(int64_t& colour) {
   return true;
 }
 
-void TApp_Zorvik::SelectGridColour(kit::Action& a) {
-  const kit::Action* setting = actions_.Find("Action_Custom_Setting");
-  if (setting && !setting->Enabled()) return;
+void TApp_Zorvik::SelectGridColour(Cmd c) {
+  if (!Act(Cmd::Custom_Setting).Enabled()) return;
+  kit::Action& a = Act(c);
   const bool shift = KeyHeld(VK_SHIFT), ctrl = KeyHeld(VK_CONTROL);
-  const bool isSecond = a.name == "Action_Grid_SelSubElseColor";
+  const bool isSecond = c == Cmd::Grid_SelSubElseColor;
   bool set = false;
   if (shift || ctrl) {
     if (shift && ctrl) {
-      const CommandDef* def = CommandByName(a.name);
-      a.tag = def ? def->tag : a.tag;
+      a.tag = CommandOf(c).tag;
     } else if (ctrl) {
       a.tag = info_.ColorRef;
     } else {
@@ -748,7 +690,7 @@ void TApp_Zorvik::SelectGridColour(kit::Action& a) {
   if (isSecond) {
     RecomputeSubGrid2();
   } else if (a.Checked()) {
-    if (a.name == "Action_Grid_SelColor") {
+    if (c == Cmd::Grid_SelColor) {
       grid_.gridColour = static_cast<uint32_t>(a.tag);
       grid_.gridMode = PenMode::Copy;
     } else {
@@ -756,8 +698,7 @@ void TApp_Zorvik::SelectGridColour(kit::Action& a) {
       grid_.subGridNone = false;
       RecomputeSubGrid2();
     }
-    kit::Action* disp = actions_.Find("Action_Grid_Disp");
-    if (set && disp) disp->SetChecked(true);
+    if (set) Act(Cmd::Grid_Disp).SetChecked(true);
   }
   FormResize();
 }
@@ -798,7 +739,7 @@ void TApp_Zorvik::FormResize() {
     GetWindowRect(hwnd, &before);
     SetClientSize(hwnd, cw, ch);
     // (A lens may hang its information area below the screen on purpose.)
-    if (grows && !LoupeActive()) KeepGrownWindowInWorkArea(before);
+    if (grows && !modes_.Loupe()) KeepGrownWindowInWorkArea(before);
     // The system may have limited the size: the rest is laid out from what
     // the window really has.
     GetClientRect(hwnd, &cr);
@@ -824,8 +765,7 @@ void TApp_Zorvik::FormResize() {
                  SWP_NOACTIVATE);
   const int divider = infoArea_.DividerX();
   splitterRect_ = RECT{divider - 2, tb + infoRect_.top + infoArea_.LineHeight(), divider + 2, tb + infoRect_.bottom};
-  const kit::Action* gridDisp = actions_.Find("Action_Grid_Disp");
-  const bool grid = gridDisp && gridDisp->Checked();
+  const bool grid = Act(Cmd::Grid_Disp).Checked();
   const int margin = grid ? kRulerMargin : 0;
   // A bitmap that cannot be had (zoom 1 on a huge window) keeps its old size:
   // then the picture is not drawn at all, and the status row says why.
@@ -922,7 +862,7 @@ void TApp_Zorvik::Timer_MainTimer() {
   } busyReset{tickBusy_};
 
   POINT p{0, 0};
-  if (LoupeActive()) {
+  if (modes_.Loupe()) {
     RECT cr;
     GetClientRect(Handle(), &cr);
     POINT origin{0, 0};
@@ -941,7 +881,7 @@ void TApp_Zorvik::Timer_MainTimer() {
   DWORD now = GetTickCount();
   const bool same = p.x == info_.InspectedX && p.y == info_.InspectedY;
   const long elapsed = std::labs(static_cast<long>(static_cast<int32_t>(now - lastCaptureTick_)));
-  if (same && lastCaptureTick_ != 0 && elapsed <= idleRefresh_ && !Smooth()) return;
+  if (same && lastCaptureTick_ != 0 && elapsed <= idleRefresh_ && !modes_.Smooth()) return;
   CaptureAndPaint(p);
   lastCaptureTick_ = now ? now : 1;
   if (idleRefresh_ != kIdleRefreshRest) idleRefresh_ = Clamp(kIdleRefreshRest, 1, 60000);
@@ -980,10 +920,12 @@ void TApp_Zorvik::CaptureAndPaint(POINT p) {
   FillRect(square_.dc, &all, squareBrush_);
 
   DWORD rop = info_.RasterOp;
-  const bool lupeOn = LoupeActive();
-  const bool noSelfOn = NoSelfCaptureActive();
+  const bool lupeOn = modes_.Loupe();
+  const bool noSelfOn = modes_.NoSelfCapture();
   if (!lupeOn && !noSelfOn) rop |= kCaptureBlt;
-  const bool fromPause = Paused() && !pauseNotReady_ && pauseSnapshot_.bitmap && pauseSnapshotLayered_.bitmap;
+  // The frozen screen: without layered windows where our own window must not show.
+  const DibCanvas* frozen = modes_.FrozenPicture(lupeOn || (noSelfOn && CanLayerWindows()));
+  const bool fromPause = frozen != nullptr;
   // Only what lies on a monitor is copied, also on monitors left of or above
   // the primary; the rest of the square keeps its brush.
   const TMyScreenSize& scr = ScreenSize();
@@ -991,10 +933,8 @@ void TApp_Zorvik::CaptureAndPaint(POINT p) {
       MonitorCopyParts(SourceCoordinate(p.x, geom_.SquareHalf, 0), SourceCoordinate(p.y, geom_.SquareHalf, 0), s,
                        scr.Layout());
   if (fromPause) {
-    // The frozen screen: without layered windows where our own window must not show.
-    const DibCanvas& pic = (lupeOn || (noSelfOn && CanLayerWindows())) ? pauseSnapshot_ : pauseSnapshotLayered_;
     for (const CopyPart& c : parts)
-      BitBlt(square_.dc, c.dest.x, c.dest.y, c.source.Width(), c.source.Height(), pic.dc,
+      BitBlt(square_.dc, c.dest.x, c.dest.y, c.source.Width(), c.source.Height(), frozen->dc,
              c.source.left - scr.VirtualLeft(), c.source.top - scr.VirtualTop(), info_.RasterOp);
   } else {
     HDC screen = GetDC(nullptr);
@@ -1028,7 +968,7 @@ void TApp_Zorvik::CaptureAndPaint(POINT p) {
   mark(profile_.picture);
   // Window facts of the point (from the window snapshot while paused).
   if (fromPause) {
-    if (winList_) T_WinList::CopyFacts(winList_->Lookup(p, lupeOn || noSelfOn), info_);
+    if (const T_WinList* tree = modes_.WindowTree()) T_WinList::CopyFacts(tree->Lookup(p, lupeOn || noSelfOn), info_);
   } else {
     GatherWindowFacts(info_, noSelfOn, lupeOn, Handle());
   }
@@ -1063,19 +1003,17 @@ void TApp_Zorvik::StepZoom(int direction) {
   if (savedZoom_ > 0) return;
   const int next = StepZoomIndex(zoomIndex_, direction);
   if (next < 0) return;
-  const std::string name = "Action_Zoom_" + std::to_string(kZoomSteps[next]);
-  if (kit::Action* a = actions_.Find(name)) a->Execute();
+  Act(kZoomCommands[next]).Execute();
 }
 
 void TApp_Zorvik::OnWheel(int delta) {
   const bool up = delta > 0;
   if (GetKeyState(VK_MENU) < 0) {
-    if (kit::Action* a = actions_.Find(up ? "Action_Move_Left" : "Action_Move_Right")) a->Execute();
+    Act(up ? Cmd::Move_Left : Cmd::Move_Right).Execute();
   } else if (GetKeyState(VK_CONTROL) < 0) {
-    if (kit::Action* a = actions_.Find(up ? "Action_Move_Up" : "Action_Move_Down")) a->Execute();
+    Act(up ? Cmd::Move_Up : Cmd::Move_Down).Execute();
   } else {
-    const kit::Action* reverse = actions_.Find("Action_Opt_ZoomWheel");
-    const bool zoomIn = (reverse && reverse->Checked()) ? !up : up;
+    const bool zoomIn = Act(Cmd::Opt_ZoomWheel).Checked() ? !up : up;
     StepZoom(zoomIn ? +1 : -1);
   }
   kit::ProcessMessages();
@@ -1098,10 +1036,8 @@ void TApp_Zorvik::EndActualSize() {
 }
 
 void TApp_Zorvik::HandleException(const std::exception& e) {
-  if (kit::Action* top = actions_.Find("Action_Opt_StayOnTop")) {
-    top->SetChecked(false);
-    if (Handle()) ApplyStayOnTop();
-  }
+  Act(Cmd::Opt_StayOnTop).SetChecked(false);
+  if (Handle()) ApplyStayOnTop();
   ShowNotice(W(e.what()));
 }
 
@@ -1119,16 +1055,6 @@ void TApp_Zorvik::ShowStatusMessage(const std::wstring& text) {
   RefreshView();
 }
 
-bool TApp_Zorvik::Smooth() const {
-  const kit::Action* a = actions_.Find("Action_Capture_SmoothCapture");
-  return a && a->Checked();
-}
-
-bool TApp_Zorvik::NoSelfCaptureActive() const {
-  const kit::Action* a = actions_.Find("Action_Capture_NoSelfCapture");
-  return a && a->Checked() && a->Enabled();
-}
-
 void TApp_Zorvik::SetCapturePoint(POINT p) {
   MoveCapturePoint(p, false);
   RefreshView();
@@ -1142,42 +1068,48 @@ void TApp_Zorvik::SetLengthOrigin(POINT p) {
 
 void TApp_Zorvik::SetZoomIndex(int index) {
   const int zoom = Clamp(index, 0, kZoomStepCount - 1);
-  if (kit::Action* z = actions_.Find("Action_Zoom_" + std::to_string(kZoomSteps[zoom]))) {
-    zoomIndex_ = zoom;
-    z->SetChecked(true);
-    zoomFactor_ = kZoomSteps[zoom];
-    geom_.ZoomFactor = zoomFactor_;
-  }
+  zoomIndex_ = zoom;
+  Act(kZoomCommands[zoom]).SetChecked(true);
+  zoomFactor_ = kZoomSteps[zoom];
+  geom_.ZoomFactor = zoomFactor_;
 }
 
 void TApp_Zorvik::ApplyGrid() {
   for (const GridChoice& g : kGridChoices)
-    if (const kit::Action* a = actions_.Find(g.name); a && a->Checked()) {
-      grid_.gridColour = static_cast<uint32_t>(a->tag);
+    if (const kit::Action& a = Act(g.command); a.Checked()) {
+      grid_.gridColour = static_cast<uint32_t>(a.tag);
       grid_.gridMode = g.mode;
     }
-  if (const kit::Action* a = actions_.Find("Action_Grid_SelColor"); a && a->Checked()) {
-    grid_.gridColour = static_cast<uint32_t>(a->tag);
+  if (const kit::Action& a = Act(Cmd::Grid_SelColor); a.Checked()) {
+    grid_.gridColour = static_cast<uint32_t>(a.tag);
     grid_.gridMode = PenMode::Copy;
   }
-  for (const char* name : kSubGridChoices)
-    if (const kit::Action* a = actions_.Find(name); a && a->Checked()) {
-      grid_.subGridNone = a->name == "Action_Grid_SubNone";
-      if (!grid_.subGridNone) grid_.subColour = static_cast<uint32_t>(a->tag);
+  for (Cmd c : kSubGridChoices)
+    if (const kit::Action& a = Act(c); a.Checked()) {
+      grid_.subGridNone = c == Cmd::Grid_SubNone;
+      if (!grid_.subGridNone) grid_.subColour = static_cast<uint32_t>(a.tag);
     }
-  if (const kit::Action* a = actions_.Find("Action_Grid_SelSubColor"); a && a->Checked()) {
+  if (const kit::Action& a = Act(Cmd::Grid_SelSubColor); a.Checked()) {
     grid_.subGridNone = false;
-    grid_.subColour = static_cast<uint32_t>(a->tag);
+    grid_.subColour = static_cast<uint32_t>(a.tag);
   }
   RecomputeSubGrid2();
   RefreshView();
 }
 
 void TApp_Zorvik::ApplyCaptureMode() {
-  const kit::Action* lupe = actions_.Find("Action_Capture_Lupe");
-  if (lupe && lupe->Checked()) LupeExecute();
+  if (modes_.Loupe()) LupeExecute();
   else UpdateCaptureMovePanel();
-  UpdateCaptureExclusion();
+  modes_.UpdateExclusion();
+}
+
+void TApp_Zorvik::SwitchCaptureMode(CaptureMode m, bool on) {
+  if (modes_.On(m) == on) return;
+  kit::Action& command = Act(CommandOfMode(m));
+  // Pause and the fixed point are turned over by their commands; the
+  // toggles take the mode set here.
+  if (command.autoCheck) modes_.Set(m, on);
+  command.Execute();
 }
 
 void TApp_Zorvik::SetFlipMode(int mode) {
@@ -1219,9 +1151,9 @@ void TApp_Zorvik::PlaceWindow(int x, int y, int width, int height, bool ensureOn
 
 HWND TApp_Zorvik::WindowAtCapturePoint() const {
   const POINT p = CapturePoint();
-  if (!Paused()) return TopWindowFromPoint(p, NoSelfCaptureActive(), LoupeActive(), Handle());
-  if (!winList_) return nullptr;
-  const T_WinItem* item = winList_->Lookup(p, LoupeActive());
+  if (!Paused()) return TopWindowFromPoint(p, modes_.NoSelfCapture(), modes_.Loupe(), Handle());
+  if (!modes_.WindowTree()) return nullptr;
+  const T_WinItem* item = modes_.WindowTree()->Lookup(p, modes_.Loupe());
   return item ? item->handle : nullptr;
 }
 
@@ -1265,8 +1197,7 @@ void TApp_Zorvik::RemoveTickListener(int id) {
 }
 
 void TApp_Zorvik::ApplyToolBar() {
-  const kit::Action* a = actions_.Find("Action_Opt_ToolBar");
-  if (panelToolBar_) ShowWindow(panelToolBar_, a && a->Checked() ? SW_SHOWNA : SW_HIDE);
+  if (panelToolBar_) ShowWindow(panelToolBar_, Act(Cmd::Opt_ToolBar).Checked() ? SW_SHOWNA : SW_HIDE);
   FormResize();
 }
 
@@ -1304,11 +1235,11 @@ LRESULT TApp_Zorvik::HandleMessage(UINT msg, WPARAM wp, LPARAM lp) {
         return 0;
       }
       if (cmd == syscmd::kCustomSetting) {
-        if (kit::Action* a = actions_.Find("Action_Custom_Setting")) a->Trigger();
+        Act(Cmd::Custom_Setting).Trigger();
         return 0;
       }
       if (cmd == syscmd::kMoveMonitor) {
-        if (kit::Action* a = actions_.Find("Action_Move_Monitor")) a->Trigger();
+        Act(Cmd::Move_Monitor).Trigger();
         return 0;
       }
       break;
@@ -1317,8 +1248,8 @@ LRESULT TApp_Zorvik::HandleMessage(UINT msg, WPARAM wp, LPARAM lp) {
       rightPressPoint_ = POINT{GET_X_LPARAM(lp), GET_Y_LPARAM(lp)};
       return 0;
     case msg::kToolBarLeftPress:  // wParam: the button index, from anyone: checked unsigned
-      if (wp < static_cast<WPARAM>(toolbar_.Count()) && toolbar_.At(static_cast<int>(wp)).action &&
-          toolbar_.At(static_cast<int>(wp)).action->name == "Action_Capture_Disp_x1") {
+      if (wp < static_cast<WPARAM>(toolbar_.Count()) &&
+          toolbar_.At(static_cast<int>(wp)).action == &Act(Cmd::Capture_Disp_x1)) {
         ActualSizeButtonPressed();
         return 1;
       }
@@ -1335,7 +1266,7 @@ LRESULT TApp_Zorvik::HandleMessage(UINT msg, WPARAM wp, LPARAM lp) {
     case msg::kActivity:  // read-only, for watchers that wait for the program
       if (wp == activity::kStateBits)
         return static_cast<LRESULT>((Paused() ? activity::kStatePaused : 0) | (Fixed() ? activity::kStateFixed : 0) |
-                                    (LoupeActive() ? activity::kStateLoupe : 0));
+                                    (modes_.Loupe() ? activity::kStateLoupe : 0));
       if (wp == activity::kCapturePoint) return static_cast<LRESULT>(activity::PackPoint(info_.InspectedX, info_.InspectedY));
       if (wp == activity::kLastMouseMove) return static_cast<LRESULT>(activity::LastMouseMove());
       return wp <= UINT_MAX ? static_cast<LRESULT>(activity::Read(static_cast<unsigned>(wp))) : 0;
@@ -1386,7 +1317,7 @@ LRESULT TApp_Zorvik::HandleMessage(UINT msg, WPARAM wp, LPARAM lp) {
     case WM_MOVE: {
       if (!moveGuard_) {
         moveGuard_ = true;
-        const bool refresh = LoupeActive();
+        const bool refresh = modes_.Loupe();
         if (refresh) RefreshView();
         moveGuard_ = false;
         if (refresh) return 0;
@@ -1396,13 +1327,11 @@ LRESULT TApp_Zorvik::HandleMessage(UINT msg, WPARAM wp, LPARAM lp) {
     case WM_DPICHANGED:
       OnDpiChanged(HIWORD(wp), reinterpret_cast<const RECT*>(lp));
       return 0;
-    case WM_DISPLAYCHANGE: {
-      const kit::Action* pause = actions_.Find("Action_Capture_Pause");
-      if (!pause || !pause->Checked()) ScreenSize().Refresh();
+    case WM_DISPLAYCHANGE:
+      if (!Paused()) ScreenSize().Refresh();
       break;
-    }
     case WM_DWMCOMPOSITIONCHANGED:
-      CheckComposition(nullptr);
+      CheckComposition(std::nullopt);
       return 0;
     case WM_ACTIVATEAPP:
       if (!wp) EndActualSize();

@@ -10,6 +10,7 @@
 #include <bitset>
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -37,27 +38,14 @@
 #include "kit/window.h"
 #include "settings/editable_parts.h"
 #include "settings/live_settings.h"
+#include "commands/action_setup.h"
+#include "magnifier/capture_math.h"
+#include "magnifier/capture_modes.h"
+#include "magnifier/dib_canvas.h"
 #include "magnifier/grid_plan.h"
 #include "magnifier/view_geometry.h"
 
 namespace zorvik {
-
-// A 32-bit top-down DIB section selected into its own memory DC.
-struct DibCanvas {
-  HDC dc = nullptr;
-  HBITMAP bitmap = nullptr;
-  HGDIOBJ oldBitmap = nullptr;
-  uint32_t* bits = nullptr;
-  int width = 0, height = 0;
-
-  // Keeps the DC; contents undefined afterwards. Fails (keeping the old
-  // bitmap) when the system refuses, or above maxBytes.
-  bool Resize(int w, int h);
-  static size_t maxBytes;
-  void Free();
-  PixelView View() const { return PixelView{bits, width, height, width}; }
-  ~DibCanvas() { Free(); }
-};
 
 enum class BrushKind { Solid, Clear, Hatch, Bitmap };
 
@@ -100,10 +88,9 @@ public:
   void CaptureAndPaint(POINT p);
   // Number of full captures so far (the idle skip keeps it low).
   uint64_t CaptureCount() const { return captureCount_; }
-  // Whether this system can leave the window out of screen copies (tried
-  // once when the window is made), and whether the window is left out now.
-  bool CanExcludeFromCapture() const { return canExclude_; }
-  bool ExcludedFromCapture() const { return excluded_; }
+  // The capture modes, the frozen screen of a pause, and whether the window
+  // is left out of screen copies.
+  const CaptureModes& Modes() const { return modes_; }
   // Time spent in each phase of the full refreshes so far (for the benchmark).
   struct TickProfile {
     double capture = 0, picture = 0, facts = 0, info = 0, present = 0;
@@ -128,7 +115,6 @@ public:
   void SetCapturePointX(int x);
   void SetCapturePointY(int y);
   void UpdateCaptureMovePanel();
-  const T_WinList* WindowSnapshot() const { return winList_.get(); }
   // The tool windows (the benchmark and tests drive them directly).
   TApp_ZorvikAPITest& APITestWindow() { return *apiTest_; }
   TApp_ZorvikWindowStyle& StyleViewerWindow() { return StyleViewer(); }
@@ -156,8 +142,7 @@ public:
   // --- CaptureState --------------------------------------------------------
   const T_DispInfo& Current() const override { return info_; }
   POINT CapturePoint() const override { return POINT{info_.InspectedX, info_.InspectedY}; }
-  bool Paused() const override;
-  bool Fixed() const override;
+  bool ModeOn(CaptureMode m) const override { return modes_.On(m); }
   int ZoomFactor() const override { return zoomFactor_; }
   bool HoldsWriteCache() const override { return writeCache_.Handle != 0; }
   const T_DispInfo* CachedColour() const override { return writeCache_.HasColour ? &writeCache_ : nullptr; }
@@ -177,6 +162,8 @@ public:
   void ApplyToolBar() override;
   void ApplyGrid() override;
   void ApplyCaptureMode() override;
+  void SetCaptureMode(CaptureMode m, bool on) override { modes_.Set(m, on); }
+  void SwitchCaptureMode(CaptureMode m, bool on) override;
   void SetFlipMode(int mode) override;
   void SetInfoFont(const std::wstring& face, int points) override;
   int DividerX() const override { return infoArea_.DividerX(); }
@@ -195,16 +182,13 @@ public:
   void ShowStatusMessage(const std::wstring& text) override;
   T_DispInfo& WriteCache() override { return writeCache_; }
 
-  // The loupe command checked and enabled; the smooth capture's check.
-  bool LoupeActive() const;
-  bool Smooth() const;
-
 protected:
   LRESULT HandleMessage(UINT msg, WPARAM wp, LPARAM lp) override;
 
 private:
   void BuildActions();
-  void On(const char* name, std::function<void(kit::Action&)> handler);
+  kit::Action& Act(Cmd c) const { return ActionOf(actions_, c); }
+  void On(Cmd c, std::function<void(kit::Action&)> handler);
   void FormCreate();
   void FormDestroy();
   void SaveOnce();
@@ -218,22 +202,26 @@ private:
   void RecomputeSubGrid2();
   void ApplyBrush();
   bool ChooseColour(int64_t& colour);
-  void SelectGridColour(kit::Action& a);
+  void SelectGridColour(Cmd c);
   void ActionZoom(kit::Action& a);
   void OnWheel(int delta);
   void HandleException(const std::exception& e);
   // After the information font or the zoom changed: measure, then lay out.
   void ApplyFont();
-  // Switches off what cannot work under desktop composition; command is
-  // nullptr (composition changed), the loupe or the no-self-capture action.
-  void CheckComposition(const kit::Action* command);
+  // Switches off what cannot work under desktop composition: the loupe and
+  // no-self-capture (composition changed), or only the mode given.
+  void CheckComposition(std::optional<CaptureMode> only);
   void BuildCaptureModeActions();
   // Moves the capture point; `track` keeps it on the monitor it was on.
   void MoveCapturePoint(POINT p, bool track);
   void PauseExecute(bool update);
+  // The pause and fixed-point commands with Ctrl held move the cursor to
+  // the capture point, with Shift the capture point to the cursor, instead;
+  // true when one of those ran.
+  bool RanModifiedMove();
   void FixedExecute();
   void LupeExecute();
-  void MoveExecute(const std::string& name);
+  void MoveExecute(Direction d);
   void AnimateCapturePoint(POINT target);
   void AnimateCursorTo(bool toLengthOrigin);
   void CapturePointFromCursor();
@@ -251,13 +239,9 @@ private:
   void OnRightButtonUp(POINT client);
   LRESULT OnNotify(NMHDR* hdr);
   void RunBound(kit::Action& a);
-  bool NoSelfCaptureActive() const;
-  // Loupe mode and no-self-capture leave the window out of screen copies
-  // where the system can; neither active, the window is copied as any other.
-  void UpdateCaptureExclusion();
-  void ExcludeFromCapture(bool exclude);
 
   kit::ActionList actions_;
+  CaptureModes modes_{actions_};
   MainMenus menus_{actions_};
   MainToolBar toolbar_{actions_, [this](const kit::Action& a) { return MenuCommandOf(a); }};
   CopyFormats copyFormats_;
@@ -307,10 +291,6 @@ private:
 
   GridStyle grid_;
   T_DispInfo info_, writeCache_;
-  std::unique_ptr<T_WinList> winList_;  // the window tree of a pause
-  DibCanvas pauseSnapshot_, pauseSnapshotLayered_;  // the frozen virtual screen
-  bool pauseNotReady_ = false;
-  bool canExclude_ = false, excluded_ = false;
   int captureMonitor_ = 0;
   HWND panelCaptureMove_ = nullptr;
   int heldSpeedButton_ = -1;  // 0 left, 1 up, 2 down, 3 right

@@ -12,10 +12,6 @@
 namespace zorvik {
 
 namespace {
-bool IsMoveCommand(const std::string& name) {
-  Direction d;
-  return MoveDirectionOf(name, d);
-}
 bool AltHeld() { return GetKeyState(VK_MENU) < 0; }
 }  // namespace
 
@@ -50,27 +46,24 @@ bool TApp_Zorvik::OnKeyDown(UINT vk) {
   if (AltHeld()) {
     // The two fixed accelerators that belong to their commands.
     if (vk == VK_F4) {
-      if (kit::Action* a = actions_.Find("Action_File_Exit")) a->Trigger();
+      Act(Cmd::File_Exit).Trigger();
       return true;
     }
     if (vk == VK_F10) {
-      if (kit::Action* a = actions_.Find("Action_Custom_Setting")) a->Trigger();
+      Act(Cmd::Custom_Setting).Trigger();
       return true;
     }
     return false;
   }
   const CommandDef* def = bindings_.Find(static_cast<uint16_t>(vk));
   if (!def) return false;
-  kit::Action* a = actions_.Find(def->name);
-  if (!a) return true;
-  if (IsMoveCommand(a->name)) {  // repeats with the keyboard's auto-repeat
-    const kit::Action* same = actions_.Find("Action_Move_OptMoveBitmap");
-    Direction d;
-    if (same && same->Checked() && MoveDirectionOf(a->name, d))
-      if (kit::Action* mapped = actions_.Find(MoveCommandName(MapMoveByFlip(d, info_.FlipMode)))) a = mapped;
-    a->Execute();
+  Cmd c;
+  if (!CmdOf(def, c)) return true;
+  if (Direction d; MoveDirectionOf(c, d)) {  // repeats with the keyboard's auto-repeat
+    if (Act(Cmd::Move_OptMoveBitmap).Checked()) c = MoveCommand(MapMoveByFlip(d, info_.FlipMode));
+    Act(c).Execute();
   }
-  else if (a->name == "Action_Capture_Disp_x1") BeginActualSize();
+  else if (c == Cmd::Capture_Disp_x1) BeginActualSize();
   return true;
 }
 
@@ -83,13 +76,13 @@ bool TApp_Zorvik::OnKeyUp(UINT vk, bool pressedHere) {
   if (AltHeld()) return false;
   const CommandDef* def = bindings_.Find(static_cast<uint16_t>(vk));
   if (!def) return false;
-  kit::Action* a = actions_.Find(def->name);
-  if (!a || IsMoveCommand(a->name)) return true;
-  if (a->name == "Action_Capture_Disp_x1") {
+  Cmd c;
+  if (Direction d; !CmdOf(def, c) || MoveDirectionOf(c, d)) return true;
+  if (c == Cmd::Capture_Disp_x1) {
     EndActualSize();  // ending the 1:1 view is always safe
     return true;
   }
-  if (pressedHere) RunBound(*a);
+  if (pressedHere) RunBound(Act(c));
   return true;
 }
 
@@ -103,9 +96,7 @@ void TApp_Zorvik::OnRightButtonUp(POINT end) {
     ShowMenu("PopupMenu_Main", p);
     return;
   }
-  const CommandDef* def = gestures_.CommandFor(g);
-  if (!def) return;
-  if (kit::Action* a = actions_.Find(def->name)) RunBound(*a);
+  if (Cmd c; CmdOf(gestures_.CommandFor(g), c)) RunBound(Act(c));
 }
 
 LRESULT TApp_Zorvik::OnNotify(NMHDR* hdr) {

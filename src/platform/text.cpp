@@ -73,20 +73,21 @@ std::string ToUtf8(std::u16string_view s) {
   return out;
 }
 
-std::string CaptionWithoutAccelerator(std::string_view caption) {
+std::string CaptionWithoutAccelerator(std::string_view caption, AcceleratorMark mark) {
   std::string out;
   out.reserve(caption.size());
+  const char* literal = mark == AcceleratorMark::kRemovedForControls ? "&&" : "&";
   for (size_t i = 0; i < caption.size(); ++i) {
     const char c = caption[i];
     // "(&X)" with one ASCII character X: the whole marker.
-    if (c == '(' && i + 3 < caption.size() && caption[i + 1] == '&' && caption[i + 2] != '&' &&
-        static_cast<unsigned char>(caption[i + 2]) < 0x80 && caption[i + 3] == ')') {
+    if (mark != AcceleratorMark::kLetterKept && c == '(' && i + 3 < caption.size() && caption[i + 1] == '&' &&
+        caption[i + 2] != '&' && static_cast<unsigned char>(caption[i + 2]) < 0x80 && caption[i + 3] == ')') {
       i += 3;
       continue;
     }
     if (c == '&') {
       if (i + 1 < caption.size() && caption[i + 1] == '&') {
-        out += '&';
+        out += literal;
         ++i;
       }
       continue;

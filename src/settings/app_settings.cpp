@@ -9,6 +9,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "commands/action_setup.h"
 #include "commands/command_table.h"
 #include "commands/gestures.h"
 #include "commands/keys.h"
@@ -122,81 +123,76 @@ struct Context {
   bool shiftHeld = false, ctrlHeld = false;
 };
 
-kit::Action* Named(const kit::ToolHost& app, const char* name) { return app.ActionNamed(name); }
-bool Checked(const kit::ToolHost& app, const char* name) {
-  const kit::Action* a = app.ActionNamed(name);
-  return a && a->Checked();
-}
-void SetChecked(const kit::ToolHost& app, const char* name, bool on) {
-  if (kit::Action* a = Named(app, name)) a->SetChecked(on);
-}
+kit::Action& Command(const kit::ToolHost& app, Cmd c) { return ActionOf(app.Actions(), c); }
 
-// A flag word whose bits are the checks of commands.
+// A flag word whose bits are the checks of commands, or capture modes.
 struct Flag {
   uint32_t bit;
-  const char* action;
+  Cmd command;
 };
-constexpr Flag kColourLines[] = {{kColorLineRgb, "Action_Color_RGB"},        {kColorLineHtml, "Action_Color_HTML"},
-                                 {kColorLineColorRef, "Action_Color_COLORREF"}, {kColorLineHsv, "Action_Color_HSV"},
-                                 {kColorLineHls, "Action_Color_HLS"},         {kColorLineHlsWin, "Action_Color_HLSWin"}};
-constexpr Flag kExtraColourLines[] = {{kColorLineOkLch, "Action_Color_OKLCH"},
-                                      {kColorLineLab, "Action_Color_Lab"},
-                                      {kColorLineContrast, "Action_Color_Contrast"}};
-constexpr Flag kPosLines[] = {{kPosLineScreen, "Action_Pos_Screen"},
-                              {kPosLineMonitor, "Action_Pos_Monitor"},
-                              {kPosLineClient, "Action_Pos_Client"},
-                              {kPosLineLength, "Action_Pos_Length"}};
+constexpr Flag kColourLines[] = {{kColorLineRgb, Cmd::Color_RGB},           {kColorLineHtml, Cmd::Color_HTML},
+                                 {kColorLineColorRef, Cmd::Color_COLORREF}, {kColorLineHsv, Cmd::Color_HSV},
+                                 {kColorLineHls, Cmd::Color_HLS},           {kColorLineHlsWin, Cmd::Color_HLSWin}};
+constexpr Flag kExtraColourLines[] = {
+    {kColorLineOkLch, Cmd::Color_OKLCH}, {kColorLineLab, Cmd::Color_Lab}, {kColorLineContrast, Cmd::Color_Contrast}};
+constexpr Flag kPosLines[] = {{kPosLineScreen, Cmd::Pos_Screen},
+                              {kPosLineMonitor, Cmd::Pos_Monitor},
+                              {kPosLineClient, Cmd::Pos_Client},
+                              {kPosLineLength, Cmd::Pos_Length}};
 constexpr Flag kWinInfoLines[] = {
-    {kWinInfoHandle, "Action_WinInfo_Handle"},         {kWinInfoClassName, "Action_WinInfo_ClassName"},
-    {kWinInfoText, "Action_WinInfo_Text"},             {kWinInfoWindowSize, "Action_WinInfo_WindowSize"},
-    {kWinInfoClientSize, "Action_WinInfo_ClientSize"}, {kWinInfoRect, "Action_WinInfo_Rect"},
-    {kWinInfoControlId, "Action_WinInfo_ControlID"},   {kWinInfoStyle, "Action_WinInfo_Style"},
-    {kWinInfoParentWindow, "Action_WinInfo_ParentWindow"}, {kWinInfoPid, "Action_WinInfo_PID"},
-    {kWinInfoExeName, "Action_WinInfo_ExeName"},       {kWinInfoFileVersion, "Action_WinInfo_FileVersion"},
-    {kWinInfoStyleVerbose, "Action_WinInfo_StyleVerbose"}, {kWinInfoEnabled, "Action_WinInfo_Enabled"}};
-constexpr Flag kOptions[] = {{kOptStayOnTop, "Action_Opt_StayOnTop"},
-                             {kOptTitleBar, "Action_Opt_TitleBar"},
-                             {kOptToolBar, "Action_Opt_ToolBar"},
-                             {kOptNoSelfCapture, "Action_Capture_NoSelfCapture"},
-                             {kOptSmoothCapture, "Action_Capture_SmoothCapture"},
-                             {kOptApiTest, "Action_Test_APITest"},
-                             {kOptZoomWheel, "Action_Opt_ZoomWheel"},
-                             {kOptLargeIcon, "Action_Opt_LargeIcon"},
-                             {kOptLineTo, "Action_Opt_LineTo"}};
-constexpr Flag kGridFlags[] = {{kGridShown, "Action_Grid_Disp"}, {kGridUseSubElseColor, "Action_Grid_UseSubElseColor"}};
+    {kWinInfoHandle, Cmd::WinInfo_Handle},         {kWinInfoClassName, Cmd::WinInfo_ClassName},
+    {kWinInfoText, Cmd::WinInfo_Text},             {kWinInfoWindowSize, Cmd::WinInfo_WindowSize},
+    {kWinInfoClientSize, Cmd::WinInfo_ClientSize}, {kWinInfoRect, Cmd::WinInfo_Rect},
+    {kWinInfoControlId, Cmd::WinInfo_ControlID},   {kWinInfoStyle, Cmd::WinInfo_Style},
+    {kWinInfoParentWindow, Cmd::WinInfo_ParentWindow}, {kWinInfoPid, Cmd::WinInfo_PID},
+    {kWinInfoExeName, Cmd::WinInfo_ExeName},       {kWinInfoFileVersion, Cmd::WinInfo_FileVersion},
+    {kWinInfoStyleVerbose, Cmd::WinInfo_StyleVerbose}, {kWinInfoEnabled, Cmd::WinInfo_Enabled}};
+// No-self-capture and smooth capture are capture modes: set as the mode
+// state, which their commands' checks show.
+constexpr Flag kOptions[] = {{kOptStayOnTop, Cmd::Opt_StayOnTop},
+                             {kOptTitleBar, Cmd::Opt_TitleBar},
+                             {kOptToolBar, Cmd::Opt_ToolBar},
+                             {kOptNoSelfCapture, Cmd::Capture_NoSelfCapture},
+                             {kOptSmoothCapture, Cmd::Capture_SmoothCapture},
+                             {kOptApiTest, Cmd::Test_APITest},
+                             {kOptZoomWheel, Cmd::Opt_ZoomWheel},
+                             {kOptLargeIcon, Cmd::Opt_LargeIcon},
+                             {kOptLineTo, Cmd::Opt_LineTo}};
+constexpr Flag kGridFlags[] = {{kGridShown, Cmd::Grid_Disp}, {kGridUseSubElseColor, Cmd::Grid_UseSubElseColor}};
+
+bool IsOn(const Context& c, Cmd command) {
+  CaptureMode m;
+  return ModeOfCommand(command, m) ? c.capture.ModeOn(m) : Command(c.app, command).Checked();
+}
+void SetOn(Context& c, Cmd command, bool on) {
+  if (CaptureMode m; ModeOfCommand(command, m)) c.live.SetCaptureMode(m, on);
+  else Command(c.app, command).SetChecked(on);
+}
 
 template <size_t N>
-void ApplyFlags(const kit::ToolHost& app, uint32_t word, const Flag (&flags)[N]) {
-  for (const Flag& f : flags) SetChecked(app, f.action, (word & f.bit) != 0);
+void ApplyFlags(Context& c, uint32_t word, const Flag (&flags)[N]) {
+  for (const Flag& f : flags) SetOn(c, f.command, (word & f.bit) != 0);
 }
 template <size_t N>
-uint32_t CollectFlags(const kit::ToolHost& app, const Flag (&flags)[N]) {
+uint32_t CollectFlags(const Context& c, const Flag (&flags)[N]) {
   uint32_t word = 0;
   for (const Flag& f : flags)
-    if (Checked(app, f.action)) word |= f.bit;
+    if (IsOn(c, f.command)) word |= f.bit;
   return word;
-}
-
-uint32_t TagOf(const kit::ToolHost& app, const char* name, uint32_t fallback) {
-  const kit::Action* a = app.ActionNamed(name);
-  return a ? static_cast<uint32_t>(a->tag) & 0xFFFFFF : fallback;
-}
-void SetTag(const kit::ToolHost& app, const char* name, uint32_t colour) {
-  if (kit::Action* a = Named(app, name)) a->tag = colour & 0xFFFFFF;
 }
 
 // A colour of the general block kept in the tag of a command.
 struct TagColour {
   GeneralRow row;
-  const char* action;
+  Cmd command;
 };
-constexpr TagColour kGridColours[] = {{GeneralRow::kGridColor, "Action_Grid_SelColor"},
-                                      {GeneralRow::kSubGridColor, "Action_Grid_SelSubColor"},
-                                      {GeneralRow::kSubGridElseColor, "Action_Grid_SelSubElseColor"}};
+constexpr TagColour kGridColours[] = {{GeneralRow::kGridColor, Cmd::Grid_SelColor},
+                                      {GeneralRow::kSubGridColor, Cmd::Grid_SelSubColor},
+                                      {GeneralRow::kSubGridElseColor, Cmd::Grid_SelSubElseColor}};
 
-constexpr const char* kFlipActions[] = {"Action_Test_FlipNone",  "Action_Test_FlipHorizontal", "Action_Test_FlipVertical",
-                                        "Action_Test_FlipNone",  "Action_Test_Rotate90",       "Action_Test_Rotate180",
-                                        "Action_Test_Rotate270"};
+constexpr Cmd kFlipCommands[] = {Cmd::Test_FlipNone, Cmd::Test_FlipHorizontal, Cmd::Test_FlipVertical,
+                                 Cmd::Test_FlipNone, Cmd::Test_Rotate90,       Cmd::Test_Rotate180,
+                                 Cmd::Test_Rotate270};
 
 // The grid menu's colour choices are stored by their place in the menu: the
 // grid colour as the index among all grid items, the sub-grid colour
@@ -237,11 +233,11 @@ void ApplyGridChoice(Context& c, const SettingsData& s) {
   const GridMenu menu(c.parts.Menus());
   if (!menu.items) return;
   kit::Action* grid = menu.ColourAt(s.gridColorItem, menu.lineGrid, menu.lineSub);
-  if (!grid) grid = Named(c.app, "Action_Grid_Gray");
+  if (!grid) grid = &Command(c.app, Cmd::Grid_Gray);
   kit::Action* sub = menu.ColourAt(menu.lineSub + 1 + s.subGridColorItem, menu.lineSub, menu.Count());
-  if (!sub) sub = Named(c.app, "Action_Grid_SubBlue");
-  if (grid) grid->SetChecked(true);
-  if (sub) sub->SetChecked(true);
+  if (!sub) sub = &Command(c.app, Cmd::Grid_SubBlue);
+  grid->SetChecked(true);
+  sub->SetChecked(true);
 }
 
 void CollectGridChoice(SettingsData& s, const Context& c) {
@@ -265,11 +261,11 @@ struct Field {
 // A row of the general block whose bits are the checks of commands.
 template <GeneralRow R, auto& Flags>
 void ApplyFlagWord(Context& c, const SettingsData& s) {
-  ApplyFlags(c.app, static_cast<uint32_t>(GeneralFieldOf(R).Get(s)), Flags);
+  ApplyFlags(c, static_cast<uint32_t>(GeneralFieldOf(R).Get(s)), Flags);
 }
 template <GeneralRow R, auto& Flags>
 void CollectFlagWord(SettingsData& s, const Context& c) {
-  GeneralFieldOf(R).Set(s, CollectFlags(c.app, Flags));
+  GeneralFieldOf(R).Set(s, CollectFlags(c, Flags));
 }
 template <GeneralRow R, auto& Flags>
 constexpr Field FlagWord(const char* what) {
@@ -303,18 +299,14 @@ const Field kFields[] = {
     {"zoom", kSectionPrefix, [](Context& c, const SettingsData& s) { c.live.SetZoomIndex(s.zoomIndex); },
      [](SettingsData& s, const Context& c) { s.zoomIndex = static_cast<uint8_t>(c.live.ZoomIndex()); }},
     FlagWord<GeneralRow::kGridFlags, kGridFlags>("grid switches"),
-    // A command missing from the menus collects the row's default.
     {"grid colours", kSectionPrefix,
      [](Context& c, const SettingsData& s) {
        for (const TagColour& t : kGridColours)
-         SetTag(c.app, t.action, static_cast<uint32_t>(GeneralFieldOf(t.row).Get(s)));
+         Command(c.app, t.command).tag = static_cast<uint32_t>(GeneralFieldOf(t.row).Get(s)) & 0xFFFFFF;
      },
      [](SettingsData& s, const Context& c) {
-       const SettingsData defaults;
-       for (const TagColour& t : kGridColours) {
-         const GeneralField& f = GeneralFieldOf(t.row);
-         f.Set(s, TagOf(c.app, t.action, static_cast<uint32_t>(f.Get(defaults))));
-       }
+       for (const TagColour& t : kGridColours)
+         GeneralFieldOf(t.row).Set(s, static_cast<uint32_t>(Command(c.app, t.command).tag) & 0xFFFFFF);
      }},
     {"grid and sub-grid colour choice", kSectionPrefix,
      [](Context& c, const SettingsData& s) {
@@ -326,9 +318,9 @@ const Field kFields[] = {
     // In the extension; a file without one (or with a damaged one) holds the
     // default, all off.
     {"colour form lines", kSectionPrefix,
-     [](Context& c, const SettingsData& s) { ApplyFlags(c.app, s.extraColourLines, kExtraColourLines); },
+     [](Context& c, const SettingsData& s) { ApplyFlags(c, s.extraColourLines, kExtraColourLines); },
      [](SettingsData& s, const Context& c) {
-       s.extraColourLines = static_cast<uint16_t>(CollectFlags(c.app, kExtraColourLines));
+       s.extraColourLines = static_cast<uint16_t>(CollectFlags(c, kExtraColourLines));
      }},
     FlagWord<GeneralRow::kPosLines, kPosLines>("position lines"),
     FlagWord<GeneralRow::kWinInfoLines, kWinInfoLines>("window lines"),
@@ -349,18 +341,18 @@ const Field kFields[] = {
        c.live.ApplyToolBar();
      },
      CollectFlagWord<GeneralRow::kOptions, kOptions>},
-    // Both marks in turn (the same exclusive group), loupe first.
+    // Both modes in turn (they exclude each other), loupe first.
     {"capture mode and fixed point", kSectionPrefix,
      [](Context& c, const SettingsData& s) {
-       SetChecked(c.app, "Action_Capture_Lupe", (s.captureMode & kCaptureLoupe) == kCaptureLoupe);
-       SetChecked(c.app, "Action_Capture_Fixed", (s.captureMode & kCaptureFixed) == kCaptureFixed);
+       c.live.SetCaptureMode(CaptureMode::Loupe, (s.captureMode & kCaptureLoupe) == kCaptureLoupe);
+       c.live.SetCaptureMode(CaptureMode::Fixed, (s.captureMode & kCaptureFixed) == kCaptureFixed);
        if (c.capture.Fixed()) c.live.SetCapturePoint(POINT{s.fixedPointX, s.fixedPointY});
        c.live.ApplyCaptureMode();
      },
      [](SettingsData& s, const Context& c) {
-       s.captureMode = Checked(c.app, "Action_Capture_Lupe")    ? kCaptureLoupe
-                       : Checked(c.app, "Action_Capture_Fixed") ? kCaptureFixed
-                                                                : 0;
+       s.captureMode = c.capture.ModeOn(CaptureMode::Loupe) ? kCaptureLoupe
+                       : c.capture.Fixed()                   ? kCaptureFixed
+                                                             : 0;
        s.fixedPointX = c.capture.CapturePoint().x;
        s.fixedPointY = c.capture.CapturePoint().y;
      }},
@@ -410,7 +402,7 @@ const Field kFields[] = {
      [](Context& c, const SettingsData& s) {
        const int m = static_cast<int>(s.flipMode & 0xFF);
        c.live.SetFlipMode(m);
-       SetChecked(c.app, m <= 6 ? kFlipActions[m] : "Action_Test_FlipNone", true);
+       Command(c.app, m <= 6 ? kFlipCommands[m] : Cmd::Test_FlipNone).SetChecked(true);
      },
      [](SettingsData& s, const Context& c) { s.flipMode = c.capture.Current().FlipMode; }},
     {"font and column divider", kSectionFont,

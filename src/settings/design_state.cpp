@@ -1,5 +1,6 @@
 #include "settings/design_state.h"
 
+#include "commands/action_setup.h"
 #include "kit/tool_host.h"
 #include "settings/live_settings.h"
 
@@ -10,18 +11,17 @@ namespace {
 constexpr const char* kCatZoom = "拡大倍率";
 constexpr const char* kCatGrid = "グリッド";
 
-// The commands whose checks Reset restores: by name, or every toggle of a
-// category (the information lines).
-const char* const kCheckedCommands[] = {
-    "Action_Grid_Disp",        "Action_Grid_UseSubElseColor",  "Action_Opt_StayOnTop",
-    "Action_Opt_TitleBar",     "Action_Opt_ToolBar",           "Action_Capture_Pause",
-    "Action_Capture_Lupe",     "Action_Capture_Fixed",         "Action_Capture_NoSelfCapture",
-    "Action_Capture_SmoothCapture",
+// The commands whose checks Reset restores: these, or every toggle of a
+// category (the information lines). The capture modes among them are
+// switched as modes.
+constexpr Cmd kCheckedCommands[] = {
+    Cmd::Grid_Disp,     Cmd::Grid_UseSubElseColor, Cmd::Opt_StayOnTop,         Cmd::Opt_TitleBar,
+    Cmd::Opt_ToolBar,   Cmd::Capture_Pause,        Cmd::Capture_Lupe,          Cmd::Capture_Fixed,
+    Cmd::Capture_NoSelfCapture, Cmd::Capture_SmoothCapture,
 };
 const char* const kLineCategories[] = {"カーソル位置情報", "カラー情報", "ウィンドウ情報"};
 // The three grid colours live in the tags of their choosing commands.
-const char* const kColourCommands[] = {"Action_Grid_SelColor", "Action_Grid_SelSubColor",
-                                       "Action_Grid_SelSubElseColor"};
+constexpr Cmd kColourCommands[] = {Cmd::Grid_SelColor, Cmd::Grid_SelSubColor, Cmd::Grid_SelSubElseColor};
 
 // The grid colour and sub-grid colour choices: a handler that checks its
 // own command, so only the one to be checked is run.
@@ -52,15 +52,14 @@ void SettingsDesignState::Record(const kit::ActionList& actions, int zoomIndex) 
   zoomIndex_ = zoomIndex;
   checks_.clear();
   colours_.clear();
-  auto keep = [this](const kit::Action& a) { checks_.push_back(Check{a.name, a.Checked()}); };
+  // The list is in table order: a row's place is its command.
+  auto keep = [&](size_t i) { checks_.push_back(Check{static_cast<Cmd>(i), actions.At(i).Checked()}); };
   for (size_t i = 0; i < actions.Count(); ++i)
-    if (IsGridChoice(actions.At(i))) keep(actions.At(i));
-  for (const char* name : kCheckedCommands)
-    if (const kit::Action* a = actions.Find(name)) keep(*a);
+    if (IsGridChoice(actions.At(i))) keep(i);
+  for (Cmd c : kCheckedCommands) keep(IndexOf(c));
   for (const char* category : kLineCategories)
-    for (const kit::Action* a : ToggleActions(actions, category)) keep(*a);
-  for (const char* name : kColourCommands)
-    if (const kit::Action* a = actions.Find(name)) colours_.push_back(Colour{a->name, a->tag});
+    for (const kit::Action* a : ToggleActions(actions, category)) keep(static_cast<size_t>(actions.IndexOf(a)));
+  for (Cmd c : kColourCommands) colours_.push_back(Colour{c, ActionOf(actions, c).tag});
 }
 
 void SettingsDesignState::Restore(kit::ToolHost& app, LiveSettings& live) const {
@@ -69,23 +68,24 @@ void SettingsDesignState::Restore(kit::ToolHost& app, LiveSettings& live) const 
   const std::vector<kit::Action*> zooms = ZoomActions(actions);
   if (zoomIndex_ >= 0 && static_cast<size_t>(zoomIndex_) < zooms.size() && live.ZoomIndex() != zoomIndex_)
     zooms[static_cast<size_t>(zoomIndex_)]->Execute();
-  for (const Colour& c : colours_)
-    if (kit::Action* a = actions.Find(c.name)) a->tag = c.tag;
+  for (const Colour& c : colours_) ActionOf(actions, c.command).tag = c.tag;
   // What is to be on first, then what is to be off: checking a member of an
   // exclusive group has already unchecked the others of its group.
   for (const bool on : {true, false}) {
     for (const Check& c : checks_) {
       if (c.checked != on) continue;
-      kit::Action* a = actions.Find(c.name);
-      if (!a || a->Checked() == c.checked) continue;
-      if (IsGridChoice(*a)) {
-        if (on) a->Execute();
-        else a->SetChecked(false);
-      } else if (a->autoCheck) {
-        a->SetChecked(c.checked);
-        a->Execute();
+      kit::Action& a = ActionOf(actions, c.command);
+      if (a.Checked() == c.checked) continue;
+      if (CaptureMode m; ModeOfCommand(c.command, m)) {
+        live.SwitchCaptureMode(m, on);
+      } else if (IsGridChoice(a)) {
+        if (on) a.Execute();
+        else a.SetChecked(false);
+      } else if (a.autoCheck) {
+        a.SetChecked(c.checked);
+        a.Execute();
       } else {
-        a->Execute();  // pause, fixed point, grid display: the handler turns the check over
+        a.Execute();  // grid display: the handler turns the check over
       }
     }
   }

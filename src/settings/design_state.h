@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "commands/command_table.h"
 #include "kit/action.h"
 
 namespace zorvik {
@@ -26,18 +27,19 @@ public:
 
   int ZoomIndex() const { return zoomIndex_; }
   struct Check {
-    std::string name;
+    Cmd command;
     bool checked;
   };
   struct Colour {
-    std::string name;
+    Cmd command;
     int64_t tag;
   };
   const std::vector<Check>& Checks() const { return checks_; }
   const std::vector<Colour>& Colours() const { return colours_; }
 
   // Puts everything back, running each changed command's handler so that
-  // the main window follows; the length origin returns to (0, 0).
+  // the main window follows (the capture modes are switched through `live`);
+  // the length origin returns to (0, 0).
   void Restore(kit::ToolHost& app, LiveSettings& live) const;
 
 private:

@@ -5,6 +5,8 @@
 
 #include <string>
 
+#include "inspection/capture_state.h"
+
 namespace zorvik {
 
 class LiveSettings {
@@ -12,12 +14,22 @@ public:
   virtual ~LiveSettings() = default;
 
   // After the commands' checks changed without running them: the window
-  // options, the grid's checks or colours, the loupe or fixed command.
+  // options, the grid's checks or colours; and after the loupe or fixed
+  // mode was set (SetCaptureMode).
   virtual void ApplyStayOnTop() = 0;
   virtual void ApplyTitleBar() = 0;
   virtual void ApplyToolBar() = 0;  // shown or hidden, icon size
   virtual void ApplyGrid() = 0;
   virtual void ApplyCaptureMode() = 0;
+
+  // A capture mode set as plain state (its command's check mark shows it):
+  // what follows from the loupe and fixed modes comes with ApplyCaptureMode,
+  // from the capture options when the window starts.
+  virtual void SetCaptureMode(CaptureMode m, bool on) = 0;
+  // A capture mode switched as its command switches it, with all that
+  // follows (the frozen screen of a pause, layering, the timer); nothing when
+  // it is so already.
+  virtual void SwitchCaptureMode(CaptureMode m, bool on) = 0;
 
   virtual void SetFlipMode(int mode) = 0;
   // The information font by face and size in points.

@@ -123,6 +123,49 @@ TEST_F(AppSettingsTest, AFileIsAppliedInTableOrderAndCollectedBackToTheSameBytes
   EXPECT_TRUE(written == bytes);  // byte for byte
 }
 
+// The capture modes the file keeps (loupe or fixed point, no-self-capture,
+// smooth capture) are set as the mode state, which the commands' checks
+// show, and are collected back from it; a file with both the loupe and the
+// fixed bit takes the fixed point, the later of the two.
+TEST_F(AppSettingsTest, TheCaptureModesRoundTripThroughTheModeState) {
+  const struct {
+    uint16_t captureMode;
+    uint32_t options;
+    bool loupe, fixed, noSelf, smooth;
+    uint16_t collected;
+  } kCases[] = {
+      {kCaptureNormal, 0, false, false, false, false, kCaptureNormal},
+      {kCaptureLoupe, kOptNoSelfCapture, true, false, true, false, kCaptureLoupe},
+      {kCaptureFixed, kOptSmoothCapture, false, true, false, true, kCaptureFixed},
+      {kCaptureLoupe | kCaptureFixed, kOptNoSelfCapture | kOptSmoothCapture, false, true, true, true, kCaptureFixed},
+  };
+  for (const auto& c : kCases) {
+    SCOPED_TRACE(std::to_string(c.captureMode) + " " + std::to_string(c.options));
+    SettingsData stored;
+    stored.captureMode = c.captureMode;
+    stored.options = static_cast<uint16_t>(c.options | kOptTitleBar | kOptToolBar | kOptLineTo);
+    WriteAll(file_, WriteSettings(stored));
+    fakes::FakeMainWindow main;
+    AppSettings settings(main, main, main, main);
+    ASSERT_TRUE(settings.Load(file_, false, false));
+    const struct {
+      CaptureMode mode;
+      bool on;
+    } want[] = {{CaptureMode::Loupe, c.loupe},
+                {CaptureMode::Fixed, c.fixed},
+                {CaptureMode::NoSelfCapture, c.noSelf},
+                {CaptureMode::Smooth, c.smooth},
+                {CaptureMode::Pause, false}};
+    for (const auto& w : want) {
+      EXPECT_EQ(main.ModeOn(w.mode), w.on) << static_cast<int>(w.mode);
+      EXPECT_EQ(main.actions.Find(CommandOf(CommandOfMode(w.mode)).name)->Checked(), w.on) << static_cast<int>(w.mode);
+    }
+    const SettingsData collected = settings.Collect();
+    EXPECT_EQ(collected.captureMode, c.collected);
+    EXPECT_EQ(collected.options, stored.options);
+  }
+}
+
 // Shift held at start puts the window at the origin, Ctrl lets it stay off
 // the screen; both held take nothing from the file.
 TEST_F(AppSettingsTest, TheKeysHeldAtStartChangeWhereTheWindowGoes) {

@@ -96,7 +96,7 @@ protected:
 
 TEST_P(CaptureExclusion, BothModesAreKeptOrRefusedAsTheSystemAllows) {
   const SystemCase& c = GetParam();
-  EXPECT_EQ(app_.CanExcludeFromCapture(), c.canExclude);
+  EXPECT_EQ(app_.Modes().CanExclude(), c.canExclude);
   EXPECT_EQ(MainAffinity(), 0u) << "the trial at start leaves the window in copies";
   for (const char* mode : {"Action_Capture_Lupe", "Action_Capture_NoSelfCapture"}) {
     SCOPED_TRACE(mode);
@@ -111,7 +111,7 @@ TEST_P(CaptureExclusion, BothModesAreKeptOrRefusedAsTheSystemAllows) {
       EXPECT_EQ(notice, L"");
       EXPECT_TRUE(a->Checked());
     }
-    EXPECT_EQ(app_.ExcludedFromCapture(), c.canExclude);
+    EXPECT_EQ(app_.Modes().Excluded(), c.canExclude);
     EXPECT_EQ(MainAffinity(), c.canExclude ? kExcludeFromCapture : 0u);
     // Off again: loupe mode shares its group with the fixed capture, whose
     // command taken twice leaves both off; no-self-capture toggles.
@@ -124,7 +124,7 @@ TEST_P(CaptureExclusion, BothModesAreKeptOrRefusedAsTheSystemAllows) {
       }
     }
     EXPECT_FALSE(a->Checked());
-    EXPECT_FALSE(app_.ExcludedFromCapture());
+    EXPECT_FALSE(app_.Modes().Excluded());
     EXPECT_EQ(MainAffinity(), 0u);
   }
   // Only the main window is ever left out.
@@ -146,7 +146,7 @@ TEST_P(CaptureExclusion, ThePausePictureWithoutTheWindowIsTakenWithTheWindowLeft
       c.canExclude ? std::vector<std::pair<HWND, DWORD>>{{app_.Handle(), 0}, {app_.Handle(), kExcludeFromCapture}}
                    : std::vector<std::pair<HWND, DWORD>>{};
   EXPECT_EQ(fake_.calls, expected);
-  EXPECT_EQ(app_.ExcludedFromCapture(), c.canExclude);
+  EXPECT_EQ(app_.Modes().Excluded(), c.canExclude);
   Run("Action_Capture_Pause");
   Run("Action_Capture_NoSelfCapture");
   EXPECT_EQ(MainAffinity(), 0u);

@@ -2,8 +2,10 @@
 // editable parts, live settings, copy host), for testing a subsystem
 // without the real window: plain state that a test sets and reads, the real
 // command list, menus and toolbar model, and a log of every live call with
-// its arguments. Paused and fixed are their commands' checks, as in the
-// main window; what a setter is given reads back from the matching getter.
+// its arguments. The capture modes are held by the main window's own mode
+// object, whose state the commands' checks show; setting one as plain state
+// is no live call. What a setter is given reads back from the matching
+// getter.
 #pragma once
 #include <windows.h>
 
@@ -23,6 +25,7 @@
 #include "inspection/capture_state.h"
 #include "inspection/disp_info.h"
 #include "kit/tool_host.h"
+#include "magnifier/capture_modes.h"
 #include "platform/win_text.h"
 #include "settings/editable_parts.h"
 #include "settings/live_settings.h"
@@ -66,8 +69,7 @@ public:
   // --- CaptureState ----------------------------------------------------------
   const zorvik::T_DispInfo& Current() const override { return info; }
   POINT CapturePoint() const override { return POINT{info.InspectedX, info.InspectedY}; }
-  bool Paused() const override { return Checked("Action_Capture_Pause"); }
-  bool Fixed() const override { return Checked("Action_Capture_Fixed"); }
+  bool ModeOn(zorvik::CaptureMode m) const override { return modes.On(m); }
   int ZoomFactor() const override { return zoomFactor; }
   bool HoldsWriteCache() const override { return writeCache.Handle != 0; }
   const zorvik::T_DispInfo* CachedColour() const override { return writeCache.HasColour ? &writeCache : nullptr; }
@@ -87,6 +89,11 @@ public:
   void ApplyToolBar() override { Log("ApplyToolBar"); }
   void ApplyGrid() override { Log("ApplyGrid"); }
   void ApplyCaptureMode() override { Log("ApplyCaptureMode"); }
+  void SetCaptureMode(zorvik::CaptureMode m, bool on) override { modes.Set(m, on); }
+  void SwitchCaptureMode(zorvik::CaptureMode m, bool on) override {
+    Log("SwitchCaptureMode " + std::to_string(static_cast<int>(m)) + (on ? " on" : " off"));
+    modes.Set(m, on);
+  }
   void SetFlipMode(int mode) override {
     Log("SetFlipMode " + std::to_string(mode));
     info.FlipMode = static_cast<uint8_t>(mode & 0xFF);
@@ -146,6 +153,7 @@ public:
 
   // The state, set and read by the tests.
   zorvik::kit::ActionList actions;
+  zorvik::CaptureModes modes{actions};
   zorvik::MainMenus menus{actions};
   zorvik::MainToolBar toolbar{actions, [](const zorvik::kit::Action& a) { return static_cast<UINT>(a.id); }};
   zorvik::BindingList bindings = zorvik::BindingList::Defaults(), defaultBindings = zorvik::BindingList::Defaults();

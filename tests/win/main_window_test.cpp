@@ -230,7 +230,7 @@ TEST_F(MainWindowTest, PauseAndUpdateAreIgnoredWhileThePauseSnapshotIsTaken) {
   app_.onCaptured = nullptr;
   EXPECT_GE(nested, 1);
   EXPECT_TRUE(app_.Paused());
-  EXPECT_NE(app_.WindowSnapshot(), nullptr);
+  EXPECT_NE(app_.Modes().WindowTree(), nullptr);
   pause->Trigger();
   EXPECT_FALSE(app_.Paused());
 }

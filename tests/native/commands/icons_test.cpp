@@ -92,6 +92,28 @@ TEST(CommandIcons, EveryIndexBelongsToOneCommand) {
   EXPECT_EQ(SeparatorCommand().icon, -1);
 }
 
+// Icons are kept by the command's typed identifier: a command has one exactly
+// when its row carries an image-list index, and drawing it by identifier or
+// by that index gives the same pixels.
+TEST(CommandIcons, ACommandHasAnIconExactlyWhenItsRowHasAnIndex) {
+  for (size_t i = 0; i < CommandCount(); ++i) {
+    const Cmd cmd = static_cast<Cmd>(i);
+    const CommandDef& row = CommandOf(cmd);
+    SCOPED_TRACE(row.name);
+    Pixels byCmd(kIconSize * kIconSize, kGarbage);
+    const bool drawn = DrawCommandIconOf(cmd, byCmd.data());
+    EXPECT_EQ(drawn, row.icon >= 0);
+    if (!drawn) {
+      EXPECT_EQ(byCmd, Pixels(kIconSize * kIconSize, kGarbage));
+      continue;
+    }
+    Pixels byIndex(kIconSize * kIconSize, kGarbage);
+    ASSERT_TRUE(DrawCommandIcon(row.icon, byIndex.data()));
+    EXPECT_EQ(byCmd, byIndex);
+  }
+  EXPECT_FALSE(DrawCommandIconOf(Cmd::Zoom_1, nullptr));
+}
+
 TEST(CommandIcons, UnknownIndicesAreRefusedAndLeaveThePixelsAlone) {
   for (int index : {-1, -1000, CommandIconCount(), CommandIconCount() + 1, 1 << 20}) {
     SCOPED_TRACE(index);

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <set>
 #include <string>
 #include <vector>
@@ -124,6 +125,72 @@ TEST(KeyBindings, FirstBindingOfAKeyWins) {
   EXPECT_EQ(list.RemoveKey(0x46), 0u);
   ASSERT_EQ(list.Count(), 1u);
   EXPECT_EQ(list.Find(0x5A), picture);
+}
+
+// The shortcut page's edits on a small list: each case starts from the same
+// bindings and names the list after the edit and the commands that lost a
+// key. A key bound twice (F: fixed, then pause) shows the fault of an edit
+// that looks only at the first binding or only at the command.
+TEST(KeyBindings, AssignUnassignAndUnassignCommand) {
+  const CommandDef* pause = &CommandOf(Cmd::Capture_Pause);
+  const CommandDef* fixed = &CommandOf(Cmd::Capture_Fixed);
+  const CommandDef* help = &CommandOf(Cmd::Help);
+  constexpr uint16_t kF = 0x46, kEsc = 0x1B, kG = 0x47, kOutside = 0xE5;  // kOutside: not in the fixed set
+  auto start = [&] {
+    BindingList list;
+    list.Add(kF, fixed);
+    list.Add(kEsc, pause);
+    list.Add(kF, pause);
+    list.Add(kOutside, pause);
+    list.Add(kOutside, help);
+    return list;
+  };
+  struct Case {
+    const char* what;
+    std::function<BindingList::Change(BindingList&)> edit;
+    std::vector<KeyBinding> after;
+    bool changed;
+    std::vector<const CommandDef*> lost;
+  };
+  const Case cases[] = {
+      {"a free key is bound", [&](BindingList& l) { return l.Assign(kG, help); },
+       {{kF, fixed}, {kEsc, pause}, {kF, pause}, {kOutside, pause}, {kOutside, help}, {kG, help}}, true, {}},
+      {"a key that runs the command already stays as it is", [&](BindingList& l) { return l.Assign(kF, fixed); },
+       {{kF, fixed}, {kEsc, pause}, {kF, pause}, {kOutside, pause}, {kOutside, help}}, false, {}},
+      {"a key bound twice goes to the new command alone", [&](BindingList& l) { return l.Assign(kF, help); },
+       {{kEsc, pause}, {kOutside, pause}, {kOutside, help}, {kF, help}}, true, {fixed, pause}},
+      {"the command bound behind takes the key whole", [&](BindingList& l) { return l.Assign(kF, pause); },
+       {{kEsc, pause}, {kOutside, pause}, {kOutside, help}, {kF, pause}}, true, {fixed, pause}},
+      {"no key, no command", [&](BindingList& l) {
+         l.Assign(0, help);
+         return l.Assign(kG, nullptr);
+       },
+       {{kF, fixed}, {kEsc, pause}, {kF, pause}, {kOutside, pause}, {kOutside, help}}, false, {}},
+      {"unassigning a key takes every binding of it", [&](BindingList& l) { return l.Unassign(kF); },
+       {{kEsc, pause}, {kOutside, pause}, {kOutside, help}}, true, {fixed, pause}},
+      {"unassigning a free key changes nothing", [&](BindingList& l) { return l.Unassign(kG); },
+       {{kF, fixed}, {kEsc, pause}, {kF, pause}, {kOutside, pause}, {kOutside, help}}, false, {}},
+      // Esc runs pause: it goes whole; F runs fixed, so only pause's binding
+      // behind it goes; the key outside the set keeps help behind it.
+      {"a command loses every key", [&](BindingList& l) { return l.UnassignCommand(pause); },
+       {{kF, fixed}, {kOutside, help}}, true, {pause}},
+      {"a key that runs the command goes whole", [&](BindingList& l) { return l.UnassignCommand(fixed); },
+       {{kEsc, pause}, {kOutside, pause}, {kOutside, help}}, true, {fixed, pause}},
+      {"a command without keys", [&](BindingList& l) { return l.UnassignCommand(&CommandOf(Cmd::Zoom_Up)); },
+       {{kF, fixed}, {kEsc, pause}, {kF, pause}, {kOutside, pause}, {kOutside, help}}, false, {}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    BindingList list = start();
+    const BindingList::Change change = c.edit(list);
+    ASSERT_EQ(list.Count(), c.after.size());
+    for (size_t i = 0; i < c.after.size(); ++i) {
+      EXPECT_EQ(list.Items()[i].key, c.after[i].key) << i;
+      EXPECT_EQ(list.Items()[i].command, c.after[i].command) << i;
+    }
+    EXPECT_EQ(change.changed, c.changed);
+    EXPECT_EQ(change.lost, c.lost);
+  }
 }
 
 TEST(KeyBindings, GestureNamesAndDefaults) {

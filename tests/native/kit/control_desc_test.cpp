@@ -45,6 +45,24 @@ TEST(PlaceControls, GroupChildrenLiveInTheGroupsContainerAtItsOffset) {
   EXPECT_EQ(p[5].rect.left, 1);
 }
 
+// A scroll box holds its content panel as a panel holds its rows; a group
+// inside the content is a window of the content, not of the box.
+TEST(PlaceControls, AScrollBoxHoldsItsContentAsAPanelDoes) {
+  const ControlTableDesc table = {
+      {ControlKind::ScrollBox, "ScrollBox_S", "", {8, 30, 200, 100}, "", kBorder},
+      {ControlKind::Panel, "Panel_Body", "", {0, 0, 180, 400}, "ScrollBox_S"},
+      {ControlKind::GroupBox, "GroupBox_G", "g", {4, 200, 170, 60}, "Panel_Body"},
+      {ControlKind::Edit, "Edit_E", "", {8, 20, 100, 20}, "GroupBox_G"},
+  };
+  EXPECT_TRUE(CheckTable(table).empty());
+  const std::vector<Placement> p = PlaceControls(table);
+  EXPECT_EQ(p[1].container, 0);
+  EXPECT_EQ(p[2].container, 1);
+  EXPECT_EQ(p[3].container, 1);
+  EXPECT_EQ(p[3].rect.left, 12);
+  EXPECT_EQ(p[3].rect.top, 220);
+}
+
 TEST(CheckTable, NamesEveryMistake) {
   const ControlTableDesc good = {
       {ControlKind::Panel, "Panel_A", "", {0, 0, 10, 10}},

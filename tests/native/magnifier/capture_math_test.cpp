@@ -141,15 +141,15 @@ TEST(CaptureMath, RepeatTimings) {
 namespace zorvik {
 namespace {
 
-TEST(CaptureMath, MoveCommandNamesRoundTrip) {
+TEST(CaptureMath, MoveCommandsRoundTrip) {
   for (Direction d : {Direction::Left, Direction::Right, Direction::Up, Direction::Down}) {
     Direction back = d == Direction::Left ? Direction::Right : Direction::Left;
-    ASSERT_TRUE(MoveDirectionOf(MoveCommandName(d), back));
+    ASSERT_TRUE(MoveDirectionOf(MoveCommand(d), back));
     EXPECT_EQ(back, d);
   }
-  EXPECT_STREQ(MoveCommandName(Direction::Up), "Action_Move_Up");
+  EXPECT_EQ(MoveCommand(Direction::Up), Cmd::Move_Up);
   Direction d = Direction::Up;
-  EXPECT_FALSE(MoveDirectionOf("Action_Move_Monitor", d));
+  EXPECT_FALSE(MoveDirectionOf(Cmd::Move_Monitor, d));
   EXPECT_EQ(d, Direction::Up);
 }
 

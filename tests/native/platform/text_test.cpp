@@ -19,5 +19,35 @@ TEST(Text, MalformedInputBecomesReplacementCharacters) {
   EXPECT_EQ(ToUtf8(std::u16string(1, u'\xD800')), "\xEF\xBF\xBD");  // lone surrogate
 }
 
+// The three forms of a caption without its marker, side by side: plain
+// text, text for a control that reads "&" as a marker (a literal "&" must
+// stay doubled, or the control would underline the letter after it), and
+// the text a button draws (for measuring: the marked letter stays).
+TEST(Text, CaptionWithoutAcceleratorForEachUse) {
+  struct Case {
+    const char* caption;
+    const char* removed;
+    const char* forControls;
+    const char* letterKept;
+  };
+  const Case cases[] = {
+      {"一時停止(&P)", "一時停止", "一時停止", "一時停止(P)"},
+      {"追加(&A) ->", "追加 ->", "追加 ->", "追加(A) ->"},
+      {"A && B(&X)", "A & B", "A && B", "A & B(X)"},
+      {"&Open", "Open", "Open", "Open"},
+      {"R&&D", "R&D", "R&&D", "R&D"},
+      {"(&&)", "(&)", "(&&)", "(&)"},
+      {"末尾&", "末尾", "末尾", "末尾"},
+      {"色選択(&U)...", "色選択...", "色選択...", "色選択(U)..."},
+      {"", "", "", ""},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(CaptionWithoutAccelerator(c.caption), c.removed) << c.caption;
+    EXPECT_EQ(CaptionWithoutAccelerator(c.caption, AcceleratorMark::kRemoved), c.removed) << c.caption;
+    EXPECT_EQ(CaptionWithoutAccelerator(c.caption, AcceleratorMark::kRemovedForControls), c.forControls) << c.caption;
+    EXPECT_EQ(CaptionWithoutAccelerator(c.caption, AcceleratorMark::kLetterKept), c.letterKept) << c.caption;
+  }
+}
+
 }  // namespace
 }  // namespace zorvik
