@@ -19,9 +19,10 @@ namespace zorvik {
 
 namespace {
 // The line switches of each group, for its "all on / all off" command.
-constexpr Cmd kColourGroup[] = {Cmd::Color_RGB,   Cmd::Color_HTML, Cmd::Color_COLORREF, Cmd::Color_HSV,
-                                Cmd::Color_HLS,   Cmd::Color_HLSWin, Cmd::Color_OKLCH,  Cmd::Color_Lab,
-                                Cmd::Color_Contrast, Cmd::Color_P3};
+constexpr Cmd kColourGroup[] = {Cmd::Color_RGB,   Cmd::Color_HTML,   Cmd::Color_COLORREF,
+                                Cmd::Color_HSV,   Cmd::Color_HLS,    Cmd::Color_HLSWin,
+                                Cmd::Color_OKLCH, Cmd::Color_Lab,    Cmd::Color_Contrast,
+                                Cmd::Color_P3};
 constexpr Cmd kPosGroup[] = {Cmd::Pos_Screen, Cmd::Pos_Monitor, Cmd::Pos_Client, Cmd::Pos_Length};
 constexpr Cmd kWinInfoGroup[] = {
     Cmd::WinInfo_Handle,       Cmd::WinInfo_ClassName,  Cmd::WinInfo_Text,    Cmd::WinInfo_WindowSize,
