@@ -201,6 +201,8 @@ void TApp_Zorvik::BuildActions() {
       RefreshView();
     };
   BuildCaptureModeActions();
+  // The status row names the sample size and the simulation: measured again.
+  colour_.Bind([this] { ApplyFont(); });
   infoArea_.BindLineCommands();
   copy_.Bind();
   On(Cmd::Zoom_Up, [this](kit::Action&) { StepZoom(+1); });

@@ -41,6 +41,7 @@
 #include "commands/action_setup.h"
 #include "magnifier/capture_math.h"
 #include "magnifier/capture_modes.h"
+#include "magnifier/colour_options.h"
 #include "magnifier/dib_canvas.h"
 #include "magnifier/grid_plan.h"
 #include "magnifier/view_geometry.h"
@@ -91,6 +92,8 @@ public:
   // The capture modes, the frozen screen of a pause, and whether the window
   // is left out of screen copies.
   const CaptureModes& Modes() const { return modes_; }
+  // The colour sample's size and the simulation of the view.
+  const ColourOptions& Colour() const { return colour_; }
   // Time spent in each phase of the full refreshes so far (for the benchmark).
   struct TickProfile {
     double capture = 0, picture = 0, facts = 0, info = 0, present = 0;
@@ -144,6 +147,8 @@ public:
   POINT CapturePoint() const override { return POINT{info_.InspectedX, info_.InspectedY}; }
   bool ModeOn(CaptureMode m) const override { return modes_.On(m); }
   int ZoomFactor() const override { return zoomFactor_; }
+  int SampleSize() const override { return colour_.SampleSize(); }
+  VisionType Vision() const override { return colour_.Vision(); }
   bool HoldsWriteCache() const override { return writeCache_.Handle != 0; }
   const T_DispInfo* CachedColour() const override { return writeCache_.HasColour ? &writeCache_ : nullptr; }
 
@@ -172,6 +177,8 @@ public:
   void PlaceWindow(int x, int y, int width, int height, bool ensureOnScreen) override;
   int ZoomIndex() const override { return zoomIndex_; }
   void SetZoomIndex(int index) override;
+  void SetSampleSize(int side) override { colour_.SetSampleSize(side); }
+  void SetVision(VisionType type) override { colour_.SetVision(type); }
   void SetCapturePoint(POINT p) override;
   void SetLengthOrigin(POINT p) override;
 
@@ -242,6 +249,7 @@ private:
 
   kit::ActionList actions_;
   CaptureModes modes_{actions_};
+  ColourOptions colour_{actions_};
   MainMenus menus_{actions_};
   MainToolBar toolbar_{actions_, [this](const kit::Action& a) { return MenuCommandOf(a); }};
   CopyFormats copyFormats_;
