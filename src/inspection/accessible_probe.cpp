@@ -159,7 +159,7 @@ uint32_t Now() { return GetTickCount(); }
 struct AccessibleProbe::Shared : std::enable_shared_from_this<AccessibleProbe::Shared> {
   struct Worker {
     uint64_t busySeq = 0;  // the question it is on, 0 when idle
-    uint32_t busySince = 0;
+    uint32_t busySince = 0;  // when its question was asked
     bool retired = false;  // replaced while stuck: ends when its question returns
   };
   std::mutex m;
@@ -225,7 +225,8 @@ struct AccessibleProbe::Shared : std::enable_shared_from_this<AccessibleProbe::S
       const POINT point = s->point;
       s->takenSeq = seq;
       me->busySeq = seq;
-      me->busySince = Now();
+      // Counted from when the question was asked, as the shown texts are.
+      me->busySince = s->askedAt;
       lock.unlock();
       AccessibleElement e;
       const bool got = IsWindow(window) && Query(L, window, point, e);
@@ -314,6 +315,11 @@ bool AccessibleProbe::AskAndWait(HWND window, POINT point, int limitMs, Accessib
     PeekMessageW(&msg, nullptr, 0, 0, PM_NOREMOVE | PM_QS_SENDMESSAGE);
     lock.lock();
   }
+}
+
+bool AccessibleProbe::Asking() const {
+  std::lock_guard<std::mutex> lock(shared_->m);
+  return shared_->active && shared_->active->busySeq != 0;
 }
 
 int AccessibleProbe::StuckWorkers() const {

@@ -57,6 +57,8 @@ public:
 
   // Workers now stuck on a question (for tests and the figures).
   int StuckWorkers() const;
+  // Whether the active worker is on a question now.
+  bool Asking() const;
 
   struct Shared;
 

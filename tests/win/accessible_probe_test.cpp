@@ -89,14 +89,19 @@ protected:
   void SetUp() override {
     if (!probe_.Available()) GTEST_SKIP() << "no accessibility libraries";
   }
-  // Waits until the probe shows `what`; the element shown then.
+  // Waits until the probe shows `what`; the element shown then. Each look
+  // also looks after the workers, as every tick of the program does.
   AccessibleElement WaitShown(AccessibleShown what) {
     AccessibleElement e;
-    EXPECT_TRUE(wintest::WaitUntil([&] { return probe_.Shown(GetTickCount(), &e) == what; }))
+    EXPECT_TRUE(wintest::WaitUntil([&] {
+      if (probe_.TakeChange(GetTickCount())) ++takenChanges_;
+      return probe_.Shown(GetTickCount(), &e) == what;
+    }))
         << "shown " << static_cast<int>(probe_.Shown(GetTickCount()));
     return e;
   }
   std::atomic<int> changes_{0};
+  int takenChanges_ = 0;
   AccessibleProbe probe_{[this] { ++changes_; }};
 };
 
@@ -113,7 +118,7 @@ TEST_F(AccessibleProbeTest, StandardControlsGiveTheirNameValueRoleAndRectangle) 
   EXPECT_TRUE(EqualRect(&e.rect, &button)) << e.rect.left << "," << e.rect.top << "," << e.rect.right << ","
                                            << e.rect.bottom;
   EXPECT_GE(changes_.load(), 1) << "an answer asks for a refresh";
-  EXPECT_TRUE(probe_.TakeChange(GetTickCount()));
+  EXPECT_GE(takenChanges_, 1) << "the answer was a change";
   EXPECT_FALSE(probe_.TakeChange(GetTickCount())) << "once per change";
 
   probe_.Ask(controls.top(), ControlsThread::Centre(controls.edit()), GetTickCount());
@@ -135,6 +140,7 @@ TEST_F(AccessibleProbeTest, AHungProgramShowsWaitingThenNoAnswerAndNeverBlocksTh
   hung.Hang();
   const POINT atHung = ControlsThread::Centre(hung.button());
   probe_.Ask(hung.top(), atHung, GetTickCount());
+  EXPECT_TRUE(wintest::WaitUntil([&] { return probe_.Asking(); })) << "a worker took the question";
   WaitShown(AccessibleShown::Waiting);
   WaitShown(AccessibleShown::NoAnswer);
 
@@ -160,6 +166,7 @@ TEST_F(AccessibleProbeTest, TwoStuckWorkersAreTheMostAndTheFirstBackAnswers) {
   b.Hang();
   auto stuckOn = [&](const ControlsThread& t, int stuckAfter) {
     probe_.Ask(t.top(), ControlsThread::Centre(t.button()), GetTickCount());
+    EXPECT_TRUE(wintest::WaitUntil([&] { return probe_.Asking(); })) << "a worker took the question";
     WaitShown(AccessibleShown::NoAnswer);
     // The next question finds this worker stuck.
     probe_.Ask(fine.top(), ControlsThread::Centre(fine.edit()), GetTickCount());
@@ -168,7 +175,7 @@ TEST_F(AccessibleProbeTest, TwoStuckWorkersAreTheMostAndTheFirstBackAnswers) {
   };
   stuckOn(a, 1);
   // The new worker answers the edit; then it is sent to b and sticks there.
-  ASSERT_TRUE(wintest::WaitUntil([&] { return probe_.Shown(GetTickCount()) == AccessibleShown::Answer; }));
+  WaitShown(AccessibleShown::Answer);
   stuckOn(b, 2);
   EXPECT_EQ(probe_.Shown(GetTickCount()), AccessibleShown::NoAnswer) << "no third worker";
   a.Release();
