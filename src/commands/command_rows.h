@@ -3,8 +3,13 @@
 // "Action_" prefix (the typed identifier Cmd::Name), category, caption
 // ("&" marks the accelerator), hint, icon index, flags (T toggles, C checked,
 // D disabled, H hidden at start), exclusive group, tag (zoom factor, grid or
-// brush colour, flip mode, raster-operation code), default key (the key
-// table's Name column), fixed shortcut.
+// brush colour, flip mode, raster-operation code, sample side, simulation
+// type), default key (the key table's Name column), fixed shortcut.
+//
+// The icon index is the command's place in the image list. The icons were
+// numbered in list order; the commands added since (Display P3, the sample
+// sizes, the colour-vision simulations and the P3 copy and write items) take
+// the indices after the last, so that an icon keeps the index it was given.
 //
 // Commands without an identifier sit next to their family: Action_WinInfo_Enabled
 // among the window lines, the raster-operation and brush commands after the
@@ -47,6 +52,16 @@ COMMAND(3006, Color_HLSWin, kCatColor, "HLS Windows(&W)", "", 30, T, 0, 0, nullp
 COMMAND(3010, Color_OKLCH, kCatColor, "OKLCH(&K)", "", 31, T, 0, 0, nullptr, nullptr)
 COMMAND(3011, Color_Lab, kCatColor, "Lab(&A)", "", 32, T, 0, 0, nullptr, nullptr)
 COMMAND(3012, Color_Contrast, kCatColor, "コントラスト比(&T)", "", 33, T, 0, 0, nullptr, nullptr)
+COMMAND(3013, Color_P3, kCatColor, "Display P3(&3)", "", 219, T, 0, 0, nullptr, nullptr)
+COMMAND(3021, Color_Sample1, kCatColor, "1×1 ピクセル(&1)", "", 220, C, 8, 1, nullptr, nullptr)
+COMMAND(3023, Color_Sample3, kCatColor, "3×3 平均(&3)", "", 221, 0, 8, 3, nullptr, nullptr)
+COMMAND(3025, Color_Sample5, kCatColor, "5×5 平均(&5)", "", 222, 0, 8, 5, nullptr, nullptr)
+COMMAND(3029, Color_Sample9, kCatColor, "9×9 平均(&9)", "", 223, 0, 8, 9, nullptr, nullptr)
+COMMAND(3041, Color_VisionNormal, kCatColor, "通常の色覚(&N)", "", 224, C, 9, 0, nullptr, nullptr)
+COMMAND(3042, Color_VisionProtan, kCatColor, "1型色覚 (P型)(&P)", "", 225, 0, 9, 1, nullptr, nullptr)
+COMMAND(3043, Color_VisionDeutan, kCatColor, "2型色覚 (D型)(&D)", "", 226, 0, 9, 2, nullptr, nullptr)
+COMMAND(3044, Color_VisionTritan, kCatColor, "3型色覚 (T型)(&T)", "", 227, 0, 9, 3, nullptr, nullptr)
+COMMAND(3045, Color_VisionAchroma, kCatColor, "1色覚 (全色盲)(&A)", "", 228, 0, 9, 4, nullptr, nullptr)
 COMMAND(3099, Color_InfoOnOff, kCatColor, "表示の一括ON/OFF(&O)", "", 34, 0, 0, 0, nullptr, nullptr)
 COMMAND(4001, Pos_Screen, kCatPos, "スクリーン座標(&S)", "", 35, T|C, 0, 0, nullptr, nullptr)
 COMMAND(4002, Pos_Monitor, kCatPos, "モニター座標(&M)", "", 36, T, 0, 0, nullptr, nullptr)
@@ -118,6 +133,7 @@ COMMAND(6050, Copy_WinInfoRectBottom, kCatCopy, "ウィンドウ情報/RECT - Bo
 COMMAND(6060, Copy_ColorOKLCH, kCatCopy, "カラー情報/OKLCH", "", 102, 0, 0, 0, nullptr, nullptr)
 COMMAND(6061, Copy_ColorLab, kCatCopy, "カラー情報/Lab", "", 103, 0, 0, 0, nullptr, nullptr)
 COMMAND(6062, Copy_ColorContrast, kCatCopy, "カラー情報/コントラスト比", "", 104, 0, 0, 0, nullptr, nullptr)
+COMMAND(6063, Copy_ColorP3, kCatCopy, "カラー情報/Display P3", "", 229, 0, 0, 0, nullptr, nullptr)
 COMMAND(6090, Copy_All, kCatCopy, "すべてのテキスト情報をコピー", "", 105, H, 0, 0, "F2", nullptr)
 COMMAND(6101, Copy_PosScreenX, kCatCopy, "カーソル位置/スクリーン座標 - X", "", 106, 0, 0, 0, nullptr, nullptr)
 COMMAND(6102, Copy_PosScreenY, kCatCopy, "カーソル位置/スクリーン座標 - Y", "", 107, 0, 0, 0, nullptr, nullptr)
@@ -223,6 +239,7 @@ COMMAND(14110, Write_ColorHLSWinSaturation, kCatWrite, "カラー情報/HLS Wind
 COMMAND(14111, Write_ColorHLSWinLightness, kCatWrite, "カラー情報/HLS Windows - 明るさ", "", 179, D, 0, 0, nullptr, nullptr)
 COMMAND(14060, Write_ColorOKLCH, kCatWrite, "カラー情報/OKLCH", "", 180, D, 0, 0, nullptr, nullptr)
 COMMAND(14061, Write_ColorLab, kCatWrite, "カラー情報/Lab", "", 181, D, 0, 0, nullptr, nullptr)
+COMMAND(14062, Write_ColorP3, kCatWrite, "カラー情報/Display P3", "", 230, D, 0, 0, nullptr, nullptr)
 COMMAND(14201, Write_PosScreen, kCatWrite, "カーソル位置/スクリーン座標", "", 182, D, 0, 0, nullptr, nullptr)
 COMMAND(14202, Write_PosScreenX, kCatWrite, "カーソル位置/スクリーン座標 - X", "", 183, D, 0, 0, nullptr, nullptr)
 COMMAND(14203, Write_PosScreenY, kCatWrite, "カーソル位置/スクリーン座標 - Y", "", 184, D, 0, 0, nullptr, nullptr)

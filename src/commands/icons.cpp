@@ -147,6 +147,7 @@ const Glyph kGlyphs[] = {
     {'0', 3, "XXX" "X.X" "X.X" "X.X" "XXX"},
     {'1', 3, ".X." "XX." ".X." ".X." "XXX"},
     {'2', 3, "XXX" "..X" "XXX" "X.." "XXX"},
+    {'3', 3, "XXX" "..X" ".XX" "..X" "XXX"},
     {'A', 3, ".X." "X.X" "XXX" "X.X" "X.X"},
     {'B', 3, "XX." "X.X" "XX." "X.X" "XX."},
     {'C', 3, ".XX" "X.." "X.." "X.." ".XX"},
@@ -345,6 +346,7 @@ enum MarkKind : uint8_t {
   kMarkOkLch,
   kMarkLab,
   kMarkContrast,
+  kMarkP3,
   // position (letter of the coordinate system)
   kMarkPosScreen,
   kMarkPosMonitor,
@@ -489,6 +491,28 @@ void DrawContrastMark(Canvas& c, Box b) {
   c.Frame(b, kDark);
   TextIn(c, {dark.x + 1, dark.y + 1, dark.w - 1, dark.h - 2}, "A", kWhite);
   TextIn(c, {light.x, light.y + 1, light.w - 1, light.h - 2}, "A", kInk);
+}
+
+// "P3" over the triangle of a wide gamut: green at the apex, red and blue
+// towards the base's ends, mixed at full strength between them.
+void DrawP3Mark(Canvas& c, Box b) {
+  int x = b.x + (b.w - 11) / 2;
+  Text(c, x + 2, b.y, "P3", kInk);
+  Box f{x, b.y + 6, 11, b.Bottom() - b.y - 5};
+  for (int yy = 0; yy < f.h; ++yy)
+    for (int xx = 0; xx < f.w; ++xx) {
+      const double u = xx / static_cast<double>(f.w - 1);
+      // Never quite the base, so that no pixel is the mask's magenta.
+      const double v = (yy + 1) / static_cast<double>(f.h + 1);
+      const double left = 0.5 - v / 2;
+      if (u < left - 1e-9 || u > 1 - left + 1e-9) continue;
+      const double t = (u - left) / v;  // 0 at the left edge, 1 at the right
+      const double r = v * t, g = 1 - v, bl = v * (1 - t);
+      const double top = std::max({r, g, bl});
+      c.Put(f.x + xx, f.y + yy,
+            Opaque(static_cast<int>(std::lround(255 * r / top)), static_cast<int>(std::lround(255 * g / top)),
+                   static_cast<int>(std::lround(255 * bl / top))));
+    }
 }
 
 // "0x" over the three channel bars in COLORREF order (blue, green, red).
@@ -696,6 +720,7 @@ void DrawMark(Canvas& c, Box outer, Mark m, bool large) {
     case kMarkOkLch: DrawOkLchMark(c, in); break;
     case kMarkLab: DrawLabMark(c, in); break;
     case kMarkContrast: DrawContrastMark(c, in); break;
+    case kMarkP3: DrawP3Mark(c, in); break;
     case kMarkHsv:
     case kMarkHls:
     case kMarkHlsWin: DrawModelMark(c, in, m.kind, m.part); break;
@@ -752,6 +777,7 @@ constexpr Composed kComposed[] = {
     {Cmd::Color_OKLCH, kLine, kMarkOkLch, 0},
     {Cmd::Color_Lab, kLine, kMarkLab, 0},
     {Cmd::Color_Contrast, kLine, kMarkContrast, 0},
+    {Cmd::Color_P3, kLine, kMarkP3, 0},
     {Cmd::Pos_Screen, kLine, kMarkPosScreen, 0},
     {Cmd::Pos_Monitor, kLine, kMarkPosMonitor, 0},
     {Cmd::Pos_Client, kLine, kMarkPosClient, 0},
@@ -820,6 +846,7 @@ constexpr Composed kComposed[] = {
     {Cmd::Copy_ColorOKLCH, kCopy, kMarkOkLch, 0},
     {Cmd::Copy_ColorLab, kCopy, kMarkLab, 0},
     {Cmd::Copy_ColorContrast, kCopy, kMarkContrast, 0},
+    {Cmd::Copy_ColorP3, kCopy, kMarkP3, 0},
     {Cmd::Copy_All, kCopy, kMarkAllText, 0},
     {Cmd::Copy_PosScreenX, kCopy, kMarkPosScreen, 1},
     {Cmd::Copy_PosScreenY, kCopy, kMarkPosScreen, 2},
@@ -850,6 +877,7 @@ constexpr Composed kComposed[] = {
     {Cmd::Write_ColorHLSWinLightness, kWrite, kMarkHlsWin, 2},
     {Cmd::Write_ColorOKLCH, kWrite, kMarkOkLch, 0},
     {Cmd::Write_ColorLab, kWrite, kMarkLab, 0},
+    {Cmd::Write_ColorP3, kWrite, kMarkP3, 0},
     {Cmd::Write_PosScreen, kWrite, kMarkPosScreen, 0},
     {Cmd::Write_PosScreenX, kWrite, kMarkPosScreen, 1},
     {Cmd::Write_PosScreenY, kWrite, kMarkPosScreen, 2},

@@ -47,6 +47,8 @@ const CopyPanelDef kPanels[] = {
      {u"62.80", u"0.2577", u"29.23"}},
     {"ColorLab", "Color", 57, "Lab (L, a, b)", K::kPieces, 3, u"%s", nullptr, nullptr, nullptr, S::kText,
      {u"54.29", u"80.80", u"69.89"}},
+    {"ColorP3", "Color", 59, "Display P3 (R, G, B)", K::kPieces, 3, u"%s", nullptr, nullptr, nullptr, S::kText,
+     {u"0.9175", u"0.2003", u"0.1386"}},
     {"PosScreen", "Pos", 19, "スクリーン座標 (X, Y)", K::kPieces, 2, u"%d", nullptr, nullptr, nullptr, S::kDecimal,
      {u"1024", u"768"}},
     {"PosMonitor", "Pos", 20, "モニター座標 (X, Y)", K::kPieces, 2, u"%d", nullptr, nullptr, nullptr, S::kDecimal,

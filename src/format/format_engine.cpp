@@ -403,6 +403,7 @@ constexpr SlotDef kSlots[kCopySlotCount] = {
     /* 56 */ {u"oklch(%s%% %s %s)", Cmd::Copy_ColorOKLCH, Cmd::Write_ColorOKLCH, u"OKLCH", u"oklch(%s%% %s %s)", {u"%s"}},
     /* 57 */ {u"lab(%s%% %s %s)", Cmd::Copy_ColorLab, Cmd::Write_ColorLab, u"Lab", u"lab(%s%% %s %s)", {u"%s"}},
     /* 58 */ {u"%s:1 %s:1", Cmd::Copy_ColorContrast, std::nullopt, u"ｺﾝﾄﾗｽﾄ", u"白 %s:1 黒 %s:1%s", {}},
+    /* 59 */ {u"color(display-p3 %s %s %s)", Cmd::Copy_ColorP3, Cmd::Write_ColorP3, u"P3", u"color(display-p3 %s %s %s)", {u"%s"}},
 };
 
 bool ValidSlot(int slot) { return slot >= 0 && slot < kCopySlotCount; }

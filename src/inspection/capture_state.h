@@ -1,6 +1,7 @@
 // The main window's capture as its readers see it: the snapshot of the last
 // tick, where it was taken and in which capture modes, the zoom factor
-// shown, and whether the write menu holds a cache.
+// shown, the colour sample's size and the simulation of the view, and
+// whether the write menu holds a cache.
 #pragma once
 #include <windows.h>
 
@@ -8,6 +9,7 @@
 #include <iterator>
 
 #include "commands/command_table.h"
+#include "inspection/colour_vision.h"
 
 namespace zorvik {
 
@@ -54,6 +56,10 @@ public:
   bool Fixed() const { return ModeOn(CaptureMode::Fixed); }
   // The factor in use (1 while the 1:1 view is held).
   virtual int ZoomFactor() const = 0;
+  // The side of the square whose mean colour is reported (1, 3, 5 or 9),
+  // and how the view is simulated (Normal: as captured).
+  virtual int SampleSize() const = 0;
+  virtual VisionType Vision() const = 0;
   // The write menu's cache holds a window.
   virtual bool HoldsWriteCache() const = 0;
   // The write menu's cache while it holds a colour (the contrast line

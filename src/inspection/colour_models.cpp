@@ -264,6 +264,20 @@ CieLab RgbToLab(uint8_t r8, uint8_t g8, uint8_t b8) {
   return CieLab{116 * f1 - 16, 500 * (f0 - f1), 200 * (f1 - f2)};
 }
 
+DisplayP3 RgbToDisplayP3(uint8_t r8, uint8_t g8, uint8_t b8) {
+  const double r = SrgbToLinear(r8), g = SrgbToLinear(g8), b = SrgbToLinear(b8);
+  const double x = 506752.0 / 1228815 * r + 87881.0 / 245763 * g + 12673.0 / 70218 * b;
+  const double y = 87098.0 / 409605 * r + 175762.0 / 245763 * g + 12673.0 / 175545 * b;
+  const double z = 7918.0 / 409605 * r + 87881.0 / 737289 * g + 1001167.0 / 1053270 * b;
+  auto encode = [](double l) {
+    l = std::clamp(l, 0.0, 1.0);
+    return l <= 0.0031308 ? 12.92 * l : 1.055 * std::pow(l, 1 / 2.4) - 0.055;
+  };
+  return DisplayP3{encode(446124.0 / 178915 * x - 333277.0 / 357830 * y - 72051.0 / 178915 * z),
+                   encode(-14852.0 / 17905 * x + 63121.0 / 35810 * y + 423.0 / 17905 * z),
+                   encode(11844.0 / 330415 * x - 50337.0 / 660830 * y + 316169.0 / 330415 * z)};
+}
+
 double RelativeLuminance(uint8_t r, uint8_t g, uint8_t b) {
   return 0.2126 * SrgbToLinear(r) + 0.7152 * SrgbToLinear(g) + 0.0722 * SrgbToLinear(b);
 }
@@ -311,6 +325,10 @@ ColourTexts OkLchTexts(const OkLch& c) {
 }
 
 ColourTexts LabTexts(const CieLab& c) { return ColourTexts{FixedText(c.l, 2), FixedText(c.a, 2), FixedText(c.b, 2)}; }
+
+ColourTexts DisplayP3Texts(const DisplayP3& c) {
+  return ColourTexts{FixedText(c.r, 4), FixedText(c.g, 4), FixedText(c.b, 4)};
+}
 
 std::string ContrastText(double ratio) {
   if (!std::isfinite(ratio) || ratio < 1) ratio = 1;

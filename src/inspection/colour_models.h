@@ -1,6 +1,7 @@
 // Colour models of the inspected pixel: HSV, HLS and the Windows HLS scale,
 // the names of the named colours, and the forms of today's style sheets and
-// accessibility checks (OKLCH, CIE Lab against D50, the WCAG contrast ratio).
+// accessibility checks (OKLCH, CIE Lab against D50, the WCAG contrast ratio,
+// Display P3).
 // Pure arithmetic, no window system.
 #pragma once
 #include <cstdint>
@@ -51,6 +52,13 @@ struct CieLab {
 };
 CieLab RgbToLab(uint8_t r, uint8_t g, uint8_t b);
 
+// Display P3: linear sRGB to XYZ (D65) to linear Display P3, each channel
+// clamped to [0, 1] and encoded with the sRGB transfer function.
+struct DisplayP3 {
+  double r = 0, g = 0, b = 0;
+};
+DisplayP3 RgbToDisplayP3(uint8_t r, uint8_t g, uint8_t b);
+
 // WCAG 2 relative luminance of the linear channels, 0..1.
 double RelativeLuminance(uint8_t r, uint8_t g, uint8_t b);
 // (lighter + 0.05) / (darker + 0.05) of two 0xRRGGBB values: 1 .. 21.
@@ -67,6 +75,8 @@ struct ColourTexts {
 };
 ColourTexts OkLchTexts(const OkLch& c);
 ColourTexts LabTexts(const CieLab& c);
+// Each channel with 4 decimals.
+ColourTexts DisplayP3Texts(const DisplayP3& c);
 // A contrast ratio with 2 decimals rounded down, so that a shown ratio never
 // passes a threshold (3, 4.5, 7) the real one misses.
 std::string ContrastText(double ratio);

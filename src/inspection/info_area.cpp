@@ -19,9 +19,10 @@ namespace zorvik {
 
 namespace {
 // The line switches of each group, for its "all on / all off" command.
-constexpr Cmd kColourGroup[] = {Cmd::Color_RGB, Cmd::Color_HTML,  Cmd::Color_COLORREF,
-                                Cmd::Color_HSV, Cmd::Color_HLS,   Cmd::Color_HLSWin,
-                                Cmd::Color_OKLCH, Cmd::Color_Lab, Cmd::Color_Contrast};
+constexpr Cmd kColourGroup[] = {Cmd::Color_RGB,   Cmd::Color_HTML,   Cmd::Color_COLORREF,
+                                Cmd::Color_HSV,   Cmd::Color_HLS,    Cmd::Color_HLSWin,
+                                Cmd::Color_OKLCH, Cmd::Color_Lab,    Cmd::Color_Contrast,
+                                Cmd::Color_P3};
 constexpr Cmd kPosGroup[] = {Cmd::Pos_Screen, Cmd::Pos_Monitor, Cmd::Pos_Client, Cmd::Pos_Length};
 constexpr Cmd kWinInfoGroup[] = {
     Cmd::WinInfo_Handle,       Cmd::WinInfo_ClassName,  Cmd::WinInfo_Text,    Cmd::WinInfo_WindowSize,
@@ -68,7 +69,7 @@ void InfoArea::Measure(HDC dc, int zoomFactor, int clientWidth) {
   SIZE a{};
   GetTextExtentPoint32W(dc, L"A", 1, &a);
   lineHeight_ = static_cast<int>(1.2 * a.cy) + 1;
-  const std::wstring caption = Wide(ZoomCaption(zoomFactor));
+  const std::wstring caption = Wide(StatusCaption(zoomFactor, capture_.SampleSize(), capture_.Vision()));
   SIZE c{};
   GetTextExtentPoint32W(dc, caption.c_str(), static_cast<int>(caption.size()), &c);
   iconsX_ = c.cx + lineHeight_ + 4;
@@ -148,7 +149,7 @@ void InfoArea::Paint(HDC dc, const RECT& area, const std::wstring& statusMessage
 
   // Status row: the zoom caption and state icons, or the transient message.
   if (statusMessage.empty()) {
-    const std::wstring caption = Wide(ZoomCaption(capture_.ZoomFactor()));
+    const std::wstring caption = Wide(StatusCaption(capture_.ZoomFactor(), capture_.SampleSize(), capture_.Vision()));
     TextOutW(dc, h + 2, t + 2, caption.c_str(), static_cast<int>(caption.size()));
     int iw = 14, ih = 14;
     ImageList_GetIconSize(icons_, &iw, &ih);

@@ -34,7 +34,9 @@ public:
   // The state icons, at `size` pixels (drawn at 14, enlarged for higher DPI).
   void CreateIcons(int size);
 
-  // Line height, icon position and divider from the font selected into dc.
+  // Line height, icon position and divider from the font selected into dc;
+  // the state icons follow the status text of this zoom factor and of the
+  // capture's sample size and simulation.
   void Measure(HDC dc, int zoomFactor, int clientWidth);
   // The divider's first place: ten and a half widths of "A".
   void PlaceDividerForFont(HDC dc);

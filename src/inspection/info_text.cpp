@@ -1,6 +1,9 @@
 #include "inspection/info_text.h"
 
 #include <iterator>
+#include <string>
+
+#include "platform/text.h"
 
 namespace zorvik {
 namespace {
@@ -17,6 +20,7 @@ constexpr InfoLineItem kItems[] = {
     {56, -1, "MenuItem_Color_OKLCH", {56, -1}, true},
     {57, -1, "MenuItem_Color_Lab", {57, -1}, true},
     {58, -1, "MenuItem_Color_Contrast", {58, -1}, true},
+    {59, -1, "MenuItem_Color_P3", {59, -1}, true},
     {19, -1, "MenuItem_Pos_Screen", {19, 48, 49, -1}, false},
     {20, -1, "MenuItem_Pos_Monitor", {20, 50, 51, -1}, false},
     {21, -1, "MenuItem_Pos_Client", {21, 52, 53, -1}, false},
@@ -53,6 +57,7 @@ InfoFigures InfoFiguresOf(const T_DispInfo& info, const MonitorLayout& monitors,
   f.pos = PositionFiguresOf(info, monitors);
   f.okLch = OkLchTexts(RgbToOkLch(info.R, info.G, info.B));
   f.lab = LabTexts(RgbToLab(info.R, info.G, info.B));
+  f.p3 = DisplayP3Texts(RgbToDisplayP3(info.R, info.G, info.B));
   f.contrastWhite = Ascii(ContrastText(ContrastRatio(HtmlOf(info), 0xFFFFFF)));
   f.contrastBlack = Ascii(ContrastText(ContrastRatio(HtmlOf(info), 0x000000)));
   if (cachedColour) f.contrastCache = Ascii(ContrastText(ContrastRatio(HtmlOf(info), HtmlOf(*cachedColour))));
@@ -92,6 +97,7 @@ FormatArgs LineArguments(int slot, const T_DispInfo& d, const InfoFigures& f) {
     case 56: return Texts(f.okLch);
     case 57: return Texts(f.lab);
     case 58: return {f.contrastWhite, f.contrastBlack, f.contrastCache.empty() ? u"" : u" ｷｬｯｼｭ " + f.contrastCache + u":1"};
+    case 59: return Texts(f.p3);
     default: return {};
   }
 }
@@ -154,6 +160,7 @@ FormatArgs CopyArguments(int slot, const T_DispInfo& d, const InfoFigures& f) {
     case 56: return Texts(f.okLch);
     case 57: return Texts(f.lab);
     case 58: return {f.contrastWhite, f.contrastBlack, f.contrastCache};
+    case 59: return Texts(f.p3);
     default: return {};
   }
 }
@@ -206,6 +213,16 @@ std::u16string TrimTrailingBlanks(std::u16string_view text) {
 }
 
 std::u16string ZoomCaption(int zoom) { return ExpandFormat(DisplayFormat(0), {zoom}, FormatMode::kLenient); }
+
+std::u16string StatusCaption(int zoom, int sampleSize, VisionType vision) {
+  std::u16string caption = ZoomCaption(zoom);
+  if (sampleSize > 1) {
+    const std::u16string side = FromUtf8(std::to_string(sampleSize));
+    caption += u" " + side + u"×" + side;
+  }
+  if (vision != VisionType::Normal) caption += u" " + FromUtf8(VisionShortName(vision));
+  return caption;
+}
 
 std::u16string CopiedMessage(std::u16string_view caption, std::u16string_view text) {
   return ExpandFormat(u"%sをコピー %s", {caption, text}, FormatMode::kLenient);

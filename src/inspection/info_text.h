@@ -10,6 +10,7 @@
 #include "commands/command_table.h"
 #include "format/format_engine.h"
 #include "inspection/colour_models.h"
+#include "inspection/colour_vision.h"
 #include "inspection/disp_info.h"
 #include "inspection/position_info.h"
 
@@ -22,8 +23,9 @@ struct InfoFigures {
   ColourTriple hlsWin;  // 240 / 240 / 240
   std::u16string colourName;
   PositionFigures pos;
-  // The forms of style sheets, as shown and copied: L%, C, H and L%, a, b.
-  ColourTexts okLch, lab;
+  // The forms of style sheets, as shown and copied: L%, C, H; L%, a, b; and
+  // the Display P3 channels.
+  ColourTexts okLch, lab, p3;
   // Contrast ratios against white, black and the write cache's colour
   // ("21.00"); the last is empty while the cache holds no colour.
   std::u16string contrastWhite, contrastBlack, contrastCache;
@@ -46,7 +48,7 @@ struct InfoLineItem {
   bool byCheckAlone = false;
 };
 const InfoLineItem* InfoLineItems();
-int InfoLineItemCount();  // 26
+int InfoLineItemCount();  // 27
 
 // Whether the line item with this index (into InfoLineItems) is shown.
 using InfoLineShown = std::function<bool(int itemIndex)>;
@@ -81,6 +83,11 @@ std::u16string TrimTrailingBlanks(std::u16string_view text);
 
 // The zoom caption of the status row (" 6倍").
 std::u16string ZoomCaption(int zoom);
+// The status row's text: the zoom caption, then, when the sample is larger
+// than one pixel, a space and its size ("5×5"), then, while a simulation is
+// on, a space and its short name (" 6倍 5×5 D型"). With neither it is the
+// zoom caption alone.
+std::u16string StatusCaption(int zoom, int sampleSize, VisionType vision);
 
 // Status message after a copy: "<caption>をコピー <text>".
 std::u16string CopiedMessage(std::u16string_view caption, std::u16string_view text);

@@ -51,4 +51,27 @@ PositionFigures PositionFiguresOf(const T_DispInfo& info, const MonitorLayout& m
   return f;
 }
 
+std::string LogicalCoordinateText(int pixels, int dpi) {
+  if (dpi <= 0) dpi = 96;
+  // Hundredths, exactly: pixels * 96 * 100 / dpi, half away from zero.
+  const long long num = static_cast<long long>(pixels) * 9600, den = dpi;
+  const bool negative = num < 0;
+  const unsigned long long a = static_cast<unsigned long long>(negative ? -num : num);
+  const unsigned long long hundredths = (2 * a + static_cast<unsigned long long>(den)) / (2 * static_cast<unsigned long long>(den));
+  if (hundredths == 0) return "0";
+  std::string out = (negative ? "-" : "") + std::to_string(hundredths / 100);
+  const unsigned long long frac = hundredths % 100;
+  if (frac != 0) {
+    out += '.';
+    out += static_cast<char>('0' + frac / 10);
+    if (frac % 10 != 0) out += static_cast<char>('0' + frac % 10);
+  }
+  return out;
+}
+
+int ScalePercent(int dpi) {
+  if (dpi <= 0) dpi = 96;
+  return static_cast<int>((static_cast<long long>(dpi) * 200 + 96) / 192);
+}
+
 }  // namespace zorvik

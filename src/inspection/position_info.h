@@ -3,6 +3,7 @@
 // points and the monitor list, so nothing here needs the window system.
 #pragma once
 #include <cstdint>
+#include <string>
 
 #include "inspection/disp_info.h"
 #include "platform/screen_math.h"
@@ -36,6 +37,14 @@ LengthSize LengthFrom(Pt inspected, Pt origin);
 // A restored length origin: x within 0 .. virtualWidth, y within
 // 0 .. virtualHeight.
 Pt ClampLengthOrigin(Pt origin, int virtualWidth, int virtualHeight);
+
+// A monitor-relative coordinate as a program that is not DPI-aware measures
+// it: divided by the monitor's scale (dpi / 96), with up to two decimals,
+// trailing zeros dropped, rounded half away from zero, never "-0" ("100.67",
+// "200", "0.5"). A dpi of 0 or less counts as 96.
+std::string LogicalCoordinateText(int pixels, int dpi);
+// The monitor's scale in percent (dpi * 100 / 96, rounded half away from zero).
+int ScalePercent(int dpi);
 
 // Every position figure of one snapshot, in the form the information lines
 // and copy items take them.

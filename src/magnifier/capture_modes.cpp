@@ -144,8 +144,8 @@ void CaptureMovePanel::Repeat(HWND button) {
 // ---------------------------------------------------------------------------
 // The modes
 
-CaptureModes::CaptureModes(kit::ActionList& actions)
-    : actions_(actions), zoomIndex_(kDefaultZoomIndex), zoomFactor_(kZoomSteps[kDefaultZoomIndex]) {
+CaptureModes::CaptureModes(kit::ActionList& actions, const ColourOptions& colour)
+    : actions_(actions), colour_(colour), zoomIndex_(kDefaultZoomIndex), zoomFactor_(kZoomSteps[kDefaultZoomIndex]) {
   for (CaptureMode m : kCaptureModes) on_[Index(m)] = CommandOf(CommandOfMode(m)).CheckedAtStart();
 }
 

@@ -26,6 +26,7 @@
 #include "kit/action.h"
 #include "magnifier/capture_math.h"
 #include "magnifier/capture_pipeline.h"
+#include "magnifier/colour_options.h"
 #include "magnifier/dib_canvas.h"
 
 namespace zorvik {
@@ -65,7 +66,8 @@ class CaptureModes : public CaptureState {
 public:
   // Starts in the command table's start states. `actions` is the main list
   // as PopulateActions filled it.
-  explicit CaptureModes(kit::ActionList& actions);
+  // `colour` holds the sample size and simulation the capture state reports.
+  CaptureModes(kit::ActionList& actions, const ColourOptions& colour);
   CaptureModes(const CaptureModes&) = delete;
   CaptureModes& operator=(const CaptureModes&) = delete;
 
@@ -88,6 +90,8 @@ public:
   POINT CapturePoint() const override { return POINT{info_.InspectedX, info_.InspectedY}; }
   bool ModeOn(CaptureMode m) const override { return On(m); }
   int ZoomFactor() const override { return zoomFactor_; }
+  int SampleSize() const override { return colour_.SampleSize(); }
+  VisionType Vision() const override { return colour_.Vision(); }
   bool HoldsWriteCache() const override { return writeCache_.Handle != 0; }
   const T_DispInfo* CachedColour() const override { return writeCache_.HasColour ? &writeCache_ : nullptr; }
 
@@ -161,6 +165,7 @@ private:
   void Exclude(bool exclude);
 
   kit::ActionList& actions_;
+  const ColourOptions& colour_;
   std::array<bool, kCaptureModeCount> on_{};
   T_DispInfo info_, writeCache_;
   int captureMonitor_ = 0;  // the monitor the capture point was last on, 1-based; 0 none

@@ -59,6 +59,8 @@ void TApp_Zorvik::BuildActions() {
   PopulateActions(actions_);
   for (int i = 0; i < kZoomStepCount; ++i) modes_.ZoomCommand(i).onExecute = [this](kit::Action& a) { ActionZoom(a); };
   captureCommands_.Bind();
+  // The status row names the sample size and the simulation: measured again.
+  colour_.Bind([this] { ApplyFont(); });
   infoArea_.BindLineCommands();
   copy_.Bind();
   grid_.Bind();

@@ -43,6 +43,7 @@
 #include "settings/app_settings.h"
 #include "settings/editable_parts.h"
 #include "settings/live_settings.h"
+#include "magnifier/colour_options.h"
 
 namespace zorvik {
 
@@ -87,6 +88,8 @@ public:
   const CapturePipeline& Pipeline() const { return view_.Pipeline(); }
   const MainView::Profile& Profile() const { return view_.Phases(); }
   void ResetProfile() { view_.ResetProfile(); }
+  // The colour sample's size and the simulation of the view.
+  const ColourOptions& Colour() const { return colour_; }
 
   // Shift and Ctrl as they were when the program started (the entry reads
   // them before any window exists); by default read when settings load.
@@ -153,6 +156,8 @@ public:
   void PlaceWindow(int x, int y, int width, int height, bool ensureOnScreen) override;
   int ZoomIndex() const override { return modes_.ZoomIndex(); }
   void SetZoomIndex(int index) override;
+  void SetSampleSize(int side) override { colour_.SetSampleSize(side); }
+  void SetVision(VisionType type) override { colour_.SetVision(type); }
   void SetCapturePoint(POINT p) override;
   void SetLengthOrigin(POINT p) override;
 
@@ -195,7 +200,8 @@ private:
   LRESULT ActivityAnswer(WPARAM what) const;
 
   kit::ActionList actions_;
-  CaptureModes modes_{actions_};
+  ColourOptions colour_{actions_};
+  CaptureModes modes_{actions_, colour_};
   MainMenus menus_{actions_};
   MainToolBar toolbar_{actions_, [this](const kit::Action& a) { return MenuCommandOf(a); }};
   BindingList bindings_, defaultBindings_;

@@ -135,8 +135,10 @@ struct Flag {
 constexpr Flag kColourLines[] = {{kColorLineRgb, Cmd::Color_RGB},           {kColorLineHtml, Cmd::Color_HTML},
                                  {kColorLineColorRef, Cmd::Color_COLORREF}, {kColorLineHsv, Cmd::Color_HSV},
                                  {kColorLineHls, Cmd::Color_HLS},           {kColorLineHlsWin, Cmd::Color_HLSWin}};
-constexpr Flag kExtraColourLines[] = {
-    {kColorLineOkLch, Cmd::Color_OKLCH}, {kColorLineLab, Cmd::Color_Lab}, {kColorLineContrast, Cmd::Color_Contrast}};
+constexpr Flag kExtraColourLines[] = {{kColorLineOkLch, Cmd::Color_OKLCH},
+                                      {kColorLineLab, Cmd::Color_Lab},
+                                      {kColorLineContrast, Cmd::Color_Contrast},
+                                      {kColorLineP3, Cmd::Color_P3}};
 constexpr Flag kPosLines[] = {{kPosLineScreen, Cmd::Pos_Screen},
                               {kPosLineMonitor, Cmd::Pos_Monitor},
                               {kPosLineClient, Cmd::Pos_Client},
@@ -323,6 +325,16 @@ const Field kFields[] = {
      [](Context& c, const SettingsData& s) { ApplyFlags(c, s.extraColourLines, kExtraColourLines); },
      [](SettingsData& s, const Context& c) {
        s.extraColourLines = static_cast<uint16_t>(CollectFlags(c, kExtraColourLines));
+     }},
+    // In the extension too: 1x1 and normal vision without one.
+    {"sample size and simulation", kSectionPrefix,
+     [](Context& c, const SettingsData& s) {
+       c.live.SetSampleSize(s.sampleSize);
+       c.live.SetVision(VisionTypeFromByte(s.visionType));
+     },
+     [](SettingsData& s, const Context& c) {
+       s.sampleSize = static_cast<uint8_t>(c.capture.SampleSize());
+       s.visionType = static_cast<uint8_t>(c.capture.Vision());
      }},
     FlagWord<GeneralRow::kPosLines, kPosLines>("position lines"),
     FlagWord<GeneralRow::kWinInfoLines, kWinInfoLines>("window lines"),

@@ -46,6 +46,11 @@ public:
   // `index` and taking its factor.
   virtual int ZoomIndex() const = 0;
   virtual void SetZoomIndex(int index) = 0;
+  // The colour sample's side (1, 3, 5 or 9) and the simulation of the view,
+  // set as plain state (the checks of their commands show it); the status
+  // row follows at the next layout pass.
+  virtual void SetSampleSize(int side) = 0;
+  virtual void SetVision(VisionType type) = 0;
   // Moves the capture point of a fixed or paused capture (screen pixels).
   virtual void SetCapturePoint(POINT p) = 0;
   virtual void SetLengthOrigin(POINT p) = 0;

@@ -9,6 +9,8 @@
 #include "commands/command_table.h"
 #include "commands/keys.h"
 #include "commands/menu_table.h"
+#include "inspection/colour_sample.h"
+#include "inspection/colour_vision.h"
 #include "platform/text.h"
 
 namespace zorvik {
@@ -357,6 +359,13 @@ bool ReadExtension(Cursor& in, SettingsData& s) {
   SettingsData read = s;
   read.extraColourLines = f.U16() & kExtraColourLinesAll;
   if (!ReadCopyFormatRecords(f, read, ExtensionSlot)) return false;
+  // The sample size and the simulation, as a pair; an extension written
+  // before they existed ends here.
+  if (f.Remaining() == 1) return false;
+  if (f.Has(2)) {
+    read.sampleSize = static_cast<uint8_t>(SampleSizeFromByte(f.U8()));
+    read.visionType = static_cast<uint8_t>(VisionTypeFromByte(f.U8()));
+  }
   // Whatever follows inside the length belongs to later fields.
   s = std::move(read);
   return true;
@@ -555,10 +564,15 @@ std::vector<uint8_t> WriteSettings(const SettingsData& s) {
   out.Zeros(12);
   out.Bytes(std::string_view(s.font.name).substr(0, nameLength));
 
-  if (s.extraColourLines != 0 || !extensionFormats.empty()) {
+  const bool sampleOrVision = s.sampleSize != SettingsData{}.sampleSize || s.visionType != SettingsData{}.visionType;
+  if (s.extraColourLines != 0 || !extensionFormats.empty() || sampleOrVision) {
     Out fields;
     fields.U16(s.extraColourLines);
     WriteCopyFormats(fields, extensionFormats);
+    if (sampleOrVision) {
+      fields.U8(s.sampleSize);
+      fields.U8(s.visionType);
+    }
     const std::vector<uint8_t> bytes = fields.Take();
     for (uint8_t b : kExtensionTag) out.U8(b);
     out.U32(static_cast<uint32_t>(bytes.size()));

@@ -13,12 +13,17 @@
 // reach: the tag "ZRVE", a dword byte length L, then L bytes of fields: a
 // word of colour-line checks (SettingsExtraColourLines), a word count n and
 // n copy-format records of the slots from kSectionCopySlotCount on (word menu
-// item id, word byte length, UTF-8 text; as in the copy-format section).
-// Fields added later go after these, inside L. The writer adds the extension
-// only when one of its values differs from the default, so that a file
-// without them is byte for byte what it was before the extension existed. A
-// reader ignores an extension that is cut, carries another tag or whose
-// fields do not fit L; the rest of the file still counts.
+// item id, word byte length, UTF-8 text; as in the copy-format section);
+// then the byte pair sample side (1, 3, 5, 9) and simulation type (0 normal,
+// 1 protan, 2 deutan, 3 tritan, 4 achromatic), written only when either
+// differs from its default (or a later field follows). Fields added later
+// go after these, inside L. The
+// writer adds the extension only when one of its values differs from the
+// default, so that a file without them is byte for byte what it was before
+// the extension existed. A reader ignores an extension that is cut, carries
+// another tag or whose fields do not fit L (a single byte where the pair
+// belongs); the rest of the file still counts. A pair that is not there
+// gives the defaults.
 #pragma once
 #include <cstddef>
 #include <cstdint>
@@ -129,8 +134,9 @@ struct SettingsReadResult {
   // - the API list ends at its first NUL byte;
   // - the font name is made valid UTF-8; a negative divider x becomes 0;
   // - the extension: unknown colour-line bits are dropped; copy-format
-  //   records of other slots are skipped; a damaged extension is taken as
-  //   absent (its values keep their defaults).
+  //   records of other slots are skipped; a sample side that is not a
+  //   sample size gives 1, an unknown simulation type normal vision; a
+  //   damaged extension is taken as absent (its values keep their defaults).
   SettingsData data;
 
   bool Has(uint32_t section) const { return (sections & section) == section; }

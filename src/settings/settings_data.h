@@ -41,7 +41,8 @@ enum SettingsExtraColourLines : uint16_t {
   kColorLineOkLch = 0x1,
   kColorLineLab = 0x2,
   kColorLineContrast = 0x4,
-  kExtraColourLinesAll = 0x7,
+  kColorLineP3 = 0x8,
+  kExtraColourLinesAll = 0xF,
 };
 
 // Cursor position lines (offset 35).
@@ -220,6 +221,8 @@ struct SettingsData {
   // The extension after the font: written only when it holds anything else
   // than these defaults, so that a file without new settings keeps its bytes.
   uint16_t extraColourLines = 0;  // SettingsExtraColourLines
+  uint8_t sampleSize = 1;         // the side of the averaged sample: 1, 3, 5 or 9
+  uint8_t visionType = 0;         // the simulation of the view (VisionType): 0 normal .. 4 achromatic
 
   bool operator==(const SettingsData& other) const;
   bool operator!=(const SettingsData& other) const { return !(*this == other); }

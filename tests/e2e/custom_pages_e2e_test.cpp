@@ -180,6 +180,41 @@ TEST_F(CustomPagesTest, TheColourFormItemsAreRowsOfTheMenuPageAndStayHidden) {
   EXPECT_FALSE(Has(again, 3010));
 }
 
+// The colour section ends with Display P3 after the contrast ratio, then the
+// sample and simulation submenus, as rows of the menu page; a hidden
+// submenu is stored by its identifier and stays hidden. The P3 copy and
+// write items are rows of their sections.
+TEST_F(CustomPagesTest, TheColourSectionEndsWithP3AndTheSampleAndSimulationSubmenus) {
+  HWND page = OpenMenuPage();
+  ASSERT_TRUE(page) << "no menu page";
+  SelectNode(page, 3);  // カラー情報
+  HWND list = GetDlgItem(page, kMenuList);
+  const std::vector<std::wstring> rows = ListRows(list);
+  auto row = [&](const std::vector<std::wstring>& in, const std::wstring& start) {
+    for (size_t i = 0; i < in.size(); ++i)
+      if (in[i].rfind(start, 0) == 0) return static_cast<int>(i);
+    return -1;
+  };
+  const int contrast = row(rows, L"コントラスト比");
+  ASSERT_GE(contrast, 0);
+  EXPECT_EQ(row(rows, L"Display P3"), contrast + 1);
+  EXPECT_EQ(row(rows, L"サンプル範囲"), contrast + 2);
+  EXPECT_EQ(row(rows, L"色覚シミュレーション"), contrast + 3);
+  EXPECT_EQ(row(rows, L"表示の一括ON/OFF"), contrast + 5);  // after the separator
+  ToggleRow(list, contrast + 3);  // hide the simulation submenu
+  SelectNode(page, 6);            // コピー
+  const std::vector<std::wstring> copyRows = ListRows(GetDlgItem(page, kMenuList));
+  EXPECT_EQ(row(copyRows, L"カラー情報/Display P3"), row(copyRows, L"カラー情報/コントラスト比") + 1);
+  Stop();
+  EXPECT_TRUE(Has(StoredHiddenItems(ReadAll(dir_ + L"zorvik.bin")), 3040));
+  Start();
+  Stop();
+  const std::vector<uint16_t> again = StoredHiddenItems(ReadAll(dir_ + L"zorvik.bin"));
+  EXPECT_TRUE(Has(again, 3040));
+  EXPECT_FALSE(Has(again, 3020));
+  EXPECT_FALSE(Has(again, 3013));
+}
+
 TEST_F(CustomPagesTest, ToolBarResetLeavesExactlyTheFiveDefaults) {
   HWND page = OpenToolBarPage();
   ASSERT_TRUE(page) << "no toolbar page";

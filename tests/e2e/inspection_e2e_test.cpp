@@ -210,6 +210,9 @@ TEST_F(InspectionTest, LinesGrowAndShrinkTheWindowByExactlyTheirHeight) {
   const int line = app_->ClientSize().cy - h0;
   ASSERT_GT(line, 8);
   ASSERT_TRUE(app_->Command("Action_Color_InfoOnOff"));  // all colour lines (not all were on: all on)
+  // All but Display P3: with it the window would need more than the
+  // 800-pixel screen the tests run on.
+  ASSERT_TRUE(app_->Command("Action_Color_P3"));
   ASSERT_TRUE(app_->Command("Action_Pos_InfoOnOff"));
   ASSERT_TRUE(app_->Command("Action_WinInfo_InfoOnOff"));
   ASSERT_TRUE(app_->Settle());  // the lines filled in on screen (for the picture below)

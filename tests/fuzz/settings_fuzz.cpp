@@ -1,8 +1,10 @@
 // libFuzzer target for the settings reader: any input must read without a
 // fault, and whatever was read must survive writing and reading again. The
 // extension after the font is reached directly as well: the input is also
-// read behind a complete file of defaults, as it stands and as the fields of
-// an extension with a sound tag and length.
+// read behind a complete file of defaults, as it stands, as the fields of an
+// extension with a sound tag and length, and as the fields after an empty
+// colour-line word and record list (where the sample size and the
+// simulation type stand).
 #include <algorithm>
 #include <cstdint>
 #include <cstdio>
@@ -39,12 +41,17 @@ void Check(const uint8_t* data, size_t size) {
   if (!once(first.data.hiddenMenuItems, MenuItemCount())) Fail("hidden menu ids repeated or too many");
 
   if ((first.data.extraColourLines & ~kExtraColourLinesAll) != 0) Fail("unknown colour-line bits kept");
+  const uint8_t side = first.data.sampleSize;
+  if (side != 1 && side != 3 && side != 5 && side != 9) Fail("a sample side that is no sample size");
+  if (first.data.visionType > 4) Fail("an unknown simulation type");
 
   // The extension's values, and the file without them: the bytes up to and
   // including the font must not depend on the extension, which is written
   // only when it holds something.
   SettingsData base = first.data;
   base.extraColourLines = 0;
+  base.sampleSize = SettingsData{}.sampleSize;
+  base.visionType = SettingsData{}.visionType;
   base.copyFormats.clear();
   for (const StoredCopyFormat& f : first.data.copyFormats)
     if (CopySlotOfMenuId(f.menuId) < kSectionCopySlotCount) base.copyFormats.push_back(f);
@@ -80,11 +87,18 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   std::vector<uint8_t> after(kBase);
   after.insert(after.end(), data, data + size);
   Check(after.data(), after.size());
-  after.resize(kBase.size());
-  const uint8_t head[8] = {'Z', 'R', 'V', 'E', static_cast<uint8_t>(size), static_cast<uint8_t>(size >> 8),
-                           static_cast<uint8_t>(size >> 16), static_cast<uint8_t>(size >> 24)};
-  after.insert(after.end(), head, head + sizeof head);
-  after.insert(after.end(), data, data + size);
-  Check(after.data(), after.size());
+  const auto extension = [&](const std::vector<uint8_t>& fields) {
+    const size_t n = fields.size();
+    const uint8_t head[8] = {'Z', 'R', 'V', 'E', static_cast<uint8_t>(n), static_cast<uint8_t>(n >> 8),
+                             static_cast<uint8_t>(n >> 16), static_cast<uint8_t>(n >> 24)};
+    after.resize(kBase.size());
+    after.insert(after.end(), head, head + sizeof head);
+    after.insert(after.end(), fields.begin(), fields.end());
+    Check(after.data(), after.size());
+  };
+  std::vector<uint8_t> fields(data, data + size);
+  extension(fields);
+  fields.insert(fields.begin(), 4, 0);  // no colour lines, no records
+  extension(fields);
   return 0;
 }

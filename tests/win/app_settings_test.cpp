@@ -3,6 +3,7 @@
 // the same state writes the same bytes.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -163,6 +164,49 @@ TEST_F(AppSettingsTest, TheCaptureModesRoundTripThroughTheModeState) {
     const SettingsData collected = settings.Collect();
     EXPECT_EQ(collected.captureMode, c.collected);
     EXPECT_EQ(collected.options, stored.options);
+  }
+}
+
+// The sample size, the simulation and the P3 line's check from the file's
+// extension are set as the colour options' state and the commands' checks
+// show them; they are collected back from that state. A file without the
+// extension gives 1x1 and normal vision, and is written again without one.
+TEST_F(AppSettingsTest, TheColourOptionsRoundTripThroughTheirState) {
+  const struct {
+    uint8_t side, type;
+    uint16_t lines;
+    const char* sampleCommand;
+    const char* visionCommand;
+  } kCases[] = {
+      {1, 0, 0, "Action_Color_Sample1", "Action_Color_VisionNormal"},
+      {3, 1, kColorLineP3, "Action_Color_Sample3", "Action_Color_VisionProtan"},
+      {5, 2, 0, "Action_Color_Sample5", "Action_Color_VisionDeutan"},
+      {9, 4, kColorLineP3 | kColorLineLab, "Action_Color_Sample9", "Action_Color_VisionAchroma"},
+  };
+  for (const auto& c : kCases) {
+    SCOPED_TRACE(std::to_string(c.side) + " " + std::to_string(c.type));
+    SettingsData stored;
+    stored.sampleSize = c.side;
+    stored.visionType = c.type;
+    stored.extraColourLines = c.lines;
+    WriteAll(file_, WriteSettings(stored));
+    fakes::FakeMainWindow main;
+    AppSettings settings(main, main, main, main, main);
+    ASSERT_TRUE(settings.Load(file_, false, false));
+    EXPECT_EQ(main.SampleSize(), c.side);
+    EXPECT_EQ(main.Vision(), static_cast<VisionType>(c.type));
+    EXPECT_TRUE(main.Checked(c.sampleCommand));
+    EXPECT_TRUE(main.Checked(c.visionCommand));
+    EXPECT_EQ(main.Checked("Action_Color_P3"), (c.lines & kColorLineP3) != 0);
+    const SettingsData collected = settings.Collect();
+    EXPECT_EQ(collected.sampleSize, c.side);
+    EXPECT_EQ(collected.visionType, c.type);
+    EXPECT_EQ(collected.extraColourLines, c.lines);
+    // The extension is written exactly when one of them is away from its default.
+    const std::vector<uint8_t> written = WriteSettings(collected);
+    const char tag[] = "ZRVE";
+    const bool extension = std::search(written.begin(), written.end(), tag, tag + 4) != written.end();
+    EXPECT_EQ(extension, c.side != 1 || c.type != 0 || c.lines != 0);
   }
 }
 

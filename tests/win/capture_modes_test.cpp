@@ -40,7 +40,8 @@ protected:
   kit::Action& Command(CaptureMode m) { return ActionOf(actions_, CommandOfMode(m)); }
 
   kit::ActionList actions_;
-  CaptureModes modes_{actions_};
+  ColourOptions colour_{actions_};
+  CaptureModes modes_{actions_, colour_};
 };
 
 TEST_F(CaptureModeState, WhatIsSetShowsAsTheChecksAndLoupeAndFixedExcludeEachOther) {

@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "commands/action_setup.h"
@@ -88,19 +89,93 @@ TEST_F(MenusTest, BuiltMenuHasTheColourFormItems) {
   HMENU m = menus_.Main().Build(CommandOf);
   ASSERT_NE(m, nullptr);
   HMENU colour = GetSubMenu(m, 3);
-  EXPECT_EQ(strings(colour), (std::vector<std::wstring>{L"RGB(&R)", L"HTML(&H)", L"COLORREF(&C)", L"OKLCH(&K)",
-                                                        L"Lab(&A)", L"コントラスト比(&T)", L"", L"表示の一括ON/OFF(&O)"}));
+  EXPECT_EQ(strings(colour),
+            (std::vector<std::wstring>{L"RGB(&R)", L"HTML(&H)", L"COLORREF(&C)", L"OKLCH(&K)", L"Lab(&A)",
+                                       L"コントラスト比(&T)", L"Display P3(&3)", L"サンプル範囲(&M)",
+                                       L"色覚シミュレーション(&S)", L"", L"表示の一括ON/OFF(&O)"}));
   EXPECT_FALSE(GetMenuState(colour, 3, MF_BYPOSITION) & MF_CHECKED);
   EXPECT_TRUE(GetMenuState(colour, 4, MF_BYPOSITION) & MF_CHECKED);
   EXPECT_EQ(GetMenuItemID(colour, 5), 3012u);
   const std::vector<std::wstring> copy = strings(GetSubMenu(m, 7));
   const auto at = std::find(copy.begin(), copy.end(), L"カラー情報/COLORREF");
   ASSERT_NE(at, copy.end());
-  EXPECT_EQ(std::vector<std::wstring>(at + 1, at + 5),
-            (std::vector<std::wstring>{L"カラー情報/OKLCH", L"カラー情報/Lab", L"カラー情報/コントラスト比", L""}));
+  EXPECT_EQ(std::vector<std::wstring>(at + 1, at + 6),
+            (std::vector<std::wstring>{L"カラー情報/OKLCH", L"カラー情報/Lab", L"カラー情報/コントラスト比",
+                                       L"カラー情報/Display P3", L""}));
+  EXPECT_EQ(GetMenuItemID(colour, 6), 3013u);
   DestroyMenu(m);
   menus_.Main().Find("MenuItem_Copy_ColorContrast")->visible = false;
   EXPECT_TRUE(Has(menus_.CollectHiddenMenuItems(), 6062));
+}
+
+// The sample and simulation submenus of the built menu: radio items under
+// the commands' identifiers, the checked one following the commands (one of
+// each group at a time); the toolbar's colour drop-down carries them too, and
+// a hidden item is collected by its identifier.
+TEST_F(MenusTest, BuiltMenuHasTheSampleAndSimulationSubmenus) {
+  auto items = [](HMENU menu) {
+    std::vector<std::pair<std::wstring, UINT>> out;
+    for (int i = 0; i < GetMenuItemCount(menu); ++i) {
+      wchar_t text[128] = L"";
+      GetMenuStringW(menu, static_cast<UINT>(i), text, 128, MF_BYPOSITION);
+      out.emplace_back(text, GetMenuItemID(menu, i));
+    }
+    return out;
+  };
+  auto radio = [](HMENU menu, int pos) {
+    MENUITEMINFOW mi{sizeof mi};
+    mi.fMask = MIIM_FTYPE | MIIM_STATE;
+    GetMenuItemInfoW(menu, static_cast<UINT>(pos), TRUE, &mi);
+    return std::pair<bool, bool>{(mi.fType & MFT_RADIOCHECK) != 0, (mi.fState & MFS_CHECKED) != 0};
+  };
+  auto checkedOf = [&](HMENU menu) {
+    std::vector<int> on;
+    for (int i = 0; i < GetMenuItemCount(menu); ++i) {
+      EXPECT_TRUE(radio(menu, i).first) << i;
+      if (radio(menu, i).second) on.push_back(i);
+    }
+    return on;
+  };
+  HMENU m = menus_.Main().Build(CommandOf);
+  ASSERT_NE(m, nullptr);
+  HMENU colour = GetSubMenu(m, 3);
+  HMENU sample = GetSubMenu(colour, 7), vision = GetSubMenu(colour, 8);
+  ASSERT_NE(sample, nullptr);
+  ASSERT_NE(vision, nullptr);
+  EXPECT_EQ(items(sample), (std::vector<std::pair<std::wstring, UINT>>{{L"1×1 ピクセル(&1)", 3021},
+                                                                       {L"3×3 平均(&3)", 3023},
+                                                                       {L"5×5 平均(&5)", 3025},
+                                                                       {L"9×9 平均(&9)", 3029}}));
+  EXPECT_EQ(items(vision), (std::vector<std::pair<std::wstring, UINT>>{{L"通常の色覚(&N)", 3041},
+                                                                       {L"1型色覚 (P型)(&P)", 3042},
+                                                                       {L"2型色覚 (D型)(&D)", 3043},
+                                                                       {L"3型色覚 (T型)(&T)", 3044},
+                                                                       {L"1色覚 (全色盲)(&A)", 3045}}));
+  EXPECT_EQ(checkedOf(sample), std::vector<int>{0});
+  EXPECT_EQ(checkedOf(vision), std::vector<int>{0});
+  DestroyMenu(m);
+
+  actions_.Find("Action_Color_Sample9")->SetChecked(true);
+  actions_.Find("Action_Color_VisionTritan")->SetChecked(true);
+  m = menus_.Main().Build(CommandOf);
+  EXPECT_EQ(checkedOf(GetSubMenu(GetSubMenu(m, 3), 7)), std::vector<int>{3});
+  EXPECT_EQ(checkedOf(GetSubMenu(GetSubMenu(m, 3), 8)), std::vector<int>{3});
+  DestroyMenu(m);
+
+  menus_.CloneSections();
+  kit::PopupMenu* drop = menus_.ByName("PopupMenu_Color");
+  ASSERT_NE(drop, nullptr);
+  bool found = false;
+  for (auto& c : drop->Root().children)
+    if (c->children.size() == 5 && c->children[2]->action && c->children[2]->action->name == "Action_Color_VisionDeutan")
+      found = true;
+  EXPECT_TRUE(found);
+
+  menus_.Main().Find("MenuItem_Color_VisionAchroma")->visible = false;
+  menus_.Main().Find("MenuItem_Color_Sample")->visible = false;
+  const std::vector<uint16_t> hidden = menus_.CollectHiddenMenuItems();
+  EXPECT_TRUE(Has(hidden, 3045));
+  EXPECT_TRUE(Has(hidden, 3020));
 }
 
 TEST_F(MenusTest, SectionCopiesKeepTheirVisibilityAndCommands) {

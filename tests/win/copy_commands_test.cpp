@@ -100,11 +100,13 @@ TEST_F(CopyCommandsTest, TheWriteMenuWritesTheCachedValuesIntoTheWindowUnderTheC
   main_.info.SetColour(0x00FF00);  // the capture moves on; the cache stays
   ASSERT_TRUE(Run("Action_Write_ColorRGB"));
   EXPECT_EQ(text(), L"255 0 0");
-  // The colour forms that are values: OKLCH and Lab of the cached red.
+  // The colour forms that are values: OKLCH, Lab and Display P3 of the cached red.
   ASSERT_TRUE(Run("Action_Write_ColorOKLCH"));
   EXPECT_EQ(text(), L"oklch(62.80% 0.2577 29.23)");
   ASSERT_TRUE(Run("Action_Write_ColorLab"));
   EXPECT_EQ(text(), L"lab(54.29% 80.80 69.89)");
+  ASSERT_TRUE(Run("Action_Write_ColorP3"));
+  EXPECT_EQ(text(), L"color(display-p3 0.9175 0.2003 0.1386)");
   ASSERT_TRUE(Run("Action_Write_TextClear"));
   EXPECT_EQ(text(), L"");
   ASSERT_TRUE(Run("Action_Write_ClearCash"));

@@ -2,9 +2,9 @@
 // editable parts, live settings, copy host, the tool windows' places), for testing a subsystem
 // without the real window: plain state that a test sets and reads, the real
 // command list, menus and toolbar model, and a log of every live call with
-// its arguments. The capture modes are held by the main window's own mode
-// object, whose state the commands' checks show; setting one as plain state
-// is no live call. What a setter is given reads back from the matching
+// its arguments. The capture modes and the colour options are held by the
+// main window's own objects, whose state the commands' checks show; setting
+// one as plain state is no live call. What a setter is given reads back from the matching
 // getter.
 #pragma once
 #include <windows.h>
@@ -28,6 +28,7 @@
 #include "inspection/disp_info.h"
 #include "kit/tool_host.h"
 #include "magnifier/capture_modes.h"
+#include "magnifier/colour_options.h"
 #include "platform/win_text.h"
 #include "settings/editable_parts.h"
 #include "settings/live_settings.h"
@@ -75,6 +76,8 @@ public:
   POINT CapturePoint() const override { return POINT{info.InspectedX, info.InspectedY}; }
   bool ModeOn(zorvik::CaptureMode m) const override { return modes.On(m); }
   int ZoomFactor() const override { return zoomFactor; }
+  int SampleSize() const override { return colour.SampleSize(); }
+  zorvik::VisionType Vision() const override { return colour.Vision(); }
   bool HoldsWriteCache() const override { return writeCache.Handle != 0; }
   const zorvik::T_DispInfo* CachedColour() const override { return writeCache.HasColour ? &writeCache : nullptr; }
 
@@ -124,6 +127,8 @@ public:
     Log("SetZoomIndex " + std::to_string(index));
     zoomIndex = index;
   }
+  void SetSampleSize(int side) override { colour.SetSampleSize(side); }
+  void SetVision(zorvik::VisionType type) override { colour.SetVision(type); }
   void SetCapturePoint(POINT p) override {
     Log("SetCapturePoint " + std::to_string(p.x) + "," + std::to_string(p.y));
     info.InspectedX = p.x;
@@ -177,7 +182,8 @@ public:
 
   // The state, set and read by the tests.
   zorvik::kit::ActionList actions;
-  zorvik::CaptureModes modes{actions};
+  zorvik::ColourOptions colour{actions};
+  zorvik::CaptureModes modes{actions, colour};
   zorvik::MainMenus menus{actions};
   zorvik::MainToolBar toolbar{actions, [](const zorvik::kit::Action& a) { return static_cast<UINT>(a.id); }};
   zorvik::BindingList bindings = zorvik::BindingList::Defaults(), defaultBindings = zorvik::BindingList::Defaults();

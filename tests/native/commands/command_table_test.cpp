@@ -14,8 +14,22 @@
 namespace zorvik {
 namespace {
 
+// The commands whose icons were appended to the image list (in list order)
+// rather than numbered in list order among the others.
+constexpr Cmd kAppendedIcons[] = {Cmd::Color_P3,           Cmd::Color_Sample1,      Cmd::Color_Sample3,
+                                  Cmd::Color_Sample5,      Cmd::Color_Sample9,      Cmd::Color_VisionNormal,
+                                  Cmd::Color_VisionProtan, Cmd::Color_VisionDeutan, Cmd::Color_VisionTritan,
+                                  Cmd::Color_VisionAchroma, Cmd::Copy_ColorP3,      Cmd::Write_ColorP3};
+constexpr int kFirstAppendedIcon = 219;
+
+bool IconAppended(size_t row) {
+  for (Cmd c : kAppendedIcons)
+    if (IndexOf(c) == row) return true;
+  return false;
+}
+
 TEST(CommandTable, CountsAndIcons) {
-  int withId = 0, withoutId = 0, icons = 0;
+  int withId = 0, withoutId = 0, icons = 0, appended = 0;
   for (size_t i = 0; i < CommandCount(); ++i) {
     const CommandDef& c = CommandTable()[i];
     SCOPED_TRACE(c.name);
@@ -26,18 +40,22 @@ TEST(CommandTable, CountsAndIcons) {
       ++withoutId;
       EXPECT_EQ(c.icon >= 0, std::string(c.name) == "Action_WinInfo_Enabled");
     }
-    // Icons are numbered 0.. in list order without gaps.
-    if (c.icon >= 0) {
+    // Icons are numbered 0.. in list order without gaps; those added later
+    // follow the last, in list order, so that every icon keeps its index.
+    if (IconAppended(i)) {
+      EXPECT_EQ(c.icon, kFirstAppendedIcon + appended++);
+    } else if (c.icon >= 0) {
       EXPECT_EQ(c.icon, icons++);
     }
     EXPECT_NE(c.caption, nullptr);
     EXPECT_NE(c.hint, nullptr);
     EXPECT_NE(c.category, nullptr);
   }
-  EXPECT_EQ(withId, 218);
+  EXPECT_EQ(withId, 230);
   EXPECT_EQ(withoutId + 1, 30);  // + the separator pseudo-command
-  EXPECT_EQ(icons, 219);
-  EXPECT_EQ(CommandIconCount(), 219);
+  EXPECT_EQ(icons, kFirstAppendedIcon);
+  EXPECT_EQ(appended, static_cast<int>(std::size(kAppendedIcons)));
+  EXPECT_EQ(CommandIconCount(), 231);
 
   const CommandDef& spc = SeparatorCommand();
   EXPECT_STREQ(spc.name, "actSpc");
@@ -145,6 +163,22 @@ TEST(CommandTable, SelectedRows) {
       {"Action_Copy_ColorOKLCH", 6060, "コピー", "カラー情報/OKLCH", 0, 0, 0},
       {"Action_Copy_ColorLab", 6061, "コピー", "カラー情報/Lab", 0, 0, 0},
       {"Action_Copy_ColorContrast", 6062, "コピー", "カラー情報/コントラスト比", 0, 0, 0},
+      // Display P3: a line, a copy and a write command (disabled until a
+      // cache is held, as every write of a value).
+      {"Action_Color_P3", 3013, "カラー情報", "Display P3(&3)", kToggle, 0, 0},
+      {"Action_Copy_ColorP3", 6063, "コピー", "カラー情報/Display P3", 0, 0, 0},
+      {"Action_Write_ColorP3", 14062, "テキスト書き換え", "カラー情報/Display P3", kDisabled, 0, 0},
+      // The sample sizes and the simulations: two radio groups, the first
+      // item checked; the tag is the side, the simulation type.
+      {"Action_Color_Sample1", 3021, "カラー情報", "1×1 ピクセル(&1)", kChecked, 8, 1},
+      {"Action_Color_Sample3", 3023, "カラー情報", "3×3 平均(&3)", 0, 8, 3},
+      {"Action_Color_Sample5", 3025, "カラー情報", "5×5 平均(&5)", 0, 8, 5},
+      {"Action_Color_Sample9", 3029, "カラー情報", "9×9 平均(&9)", 0, 8, 9},
+      {"Action_Color_VisionNormal", 3041, "カラー情報", "通常の色覚(&N)", kChecked, 9, 0},
+      {"Action_Color_VisionProtan", 3042, "カラー情報", "1型色覚 (P型)(&P)", 0, 9, 1},
+      {"Action_Color_VisionDeutan", 3043, "カラー情報", "2型色覚 (D型)(&D)", 0, 9, 2},
+      {"Action_Color_VisionTritan", 3044, "カラー情報", "3型色覚 (T型)(&T)", 0, 9, 3},
+      {"Action_Color_VisionAchroma", 3045, "カラー情報", "1色覚 (全色盲)(&A)", 0, 9, 4},
   };
   for (const Case& k : cases) {
     SCOPED_TRACE(k.name);
@@ -167,7 +201,7 @@ TEST(CommandTable, ExclusiveGroupsHaveTheRightSizeAndAtMostOneCheckedMember) {
     ++members[c.group];
     if (c.CheckedAtStart()) ++checked[c.group];
   }
-  const std::map<int, int> expected = {{1, 10}, {2, 6}, {3, 4}, {4, 2}, {5, 6}, {6, 15}, {7, 9}};
+  const std::map<int, int> expected = {{1, 10}, {2, 6}, {3, 4}, {4, 2}, {5, 6}, {6, 15}, {7, 9}, {8, 4}, {9, 5}};
   EXPECT_EQ(members, expected);
   for (const auto& [group, n] : checked) EXPECT_LE(n, 1) << "group " << group;
 }
@@ -178,7 +212,7 @@ TEST(CommandTable, WriteValueCommandsStartDisabled) {
     const CommandDef& c = CommandTable()[i];
     if (std::string(c.category) == "テキスト書き換え" && c.DisabledAtStart()) ++disabled;
   }
-  EXPECT_EQ(disabled, 52 + 2 + 1);  // the value commands, OKLCH and Lab, and the clipboard text command
+  EXPECT_EQ(disabled, 52 + 3 + 1);  // the value commands, OKLCH, Lab and P3, and the clipboard text command
   EXPECT_FALSE(CommandByName("Action_Write_InfoCash")->DisabledAtStart());
   EXPECT_FALSE(CommandByName("Action_Write_ClearCash")->DisabledAtStart());
 }
@@ -222,10 +256,12 @@ TEST(CommandTable, DefaultKeysMatchTheDefaultBindingList) {
 }
 
 // The colour forms (their rows are in the table above) have no default key,
-// and their line commands stand after HLS Windows, before the all on/off
-// command.
+// and their line commands stand after HLS Windows; then the sample sizes and
+// the simulations, before the all on/off command. The copy and write
+// commands of P3 follow those of the contrast ratio and of Lab.
 TEST(CommandTable, ColourFormCommands) {
-  for (const uint16_t id : {3010, 3011, 3012, 6060, 6061, 6062}) {
+  for (const uint16_t id : {3010, 3011, 3012, 3013, 3021, 3023, 3025, 3029, 3041, 3042, 3043, 3044, 3045, 6060,
+                            6061, 6062, 6063, 14062}) {
     SCOPED_TRACE(id);
     const CommandDef* c = CommandById(id);
     ASSERT_NE(c, nullptr);
@@ -233,7 +269,12 @@ TEST(CommandTable, ColourFormCommands) {
   }
   const int hlsWin = CommandIndexOf(CommandByName("Action_Color_HLSWin"));
   EXPECT_EQ(CommandIndexOf(CommandById(3010)), hlsWin + 1);
-  EXPECT_EQ(CommandIndexOf(CommandById(3012)) + 1, CommandIndexOf(CommandByName("Action_Color_InfoOnOff")));
+  const uint16_t kAfterContrast[] = {3013, 3021, 3023, 3025, 3029, 3041, 3042, 3043, 3044, 3045};
+  int at = CommandIndexOf(CommandById(3012));
+  for (uint16_t id : kAfterContrast) EXPECT_EQ(CommandIndexOf(CommandById(id)), ++at) << id;
+  EXPECT_EQ(at + 1, CommandIndexOf(CommandByName("Action_Color_InfoOnOff")));
+  EXPECT_EQ(IndexOf(Cmd::Copy_ColorP3), IndexOf(Cmd::Copy_ColorContrast) + 1);
+  EXPECT_EQ(IndexOf(Cmd::Write_ColorP3), IndexOf(Cmd::Write_ColorLab) + 1);
 }
 
 TEST(CommandTable, CopySlotLinks) {
@@ -244,15 +285,16 @@ TEST(CommandTable, CopySlotLinks) {
     ++linked;
     EXPECT_EQ(CopySlotOfMenuId(static_cast<uint16_t>(id)), slot) << slot;
   }
-  EXPECT_EQ(linked, 37);
+  EXPECT_EQ(linked, 38);
   EXPECT_EQ(MenuIdOfCopySlot(0), 6001);
   EXPECT_EQ(MenuIdOfCopySlot(8), 6100);
   EXPECT_EQ(MenuIdOfCopySlot(37), 6029);
   EXPECT_EQ(CopySlotOfMenuId(6016), 22);
-  // The two edited colour forms are stored; the contrast format is not.
+  // The three edited colour forms are stored; the contrast format is not.
   EXPECT_EQ(MenuIdOfCopySlot(56), 6060);
   EXPECT_EQ(MenuIdOfCopySlot(57), 6061);
-  for (int slot : {-1, 23, 33, 34, 38, 55, 58, 59}) EXPECT_EQ(MenuIdOfCopySlot(slot), -1) << slot;
+  EXPECT_EQ(MenuIdOfCopySlot(59), 6063);
+  for (int slot : {-1, 23, 33, 34, 38, 55, 58, 60}) EXPECT_EQ(MenuIdOfCopySlot(slot), -1) << slot;
   for (uint16_t id : {0, 6002, 6012, 6030, 6062, 6099, 1001}) EXPECT_EQ(CopySlotOfMenuId(id), -1) << id;
 }
 

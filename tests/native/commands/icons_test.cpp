@@ -2,11 +2,13 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <map>
 #include <string>
 #include <vector>
 
 #include "commands/command_table.h"
+#include "inspection/colour_vision.h"
 
 namespace zorvik {
 namespace {
@@ -122,6 +124,36 @@ TEST(CommandIcons, UnknownIndicesAreRefusedAndLeaveThePixelsAlone) {
     EXPECT_EQ(px, Pixels(kIconSize * kIconSize, kGarbage));
   }
   EXPECT_FALSE(DrawCommandIcon(0, nullptr));
+}
+
+// The colour-vision icons show red, green and blue as the simulation of
+// their type makes them (normal vision: as they are).
+TEST(CommandIcons, VisionIconsShowTheSimulatedPrimaries) {
+  const struct {
+    Cmd cmd;
+    VisionType type;
+  } kIcons[] = {{Cmd::Color_VisionNormal, VisionType::Normal},
+                {Cmd::Color_VisionProtan, VisionType::Protan},
+                {Cmd::Color_VisionDeutan, VisionType::Deutan},
+                {Cmd::Color_VisionTritan, VisionType::Tritan},
+                {Cmd::Color_VisionAchroma, VisionType::Achroma}};
+  // The swatches' first pixels and the primaries of the icons' palette.
+  const int kSwatchX[] = {2, 7, 12}, kSwatchY = 12;
+  const uint32_t kPrimaries[] = {0xE0352E, 0x2A9E48, 0x2450E8};
+  Pixels normal(kIconSize * kIconSize);
+  ASSERT_TRUE(DrawCommandIconOf(Cmd::Color_VisionNormal, normal.data()));
+  for (const auto& icon : kIcons) {
+    SCOPED_TRACE(CommandOf(icon.cmd).name);
+    Pixels px(kIconSize * kIconSize);
+    ASSERT_TRUE(DrawCommandIconOf(icon.cmd, px.data()));
+    const VisionSimulator sim(icon.type);
+    for (int i = 0; i < 3; ++i) {
+      EXPECT_EQ(px[kSwatchY * kIconSize + kSwatchX[i]], 0xFF000000u | sim.Simulate(kPrimaries[i])) << i;
+      EXPECT_EQ(normal[kSwatchY * kIconSize + kSwatchX[i]], 0xFF000000u | kPrimaries[i]) << i;
+    }
+    // The eye above is the same in every one of them.
+    EXPECT_TRUE(std::equal(px.begin(), px.begin() + 10 * kIconSize, normal.begin()));
+  }
 }
 
 TEST(InfoIcons, TheSixStateIconsArePaintedAndDistinct) {

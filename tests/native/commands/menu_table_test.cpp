@@ -22,8 +22,8 @@ TEST(MenuTable, CountsAndUniqueness) {
     ++withId;
     EXPECT_TRUE(ids.insert(m.id).second) << "duplicate id " << m.id;
   }
-  EXPECT_EQ(withId, 227);
-  EXPECT_EQ(MenuItemCount(), 227u + 35u);
+  EXPECT_EQ(withId, 241);
+  EXPECT_EQ(MenuItemCount(), 241u + 35u);
 }
 
 TEST(MenuTable, EveryRowMapsBothWaysAndIsWellFormed) {
@@ -117,10 +117,10 @@ TEST(MenuTable, IdentifiersAndCommandLinks) {
   EXPECT_EQ(CommandIdOf(MenuItemCommand(*MenuItemById(2001))), 2010);
 }
 
-// The colour forms: the line items follow HLS Windows before the colour
-// section's separator, the copy items follow the HLS Windows copy items
-// (the item and its three components); all are shown by default and run the
-// command with their identifier.
+// The colour forms: the line items follow HLS Windows (Display P3 after the
+// contrast ratio, then the sample and simulation submenus), the copy items
+// follow the HLS Windows copy items (the item and its three components); all
+// are shown by default and run the command with their identifier.
 TEST(MenuTable, ColourFormItems) {
   auto names = [](const char* first, int count) {
     std::vector<std::string> out;
@@ -129,18 +129,19 @@ TEST(MenuTable, ColourFormItems) {
       out.push_back(MenuTable()[i].name);
     return out;
   };
-  EXPECT_EQ(names("MenuItem_Color_HLSWin", 5),
+  EXPECT_EQ(names("MenuItem_Color_HLSWin", 6),
             (std::vector<std::string>{"MenuItem_Color_HLSWin", "MenuItem_Color_OKLCH", "MenuItem_Color_Lab",
-                                      "MenuItem_Color_Contrast", "MenuItem_Color_Line1"}));
-  EXPECT_EQ(names("MenuItem_Copy_ColorHLSWinLightness", 5),
+                                      "MenuItem_Color_Contrast", "MenuItem_Color_P3", "MenuItem_Color_Sample"}));
+  EXPECT_EQ(names("MenuItem_Copy_ColorHLSWinLightness", 6),
             (std::vector<std::string>{"MenuItem_Copy_ColorHLSWinLightness", "MenuItem_Copy_ColorOKLCH",
-                                      "MenuItem_Copy_ColorLab", "MenuItem_Copy_ColorContrast", "MenuItem_Copy_Line2"}));
-  // The two that are values to write follow the colour group of the write section.
-  EXPECT_EQ(names("MenuItem_Write_ColorHLSWinLightness", 4),
+                                      "MenuItem_Copy_ColorLab", "MenuItem_Copy_ColorContrast",
+                                      "MenuItem_Copy_ColorP3", "MenuItem_Copy_Line2"}));
+  // The three that are values to write follow the colour group of the write section.
+  EXPECT_EQ(names("MenuItem_Write_ColorHLSWinLightness", 5),
             (std::vector<std::string>{"MenuItem_Write_ColorHLSWinLightness", "MenuItem_Write_ColorOKLCH",
-                                      "MenuItem_Write_ColorLab", "MenuItem_Write_Line2"}));
-  for (uint16_t id : {14060, 14061}) EXPECT_EQ(CommandIdOf(MenuItemCommand(*MenuItemById(id))), id);
-  for (uint16_t id : {3010, 3011, 3012, 6060, 6061, 6062}) {
+                                      "MenuItem_Write_ColorLab", "MenuItem_Write_ColorP3", "MenuItem_Write_Line2"}));
+  for (uint16_t id : {14060, 14061, 14062}) EXPECT_EQ(CommandIdOf(MenuItemCommand(*MenuItemById(id))), id);
+  for (uint16_t id : {3010, 3011, 3012, 3013, 6060, 6061, 6062, 6063}) {
     SCOPED_TRACE(id);
     const MenuItemDef* m = MenuItemById(id);
     ASSERT_NE(m, nullptr);
@@ -148,6 +149,61 @@ TEST(MenuTable, ColourFormItems) {
     EXPECT_EQ(m->depth, 1);
     EXPECT_EQ(CommandIdOf(MenuItemCommand(*m)), id);
   }
+}
+
+// The end of the colour section: Display P3, the sample and simulation
+// submenus (each item a radio item of its command's group, under the id of
+// its command), the separator and the all on/off item.
+TEST(MenuTable, SampleAndSimulationSubmenus) {
+  const int p3 = MenuIndexOf(MenuItemByName("MenuItem_Color_P3"));
+  ASSERT_GE(p3, 0);
+  struct Row {
+    uint16_t id;
+    const char* name;
+    uint8_t depth;
+    MenuKind kind;
+    const char* caption;
+    uint8_t group;
+  };
+  const Row kRows[] = {
+      {3013, "MenuItem_Color_P3", 1, MenuKind::Command, "Display P3(&3)", 0},
+      {3020, "MenuItem_Color_Sample", 1, MenuKind::Submenu, "サンプル範囲(&M)", 0},
+      {3021, "MenuItem_Color_Sample1", 2, MenuKind::Command, "1×1 ピクセル(&1)", 8},
+      {3023, "MenuItem_Color_Sample3", 2, MenuKind::Command, "3×3 平均(&3)", 8},
+      {3025, "MenuItem_Color_Sample5", 2, MenuKind::Command, "5×5 平均(&5)", 8},
+      {3029, "MenuItem_Color_Sample9", 2, MenuKind::Command, "9×9 平均(&9)", 8},
+      {3040, "MenuItem_Color_Vision", 1, MenuKind::Submenu, "色覚シミュレーション(&S)", 0},
+      {3041, "MenuItem_Color_VisionNormal", 2, MenuKind::Command, "通常の色覚(&N)", 9},
+      {3042, "MenuItem_Color_VisionProtan", 2, MenuKind::Command, "1型色覚 (P型)(&P)", 9},
+      {3043, "MenuItem_Color_VisionDeutan", 2, MenuKind::Command, "2型色覚 (D型)(&D)", 9},
+      {3044, "MenuItem_Color_VisionTritan", 2, MenuKind::Command, "3型色覚 (T型)(&T)", 9},
+      {3045, "MenuItem_Color_VisionAchroma", 2, MenuKind::Command, "1色覚 (全色盲)(&A)", 9},
+      {3007, "MenuItem_Color_Line1", 1, MenuKind::Separator, "-", 0},
+      {3099, "MenuItem_Color_InfoOnOff", 1, MenuKind::Command, "表示の一括ON/OFF(&O)", 0},
+  };
+  int at = p3;
+  for (const Row& r : kRows) {
+    SCOPED_TRACE(r.name);
+    ASSERT_LT(at, static_cast<int>(MenuItemCount()));
+    const MenuItemDef& m = MenuTable()[at++];
+    EXPECT_EQ(m.id, r.id);
+    EXPECT_STREQ(m.name, r.name);
+    EXPECT_EQ(m.depth, r.depth);
+    EXPECT_EQ(m.kind, r.kind);
+    EXPECT_STREQ(MenuItemCaption(m), r.caption);
+    EXPECT_TRUE(m.visible);
+    EXPECT_EQ(m.isDefault, r.id == 3099);  // the all on/off item stays the default
+    EXPECT_EQ(m.group, r.group);
+    EXPECT_EQ(m.radio, r.group != 0);
+    if (r.kind == MenuKind::Command) {
+      EXPECT_EQ(CommandIdOf(MenuItemCommand(m)), r.id);
+    } else {
+      EXPECT_EQ(MenuItemCommand(m), nullptr);
+    }
+  }
+  EXPECT_EQ(MenuParentIndex(p3 + 2), p3 + 1);   // the 1x1 item is in the sample submenu
+  EXPECT_EQ(MenuParentIndex(p3 + 7), p3 + 6);   // normal vision in the simulation submenu
+  EXPECT_EQ(MenuParentIndex(p3 + 6), MenuIndexOf(MenuItemByName("MenuItem_Color")));
 }
 
 TEST(MenuTable, TopLevelOrder) {
@@ -202,7 +258,7 @@ TEST(MenuTable, WriteSectionFollowsTheCopySectionOrder) {
     EXPECT_GT(MenuIndexOf(copy), lastCopy) << m.name;
     lastCopy = MenuIndexOf(copy);
   }
-  EXPECT_EQ(values, 18 + 2 + 12 + 22);
+  EXPECT_EQ(values, 18 + 3 + 12 + 22);
 }
 
 TEST(MenuTable, DefaultVisibilityAndDefaultItems) {

@@ -35,8 +35,8 @@ void PrintTo(const CopyPanelState& s, std::ostream* os) {
 namespace {
 
 TEST(CopyPanels, TableMatchesTheSlotsItEdits) {
-  ASSERT_EQ(CopyPanelCount(), 28u);
-  const int slots[] = {0,  1,  2,  3,  4,  5,  6,  7,  11, 15, 56, 57, 19, 20,
+  ASSERT_EQ(CopyPanelCount(), 29u);
+  const int slots[] = {0,  1,  2,  3,  4,  5,  6,  7,  11, 15, 56, 57, 59, 19, 20,
                        21, 22, 24, 25, 26, 27, 28, 29, 30, 31, 32, 35, 36, 37};
   std::set<std::string> names;
   for (size_t i = 0; i < CopyPanelCount(); ++i) {
@@ -58,7 +58,15 @@ TEST(CopyPanels, TableMatchesTheSlotsItEdits) {
     EXPECT_EQ(p.HasChoice(), p.checkName != nullptr);
   }
   EXPECT_EQ(CopyPanelOfSlot(23), CopyPanelByName("PosUser"));
-  for (int slot : {8, 33, 34, 38, 55, 58, 59, -1}) EXPECT_EQ(CopyPanelOfSlot(slot), nullptr) << slot;
+  for (int slot : {8, 33, 34, 38, 55, 58, 60, -1}) EXPECT_EQ(CopyPanelOfSlot(slot), nullptr) << slot;
+  // The Display P3 panel, after Lab: three texts (the preview below shows
+  // its sample, the values of red).
+  const CopyPanelDef* p3 = CopyPanelByName("ColorP3");
+  ASSERT_NE(p3, nullptr);
+  EXPECT_EQ(p3, CopyPanelByName("ColorLab") + 1);
+  EXPECT_STREQ(p3->title, "Display P3 (R, G, B)");
+  EXPECT_STREQ(p3->group, "Color");
+  EXPECT_EQ(p3->sampleKind, SampleKind::kText);
 }
 
 // Every built-in default loads into its panel and builds back unchanged, and
@@ -70,6 +78,7 @@ TEST(CopyPanels, DefaultsLoadAndBuildBackUnchanged) {
       {"WinInfoStyle", u"FFFFFF"},  {"WinInfoExeName", u"C:\\Windows\\calc.exe"},
       {"WinInfoWindowSize", u"100,100,640,480"}, {"Zoom", u""},
       {"ColorOKLCH", u"oklch(62.80% 0.2577 29.23)"}, {"ColorLab", u"lab(54.29% 80.80 69.89)"},
+      {"ColorP3", u"color(display-p3 0.9175 0.2003 0.1386)"},
   };
   for (size_t i = 0; i < CopyPanelCount(); ++i) {
     const CopyPanelDef& p = CopyPanels()[i];
@@ -115,6 +124,8 @@ TEST(CopyPanels, SplitStoredFormats) {
       {"ColorLab", u"%s,%s,%s", CopyPanelState{{u"", u",", u",", u""}, false}, u""},
       {"ColorOKLCH", u"%d %d %d", std::nullopt, u""},  // the values are texts
       {"ColorLab", u"%s %s", std::nullopt, u""},       // a specifier missing
+      {"ColorP3", u"%s,%s,%s", CopyPanelState{{u"", u",", u",", u""}, false}, u""},
+      {"ColorP3", u"%x %x %x", std::nullopt, u""},
       {"ColorRGBRed", u"a%%b%d100%%", CopyPanelState{{u"a%b", u"100%"}, false}, u""},
       {"ColorRGBRed", u"%d50%", CopyPanelState{{u"", u"50%"}, false}, u"%d50%%"},  // lone "%" at the end
       {"ColorRGBRed", u"%d%5", CopyPanelState{{u"", u"%5"}, false}, u"%d%%5"},     // unfinished specifier

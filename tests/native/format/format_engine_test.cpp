@@ -219,10 +219,13 @@ TEST(FormatSlots, DefaultsAndOutOfRangeSlots) {
   EXPECT_EQ(DefaultCopyFormat(56), u"oklch(%s%% %s %s)");
   EXPECT_EQ(DefaultCopyFormat(57), u"lab(%s%% %s %s)");
   EXPECT_EQ(DefaultCopyFormat(58), u"%s:1 %s:1");
+  EXPECT_EQ(DefaultCopyFormat(59), u"color(display-p3 %s %s %s)");
+  EXPECT_EQ(DisplayFormat(59), u"color(display-p3 %s %s %s)");
+  EXPECT_EQ(DisplayLabel(59), u"P3");
 
   CopyFormats formats;
   for (int slot = 0; slot < kCopySlotCount; ++slot) EXPECT_EQ(formats.CopyFormat(slot), DefaultCopyFormat(slot));
-  for (int slot : {-1, 59}) {
+  for (int slot : {-1, 60}) {
     EXPECT_EQ(formats.CopyFormat(slot), u"");
     EXPECT_EQ(DefaultCopyFormat(slot), u"");
     EXPECT_EQ(DisplayFormat(slot), u"");
@@ -246,8 +249,9 @@ TEST(FormatSlots, EveryEditedDefaultPassesItsAllowedList) {
     std::u16string rest = DefaultCopyFormat(slot);
     EXPECT_NO_THROW(while (!rest.empty()) NextSpecifier(rest, &allowed)) << slot;
   }
-  EXPECT_EQ(edited, 28);  // the panels of the copy format page, with the length origin part (23)
+  EXPECT_EQ(edited, 29);  // the panels of the copy format page, with the length origin part (23)
   EXPECT_EQ(AllowedSpecifiers(56), (std::vector<std::u16string>{u"%s"}));
+  EXPECT_EQ(AllowedSpecifiers(59), (std::vector<std::u16string>{u"%s"}));
   EXPECT_TRUE(AllowedSpecifiers(58).empty());  // the contrast format is not edited on the page
   EXPECT_EQ(AllowedSpecifiers(6), (std::vector<std::u16string>{u"%d", u"%.6x"}));
   EXPECT_EQ(AllowedSpecifiers(36), (std::vector<std::u16string>{u"%0:s", u"%1:s"}));
@@ -275,7 +279,7 @@ TEST(FormatSlots, CommandsAndMenuItemsOfTheSlots) {
     SCOPED_TRACE(slot);
     const std::string copy = CopyCommandOfSlot(slot), write = WriteCommandOfSlot(slot);
     const bool hasItem = !(slot == 23 || slot == 33 || slot == 34);
-    // Of the colour forms, OKLCH and Lab are written too; a contrast ratio is no value to write.
+    // Of the colour forms, OKLCH, Lab and P3 are written too; a contrast ratio is no value to write.
     const bool contrast = slot == kSectionCopySlotCount + 2;
     EXPECT_EQ(!copy.empty(), hasItem);
     EXPECT_EQ(!write.empty(), hasItem && slot != 0 && !contrast);
@@ -290,10 +294,10 @@ TEST(FormatSlots, CommandsAndMenuItemsOfTheSlots) {
     }
     // Slots linked to a menu item are exactly those the settings file stores
     // (the edited colour forms in its extension).
-    EXPECT_EQ(MenuIdOfCopySlot(slot) != -1, hasItem && (slot < 38 || slot == 56 || slot == 57)) << copy;
+    EXPECT_EQ(MenuIdOfCopySlot(slot) != -1, hasItem && (slot < 38 || slot == 56 || slot == 57 || slot == 59)) << copy;
     EXPECT_EQ(CopyFormatMode(slot) == FormatMode::kLenient, slot == 25 || slot == 26 || slot == 36);
   }
-  EXPECT_EQ(copyCommands, 56);  // the picture, the 52 value items with a format and the 3 colour forms
+  EXPECT_EQ(copyCommands, 57);  // the picture, the 52 value items with a format and the 4 colour forms
   // Every copy command of the command table except these has a slot.
   for (size_t i = 0; i < CommandCount(); ++i) {
     const std::string name = CommandTable()[i].name;

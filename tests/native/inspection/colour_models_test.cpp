@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
+
 #include <string>
 
 namespace zorvik {
@@ -148,6 +151,100 @@ TEST(ModernColour, OkLchLabAndContrastMatchReferenceValues) {
     EXPECT_EQ(ContrastText(ContrastRatio(c.rgb, 0xFFFFFF)), c.onWhite);
     EXPECT_EQ(ContrastText(ContrastRatio(c.rgb, 0x000000)), c.onBlack);
   }
+}
+
+// The published reference values of Display P3.
+TEST(DisplayP3Colour, MatchesReferenceValues) {
+  const struct {
+    uint32_t rgb;
+    const char *r, *g, *b;
+  } cases[] = {
+      {0xFF0000, "0.9175", "0.2003", "0.1386"}, {0x00FF00, "0.4584", "0.9853", "0.2983"},
+      {0x0000FF, "0.0000", "0.0000", "0.9596"}, {0x336699, "0.2499", "0.3952", "0.5840"},
+      {0xC89632, "0.7543", "0.5961", "0.2739"}, {0xFFFFFF, "1.0000", "1.0000", "1.0000"},
+      {0x000000, "0.0000", "0.0000", "0.0000"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.rgb);
+    const ColourTexts t = DisplayP3Texts(
+        RgbToDisplayP3(static_cast<uint8_t>(c.rgb >> 16), static_cast<uint8_t>(c.rgb >> 8), static_cast<uint8_t>(c.rgb)));
+    EXPECT_EQ(t.first, c.r);
+    EXPECT_EQ(t.second, c.g);
+    EXPECT_EQ(t.third, c.b);
+  }
+}
+
+// An independent route: both colour spaces' matrices derived here from their
+// primaries' chromaticities and the D65 white, sRGB -> XYZ -> P3 composed in
+// long double, for a grid of colours; the program's values agree to well
+// under the last shown decimal, and never show "-0.0000".
+TEST(DisplayP3Colour, AgreesWithMatricesDerivedFromThePrimaries) {
+  using M = long double[3][3];
+  auto toXyz = [](const long double xy[3][2], M out) {
+    const long double wx = 0.3127L, wy = 0.3290L;
+    const long double W[3] = {wx / wy, 1.0L, (1 - wx - wy) / wy};
+    M p;
+    for (int c = 0; c < 3; ++c) {
+      p[0][c] = xy[c][0] / xy[c][1];
+      p[1][c] = 1.0L;
+      p[2][c] = (1 - xy[c][0] - xy[c][1]) / xy[c][1];
+    }
+    // Scale each primary so that their sum is the white: solve p * s = W.
+    const long double det = p[0][0] * (p[1][1] * p[2][2] - p[1][2] * p[2][1]) -
+                             p[0][1] * (p[1][0] * p[2][2] - p[1][2] * p[2][0]) +
+                             p[0][2] * (p[1][0] * p[2][1] - p[1][1] * p[2][0]);
+    long double s[3];
+    for (int c = 0; c < 3; ++c) {
+      M q;
+      for (int i = 0; i < 3; ++i)
+        for (int j = 0; j < 3; ++j) q[i][j] = j == c ? W[i] : p[i][j];
+      s[c] = (q[0][0] * (q[1][1] * q[2][2] - q[1][2] * q[2][1]) - q[0][1] * (q[1][0] * q[2][2] - q[1][2] * q[2][0]) +
+              q[0][2] * (q[1][0] * q[2][1] - q[1][1] * q[2][0])) /
+             det;
+    }
+    for (int i = 0; i < 3; ++i)
+      for (int c = 0; c < 3; ++c) out[i][c] = p[i][c] * s[c];
+  };
+  auto invert = [](M a, M out) {
+    const long double det = a[0][0] * (a[1][1] * a[2][2] - a[1][2] * a[2][1]) -
+                            a[0][1] * (a[1][0] * a[2][2] - a[1][2] * a[2][0]) +
+                            a[0][2] * (a[1][0] * a[2][1] - a[1][1] * a[2][0]);
+    for (int i = 0; i < 3; ++i)
+      for (int j = 0; j < 3; ++j) {
+        const int r0 = (j + 1) % 3, r1 = (j + 2) % 3, c0 = (i + 1) % 3, c1 = (i + 2) % 3;
+        out[i][j] = (a[r0][c0] * a[r1][c1] - a[r0][c1] * a[r1][c0]) / det;
+      }
+  };
+  const long double srgb[3][2] = {{0.64L, 0.33L}, {0.30L, 0.60L}, {0.15L, 0.06L}};
+  const long double p3[3][2] = {{0.680L, 0.320L}, {0.265L, 0.690L}, {0.150L, 0.060L}};
+  M fromSrgb, p3ToXyz, toP3;
+  toXyz(srgb, fromSrgb);
+  toXyz(p3, p3ToXyz);
+  invert(p3ToXyz, toP3);
+  auto linear = [](int c) {
+    const long double v = c / 255.0L;
+    return v <= 0.04045L ? v / 12.92L : std::pow((v + 0.055L) / 1.055L, 2.4L);
+  };
+  auto encode = [](long double l) {
+    l = std::min(1.0L, std::max(0.0L, l));
+    return l <= 0.0031308L ? 12.92L * l : 1.055L * std::pow(l, 1 / 2.4L) - 0.055L;
+  };
+  for (int r = 0; r < 256; r += 51)
+    for (int g = 0; g < 256; g += 51)
+      for (int b = 0; b < 256; b += 51) {
+        const long double lin[3] = {linear(r), linear(g), linear(b)};
+        long double xyz[3] = {0, 0, 0}, want[3] = {0, 0, 0};
+        for (int i = 0; i < 3; ++i)
+          for (int j = 0; j < 3; ++j) xyz[i] += fromSrgb[i][j] * lin[j];
+        for (int i = 0; i < 3; ++i)
+          for (int j = 0; j < 3; ++j) want[i] += toP3[i][j] * xyz[j];
+        const DisplayP3 got = RgbToDisplayP3(static_cast<uint8_t>(r), static_cast<uint8_t>(g), static_cast<uint8_t>(b));
+        const double have[3] = {got.r, got.g, got.b};
+        for (int i = 0; i < 3; ++i)
+          EXPECT_NEAR(have[i], static_cast<double>(encode(want[i])), 2e-5) << r << "," << g << "," << b << " #" << i;
+        const ColourTexts t = DisplayP3Texts(got);
+        for (const std::string* s : {&t.first, &t.second, &t.third}) EXPECT_NE(s->rfind("-", 0), 0u) << *s;
+      }
 }
 
 // Rounded down: #767676 passes AA text on white (4.54), #777777 (4.47)

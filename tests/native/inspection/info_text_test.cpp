@@ -85,11 +85,12 @@ TEST_F(InfoTextTest, DisplayLinesOfEverySlot) {
       {56, u"oklch(62.80% 0.2577 29.23)"},
       {57, u"lab(54.29% 80.80 69.89)"},
       {58, u"白 3.99:1 黒 5.25:1"},  // 3.998 and 5.252, rounded down
+      {59, u"color(display-p3 0.9175 0.2003 0.1386)"},
   };
   const InfoFigures f = Figures();
   for (const auto& c : cases) EXPECT_EQ(U8(LineValue(c.slot, d_, f)), U8(c.value)) << c.slot;
   // Slots without a line.
-  for (int slot : {0, 2, 23, 38, 55, 59, -1}) EXPECT_EQ(LineValue(slot, d_, f), u"") << slot;
+  for (int slot : {0, 2, 23, 38, 55, 60, -1}) EXPECT_EQ(LineValue(slot, d_, f), u"") << slot;
 }
 
 TEST_F(InfoTextTest, ColourLinesOfOtherColours) {
@@ -147,7 +148,7 @@ TEST_F(InfoTextTest, EveryDefaultFormatFitsItsArguments) {
       EXPECT_NO_THROW(ExpandFormat(DefaultCopyFormat(slot), CopyArguments(slot, d_, f), FormatMode::kStrict))
           << slot;
     }
-  EXPECT_EQ(items, 55);
+  EXPECT_EQ(items, 56);
   // The length origin part is expanded with the origin.
   EXPECT_EQ(ExpandFormat(DefaultCopyFormat(22) + DefaultCopyFormat(23), CopyArguments(22, d_, f)),
             u"11,6,2060,165");
@@ -235,6 +236,33 @@ TEST_F(InfoTextTest, ColourFormCopiesWithTheirFormats) {
   EXPECT_EQ(U8(LineValue(57, d_, Figures())), "lab(53.59% 0.00 0.00)");
 }
 
+// The P3 line, copy and write of the published reference colours; the copy
+// and write follow their format.
+TEST_F(InfoTextTest, DisplayP3LineAndCopies) {
+  const struct {
+    uint32_t rgb;
+    const char16_t* line;
+  } cases[] = {
+      {0xFF0000, u"color(display-p3 0.9175 0.2003 0.1386)"}, {0x00FF00, u"color(display-p3 0.4584 0.9853 0.2983)"},
+      {0x0000FF, u"color(display-p3 0.0000 0.0000 0.9596)"}, {0x336699, u"color(display-p3 0.2499 0.3952 0.5840)"},
+      {0xFFFFFF, u"color(display-p3 1.0000 1.0000 1.0000)"},
+  };
+  CopyFormats formats;
+  for (const auto& c : cases) {
+    // SetColour takes a COLORREF (0x00BBGGRR).
+    d_.SetColour((c.rgb & 0xFF) << 16 | (c.rgb & 0xFF00) | c.rgb >> 16);
+    const InfoFigures f = Figures();
+    EXPECT_EQ(U8(LineValue(59, d_, f)), U8(c.line)) << std::hex << c.rgb;
+    EXPECT_EQ(U8(CollectInfoText("Action_Copy_ColorP3", formats, d_, f)), U8(c.line));
+  }
+  formats.SetCopyFormat(59, u"%s, %s, %s");
+  d_.SetColour(0x0000FF);
+  EXPECT_EQ(U8(CollectInfoText("Action_Copy_ColorP3", formats, d_, Figures())), "0.9175, 0.2003, 0.1386");
+  EXPECT_EQ(U8(CollectInfoText("Action_Write_ColorP3", formats, d_, Figures())), "0.9175, 0.2003, 0.1386");
+  formats.SetCopyFormat(59, u"%d %d %d");  // the values are texts
+  EXPECT_THROW(CollectInfoText("Action_Copy_ColorP3", formats, d_, Figures()), EFormatTypeError);
+}
+
 // Copy-all takes the colour-form lines only while they are shown, in
 // painting order after the Windows HLS line; without them the text is what
 // it always was (the test above).
@@ -258,6 +286,35 @@ TEST_F(InfoTextTest, CopyAllTakesTheColourFormLinesWhileShown) {
   EXPECT_EQ(U8(some.substr(at + hlsWin.size(), added.size() + 6)), U8(added + u"X=2070"));
   // Every line (shown or not) still counts, so the rest is unchanged.
   EXPECT_EQ(some.size(), none.size() + added.size());
+
+  // Display P3 comes after the contrast line, also only while shown.
+  int p3 = -1;
+  for (int i = 0; i < InfoLineItemCount(); ++i)
+    if (InfoLineItems()[i].lineSlot == 59) p3 = i;
+  ASSERT_EQ(p3, contrast + 1);
+  const std::u16string withP3 = CopyAllText(d_, f, [&](int item) { return item == contrast || item == p3; });
+  const std::u16string p3Added = u"白 3.99:1 黒 5.25:1\r\ncolor(display-p3 0.9175 0.2003 0.1386)\r\n";
+  EXPECT_EQ(U8(withP3.substr(at + hlsWin.size(), p3Added.size() + 6)), U8(p3Added + u"X=2070"));
+  EXPECT_EQ(withP3.size(), none.size() + p3Added.size());
+}
+
+// The status row's text: the zoom caption alone at 1x1 with normal vision,
+// else followed by the sample size and the simulation's short name.
+TEST(InfoText, StatusCaption) {
+  const struct {
+    int zoom, sample;
+    VisionType vision;
+    const char16_t* text;
+  } cases[] = {
+      {6, 1, VisionType::Normal, u" 6倍"},           {12, 1, VisionType::Normal, u"12倍"},
+      {6, 5, VisionType::Normal, u" 6倍 5×5"},       {6, 5, VisionType::Deutan, u" 6倍 5×5 D型"},
+      {6, 1, VisionType::Protan, u" 6倍 P型"},       {20, 9, VisionType::Tritan, u"20倍 9×9 T型"},
+      {1, 3, VisionType::Achroma, u" 1倍 3×3 全色盲"},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(U8(StatusCaption(c.zoom, c.sample, c.vision)), U8(c.text)) << c.zoom << " " << c.sample;
+  }
+  EXPECT_EQ(StatusCaption(8, 1, VisionType::Normal), ZoomCaption(8));
 }
 
 TEST(InfoText, SmallHelpers) {
@@ -285,11 +342,12 @@ TEST(DisplayLines, EveryLineHasALabelAndAFormat) {
       EXPECT_FALSE(DisplayFormat(slot).empty()) << slot;
     }
   }
-  EXPECT_EQ(lines, 27);
+  EXPECT_EQ(lines, 28);
   EXPECT_EQ(U8(DisplayLabel(19)), "ｽｸﾘｰﾝ");
   EXPECT_EQ(U8(DisplayLabel(56)), "OKLCH");
   EXPECT_EQ(U8(DisplayLabel(57)), "Lab");
   EXPECT_EQ(U8(DisplayLabel(58)), "ｺﾝﾄﾗｽﾄ");
+  EXPECT_EQ(U8(DisplayLabel(59)), "P3");
   EXPECT_EQ(U8(DisplayLabel(34)), "親ｳｨﾝﾄﾞｳ");
   EXPECT_EQ(DisplayLabel(0), u"");
   EXPECT_EQ(U8(DisplayFormat(0)), "%2d倍");

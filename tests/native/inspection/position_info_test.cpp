@@ -80,3 +80,25 @@ TEST(PositionInfo, RestoredLengthOriginIsClampedToTheVirtualScreenSize) {
 
 }  // namespace
 }  // namespace zorvik
+
+namespace zorvik {
+namespace {
+
+TEST(PositionInfo, LogicalCoordinatesAndScale) {
+  const struct {
+    int pixels, dpi;
+    const char* text;
+  } cases[] = {
+      {300, 144, "200"},   {151, 144, "100.67"}, {1, 192, "0.5"},   {0, 144, "0"},    {-151, 144, "-100.67"},
+      {1, 1920, "0.05"},   {-1, 100000, "0"},    {123, 96, "123"},  {5, 120, "4"},    {7, 120, "5.6"},
+      {2147483647, 96, "2147483647"},            {10, 0, "10"},     {10, -5, "10"},
+  };
+  for (const auto& c : cases) EXPECT_EQ(LogicalCoordinateText(c.pixels, c.dpi), c.text) << c.pixels << " @ " << c.dpi;
+  EXPECT_EQ(ScalePercent(96), 100);
+  EXPECT_EQ(ScalePercent(144), 150);
+  EXPECT_EQ(ScalePercent(120), 125);
+  EXPECT_EQ(ScalePercent(0), 100);
+}
+
+}  // namespace
+}  // namespace zorvik

@@ -252,7 +252,9 @@ TEST(SettingsRoundTrip, ExtremeValues) {
   s.flipMode = 0xFFFFFFFF;
   s.font = {"\xF0\x9F\x98\x80", INT_MIN, INT_MAX};
   s.extraColourLines = kExtraColourLinesAll;
-  ASSERT_EQ(s.copyFormats.size(), 37u);  // 35 in the copy-format section, 2 in the extension
+  s.sampleSize = 9;
+  s.visionType = 4;
+  ASSERT_EQ(s.copyFormats.size(), 38u);  // 35 in the copy-format section, 3 in the extension
 
   const Bytes bytes = WriteSettings(s);
   const SettingsReadResult r = Read(bytes);
@@ -868,7 +870,23 @@ TEST(SettingsExtension, WrittenOnlyWhenItHoldsSomething) {
   U16le(formatOnly, 1);
   Text(formatOnly, "x");
   EXPECT_EQ(WriteSettings(format), formatOnly);
-  for (const SettingsData* s : {&lines, &format}) {
+  // The sample size or the simulation: the pair after an empty line word
+  // and record list.
+  SettingsData sample;
+  sample.sampleSize = 5;
+  SettingsData vision;
+  vision.visionType = 2;
+  for (const SettingsData* s : {&sample, &vision}) {
+    Bytes pairOnly = plain;
+    Text(pairOnly, "ZRVE");
+    U32le(pairOnly, 6);
+    U16le(pairOnly, 0);
+    U16le(pairOnly, 0);
+    pairOnly.push_back(s->sampleSize);
+    pairOnly.push_back(s->visionType);
+    EXPECT_EQ(WriteSettings(*s), pairOnly);
+  }
+  for (const SettingsData* s : {&lines, &format, &sample, &vision}) {
     const SettingsReadResult r = Read(WriteSettings(*s));
     EXPECT_TRUE(r.Has(kSectionExtension));
     EXPECT_TRUE(r.data == *s);
@@ -881,6 +899,8 @@ TEST(SettingsExtension, FileWithoutItGivesTheDefaults) {
   const SettingsReadResult r = Read(GoldenBytes());
   EXPECT_FALSE(r.Has(kSectionExtension));
   EXPECT_EQ(r.data.extraColourLines, 0);
+  EXPECT_EQ(r.data.sampleSize, 1);
+  EXPECT_EQ(r.data.visionType, 0);
   for (const StoredCopyFormat& f : r.data.copyFormats) EXPECT_LT(CopySlotOfMenuId(f.menuId), kSectionCopySlotCount);
 }
 
@@ -906,6 +926,8 @@ TEST(SettingsExtension, DamagedOrCutIsIgnoredWhileTheRestApplies) {
   countTooHigh[2] = 3;  // three records announced, two there
   Bytes recordBeyondLength = fields;
   recordBeyondLength[6] = 16;  // the first text one byte longer than it is
+  Bytes oneByteMore = fields;
+  oneByteMore.push_back(5);
   const struct {
     const char* name;
     Bytes extension;
@@ -918,6 +940,7 @@ TEST(SettingsExtension, DamagedOrCutIsIgnoredWhileTheRestApplies) {
       {"length cuts a record", Extension(fields, n - 1)},
       {"more records announced than there are", Extension(countTooHigh, n)},
       {"a text longer than the fields", Extension(recordBeyondLength, n)},
+      {"a single byte where the sample and simulation pair belongs", Extension(oneByteMore, n + 1)},
       {"tag alone", Bytes{'Z', 'R', 'V', 'E'}},
   };
   for (const auto& c : cases) {
@@ -944,12 +967,16 @@ TEST(SettingsExtension, ToleratesWhatItDoesNotKnow) {
   U16le(f, 6060);
   U16le(f, 2);
   Text(f, "%s");
+  f.push_back(5);  // sample size
+  f.push_back(2);  // simulation type
   Text(f, "later fields");
   Bytes b = GoldenWith(Extension(f, static_cast<uint32_t>(f.size())));
   Text(b, "and whatever follows");
   const SettingsReadResult r = Read(b);
   ASSERT_TRUE(r.Has(kSectionExtension));
   EXPECT_EQ(r.data.extraColourLines, kColorLineLab | kColorLineContrast);
+  EXPECT_EQ(r.data.sampleSize, 5);
+  EXPECT_EQ(r.data.visionType, 2);
   std::vector<StoredCopyFormat> expected = GoldenData().copyFormats;
   expected.push_back({6060, "%s"});
   EXPECT_EQ(r.data.copyFormats, expected);
@@ -966,6 +993,37 @@ TEST(SettingsExtension, ToleratesWhatItDoesNotKnow) {
   const SettingsReadResult s = Read(PrefixWith(section));
   EXPECT_TRUE(s.Has(kSectionCopyFormats));
   EXPECT_TRUE(s.data.copyFormats.empty());
+}
+
+// The sample size and the simulation are read from a sound pair as they
+// stand; a side that is no sample size gives 1, an unknown type normal
+// vision, and the rest of the extension still counts.
+TEST(SettingsExtension, SampleAndSimulationPair) {
+  const struct {
+    uint8_t side, type;
+    uint8_t wantSide, wantType;
+  } cases[] = {
+      {1, 0, 1, 0}, {3, 1, 3, 1}, {5, 2, 5, 2}, {9, 3, 9, 3}, {1, 4, 1, 4},
+      {0, 0, 1, 0}, {2, 5, 1, 0}, {7, 255, 1, 0}, {255, 4, 1, 4},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(std::to_string(c.side) + " " + std::to_string(c.type));
+    Bytes f;
+    U16le(f, kColorLineP3);
+    U16le(f, 1);
+    U16le(f, 6063);
+    U16le(f, 2);
+    Text(f, "%s");
+    f.push_back(c.side);
+    f.push_back(c.type);
+    const SettingsReadResult r = Read(GoldenWith(Extension(f, static_cast<uint32_t>(f.size()))));
+    ASSERT_TRUE(r.Has(kSectionExtension));
+    EXPECT_EQ(r.data.sampleSize, c.wantSide);
+    EXPECT_EQ(r.data.visionType, c.wantType);
+    EXPECT_EQ(r.data.extraColourLines, kColorLineP3);
+    ASSERT_FALSE(r.data.copyFormats.empty());
+    EXPECT_EQ(r.data.copyFormats.back().menuId, 6063);
+  }
 }
 
 TEST(SettingsHelpers, ChangedCopyFormats) {
