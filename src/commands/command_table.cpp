@@ -146,8 +146,8 @@ ToolButtonMenus ToolButtonMenusOf(const CommandDef& command) {
 }
 
 bool IsCheckToolButton(const CommandDef& command) {
-  return command.Toggles() || command.group > 0 ||
-         Same(command.name, "Action_Capture_Pause") || Same(command.name, "Action_Capture_Fixed");
+  return command.Toggles() || command.group > 0 || &command == &CommandOf(Cmd::Capture_Pause) ||
+         &command == &CommandOf(Cmd::Capture_Fixed);
 }
 
 }  // namespace zorvik

@@ -34,8 +34,8 @@ const KeyDef kKeys[kKeyCount] = {
 const char* const kGestureNames[kGestureSlotCount] = {
     "ｼﾞｪｽﾁｬ ↑", "ｼﾞｪｽﾁｬ ↓", "ｼﾞｪｽﾁｬ ←", "ｼﾞｪｽﾁｬ →"};
 
-const char* const kDefaultGestures[kGestureSlotCount] = {
-    "Action_Opt_StayOnTop", "Action_Custom_Setting", "Action_Grid_Disp", "Action_Capture_Pause"};
+constexpr Cmd kDefaultGestures[kGestureSlotCount] = {Cmd::Opt_StayOnTop, Cmd::Custom_Setting, Cmd::Grid_Disp,
+                                                     Cmd::Capture_Pause};
 
 }  // namespace
 
@@ -80,7 +80,7 @@ const char* GestureName(int slot) {
 }
 
 const char* DefaultGestureCommand(int slot) {
-  return slot >= 0 && slot < kGestureSlotCount ? kDefaultGestures[slot] : nullptr;
+  return slot >= 0 && slot < kGestureSlotCount ? CommandOf(kDefaultGestures[slot]).name : nullptr;
 }
 
 BindingList BindingList::Defaults() {

@@ -171,7 +171,7 @@ void MainToolBar::SyncState(int index) {
   const Button& b = buttons_[static_cast<size_t>(index)];
   if (b.separator || !b.action) return;
   // The grid button is no check button, yet always shows the grid state.
-  const bool pressed = (b.check || b.action->name == "Action_Grid_Disp") && b.action->Checked();
+  const bool pressed = (b.check || b.action->name == CommandOf(Cmd::Grid_Disp).name) && b.action->Checked();
   BYTE state = 0;
   if (b.action->Enabled()) state |= TBSTATE_ENABLED;
   if (pressed) state |= TBSTATE_CHECKED;
