@@ -12,6 +12,14 @@ namespace zorvik::activity {
 namespace {
 std::atomic<uint64_t> g_counters[kCounterCount];
 std::atomic<uint64_t> g_lastMouseMove{0};
+std::atomic<HANDLE> g_changeEvents[kMostWatchers];
+std::atomic<int> g_watchers{0};
+
+void Changed() {
+  if (g_watchers.load(std::memory_order_relaxed) == 0) return;
+  for (auto& slot : g_changeEvents)
+    if (HANDLE e = slot.load(std::memory_order_acquire)) SetEvent(e);
+}
 
 thread_local bool t_watched = false;
 
@@ -45,18 +53,43 @@ LRESULT CALLBACK OnGetMessage(int code, WPARAM wp, LPARAM lp) {
       Count(kInputs);
     } else if (m.message == WM_MOUSEMOVE || m.message == WM_NCMOUSEMOVE) {
       g_lastMouseMove.store(PackPoint(m.pt.x, m.pt.y), std::memory_order_relaxed);
-    } else if (m.message == msg::kIdleProbe && InModalLoop()) {
-      Count(kIdlePasses);
-      Count(InMenuLoop() ? kMenuIdle : kDialogIdle);
+    } else if (m.message == msg::kIdleProbe) {
+      if (InModalLoop()) {
+        Count(kIdlePasses);
+        Count(InMenuLoop() ? kMenuIdle : kDialogIdle);
+      }
+      Count(kProbesTaken);
     }
   }
+  if (code == HC_ACTION) Changed();
   return CallNextHookEx(nullptr, code, wp, lp);
 }
 }  // namespace
 
 void Count(Counter c) {
   if (c < kCounterCount) g_counters[c].fetch_add(1, std::memory_order_relaxed);
+  Changed();
 }
+
+bool AddChangeEvent(void* event) {
+  for (auto& slot : g_changeEvents) {
+    HANDLE none = nullptr;
+    if (slot.compare_exchange_strong(none, static_cast<HANDLE>(event))) {
+      g_watchers.fetch_add(1);
+      return true;
+    }
+  }
+  return false;
+}
+
+void RemoveChangeEvent(void* event) {
+  for (auto& slot : g_changeEvents) {
+    HANDLE mine = static_cast<HANDLE>(event);
+    if (slot.compare_exchange_strong(mine, nullptr)) g_watchers.fetch_sub(1);
+  }
+}
+
+void NotifyChange() { Changed(); }
 
 uint64_t Read(unsigned counter) {
   return counter < kCounterCount ? g_counters[counter].load(std::memory_order_relaxed) : 0;

@@ -17,7 +17,8 @@ enum Counter : unsigned {
   kDialogIdle = 5,      // an idle probe was taken while a dialog or the move and size loop ran (likewise)
   kClipboardWrites = 6, // the clipboard was written and let go again
   kSettingsWrites = 7,  // the settings file was written
-  kCounterCount = 8,
+  kProbesTaken = 8,     // idle probes taken by any loop of a watched thread, in a menu or dialog or not
+  kCounterCount = 9,
 };
 // Not counters: msg::kActivity with these wParams answers other facts.
 constexpr unsigned kStateBits = 100;     // the capture-mode bits below
@@ -35,6 +36,17 @@ void Count(Counter c);
 uint64_t Read(unsigned counter);
 // The last mouse move taken from the thread's queue, packed.
 uint64_t LastMouseMove();
+
+// Watchers in this process (a test's helper threads) hand over events of
+// their own: each is set whenever a counter moves or a watched thread takes
+// any message, so that the watcher looks again exactly when something may
+// have changed. Without watchers nothing is set. Returns false when every
+// place is taken (kMostWatchers).
+constexpr int kMostWatchers = 16;
+bool AddChangeEvent(void* event);
+void RemoveChangeEvent(void* event);
+// Sets every watcher's event (after a watcher's own flag changed).
+void NotifyChange();
 
 // A hook on the calling thread that counts what any loop of it takes (the
 // main loop, a menu's or a dialog's, whoever owns it, and pumps inside

@@ -29,7 +29,7 @@ public:
       WNDCLASSW wc{};
       wc.lpfnWndProc = [](HWND h, UINT msg, WPARAM wp, LPARAM lp) -> LRESULT {
         if (msg == kHang) {
-          reinterpret_cast<std::atomic<bool>*>(wp)->store(true);
+          SetEvent(reinterpret_cast<HANDLE>(wp));
           WaitForSingleObject(reinterpret_cast<HANDLE>(lp), INFINITE);
           return 0;
         }
@@ -45,7 +45,7 @@ public:
                                 nullptr, wc.hInstance, nullptr);
       edit_ = CreateWindowExW(WS_EX_CLIENTEDGE, L"EDIT", L"hello", WS_CHILD | WS_VISIBLE, 10, 55, 150, 25, top_, nullptr,
                               wc.hInstance, nullptr);
-      ready_ = true;
+      SetEvent(ready_);
       MSG m;
       while (GetMessageW(&m, nullptr, 0, 0) > 0) {
         TranslateMessage(&m);
@@ -53,18 +53,20 @@ public:
       }
       DestroyWindow(top_);
     });
-    wintest::PollUntil([this] { return ready_.load(); });
+    WaitForSingleObject(ready_, wintest::kHangLimitMs);
   }
   ~ControlsThread() {
     Release();
     PostThreadMessageW(threadId_, WM_QUIT, 0, 0);
     thread_.join();
     CloseHandle(release_);
+    CloseHandle(ready_);
+    CloseHandle(hanging_);
   }
   // Returns once the thread hangs (a question sent before would be answered).
   void Hang() {
-    PostMessageW(top_, kHang, reinterpret_cast<WPARAM>(&hanging_), reinterpret_cast<LPARAM>(release_));
-    wintest::PollUntil([this] { return hanging_.load(); });
+    PostMessageW(top_, kHang, reinterpret_cast<WPARAM>(hanging_), reinterpret_cast<LPARAM>(release_));
+    WaitForSingleObject(hanging_, wintest::kHangLimitMs);
   }
   void Release() { SetEvent(release_); }
   HWND top() const { return top_; }
@@ -78,7 +80,7 @@ public:
 
 private:
   std::thread thread_;
-  std::atomic<bool> ready_{false}, hanging_{false};
+  HANDLE ready_ = CreateEventW(nullptr, TRUE, FALSE, nullptr), hanging_ = CreateEventW(nullptr, TRUE, FALSE, nullptr);
   DWORD threadId_ = 0;
   HWND top_ = nullptr, button_ = nullptr, edit_ = nullptr;
   HANDLE release_ = CreateEventW(nullptr, TRUE, FALSE, nullptr);

@@ -81,6 +81,7 @@ public:
   ~MenuProbe() { Join(); }
   void Join() {
     stop_ = true;
+    zorvik::activity::NotifyChange();
     if (thread_.joinable()) thread_.join();
   }
   bool Seen() const { return seen_; }

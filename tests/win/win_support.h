@@ -42,17 +42,29 @@ bool WaitUntil(Done done, int limitMs = kHangLimitMs) {
   }
 }
 
-// For a helper thread without windows: checks `done()` again and again until
-// it holds or `limitMs` passed; returns done()'s last value. (The thread it
-// watches runs its own loop; this one has nothing to pump.)
+// For a helper thread without windows: checks `done()` each time something
+// it may depend on has changed (a watched thread took a message, an
+// activity counter moved, or NotifyChange was called after a flag was set)
+// until it holds or `limitMs` passed; returns done()'s last value.
 template <class Done>
 bool PollUntil(Done done, int limitMs = kHangLimitMs) {
+  HANDLE changed = CreateEventW(nullptr, TRUE, FALSE, nullptr);
+  const bool watching = zorvik::activity::AddChangeEvent(changed);
   const DWORD start = GetTickCount();
-  while (!done()) {
-    if (static_cast<int>(GetTickCount() - start) >= limitMs) return done();
-    Sleep(1);  // lets the watched thread run between two looks
+  bool ok = false;
+  for (;;) {
+    ResetEvent(changed);
+    if ((ok = done())) break;
+    const int left = limitMs - static_cast<int>(GetTickCount() - start);
+    if (left <= 0 || !watching) {
+      ok = done();
+      break;
+    }
+    WaitForSingleObject(changed, static_cast<DWORD>(left));
   }
-  return true;
+  zorvik::activity::RemoveChangeEvent(changed);
+  CloseHandle(changed);
+  return ok;
 }
 
 // Counts what this thread's loops take: its input messages and mouse moves,
@@ -71,13 +83,18 @@ inline uint64_t Counted(zorvik::activity::Counter c) { return zorvik::activity::
 inline bool WaitLoopIdle(HWND window, zorvik::activity::Counter counter, int limitMs = kHangLimitMs,
                          const std::atomic<bool>* stop = nullptr) {
   const uint64_t before = Counted(counter);
-  int polls = 0;
+  uint64_t taken = Counted(zorvik::activity::kProbesTaken);
+  PostMessageW(window, zorvik::msg::kIdleProbe, 0, 0);
   // A probe is kept on its way until the loop takes one (the loop may start
   // only after the first probe went through another loop of the thread).
   return PollUntil(
              [&] {
                if (Counted(counter) > before || !IsWindow(window) || (stop && *stop)) return true;
-               if (polls++ % 50 == 0) PostMessageW(window, zorvik::msg::kIdleProbe, 0, 0);
+               const uint64_t now = Counted(zorvik::activity::kProbesTaken);
+               if (now != taken) {
+                 taken = now;
+                 PostMessageW(window, zorvik::msg::kIdleProbe, 0, 0);
+               }
                return false;
              },
              limitMs) &&
@@ -162,6 +179,7 @@ public:
   explicit DialogCloser(const wchar_t* title) : title_(title), thread_([this] { Run(); }) {}
   ~DialogCloser() {
     stop_ = true;
+    zorvik::activity::NotifyChange();
     thread_.join();
   }
   bool Seen() const { return seen_; }
@@ -206,6 +224,7 @@ public:
   // before reading what was recorded.
   void Join() {
     stop_ = true;
+    zorvik::activity::NotifyChange();
     if (thread_.joinable()) thread_.join();
   }
   bool Seen() const { return seen_; }
