@@ -5,6 +5,7 @@
 namespace zorvik {
 
 const char kCategoryCopy[] = "コピー";
+const char kCategoryWrite[] = "テキスト書き換え";
 const char kCategoryMenu[] = "メニュー";
 const char kCategorySeparator[] = "区切り";
 
@@ -24,7 +25,7 @@ constexpr const char* kCatMenu = kCategoryMenu;
 constexpr const char* kCatMove = "移動";
 constexpr const char* kCatFile = "ファイル";
 constexpr const char* kCatHelp = "ヘルプ";
-constexpr const char* kCatWrite = "テキスト書き換え";
+constexpr const char* kCatWrite = kCategoryWrite;
 
 constexpr uint8_t T = kToggle;
 constexpr uint8_t C = kChecked;
@@ -70,12 +71,16 @@ const NameMenu kCategoryMenus[] = {
     {kCatCustom, "PopupMenu_Setting"},
 };
 // Commands of the category "メニュー" -> the menu they drop down.
-const NameMenu kMenuCommandMenus[] = {
-    {"Action_Menu_Main", "PopupMenu_Main"},       {"Action_Menu_Zoom", "PopupMenu_Zoom"},
-    {"Action_Menu_Grid", "PopupMenu_Grid"},       {"Action_Menu_Color", "PopupMenu_Color"},
-    {"Action_Menu_Pos", "PopupMenu_Pos"},         {"Action_Menu_WinInfo", "PopupMenu_WinInfo"},
-    {"Action_Menu_Copy", "PopupMenu_Copy"},       {"Action_Menu_Setting", "PopupMenu_Setting"},
-    {"Action_Menu_Capture", "PopupMenu_Capture"}, {"Action_Menu_Test", "PopupMenu_Test"},
+struct CommandMenu {
+  Cmd command;
+  const char* menu;
+};
+const CommandMenu kMenuCommandMenus[] = {
+    {Cmd::Menu_Main, "PopupMenu_Main"},       {Cmd::Menu_Zoom, "PopupMenu_Zoom"},
+    {Cmd::Menu_Grid, "PopupMenu_Grid"},       {Cmd::Menu_Color, "PopupMenu_Color"},
+    {Cmd::Menu_Pos, "PopupMenu_Pos"},         {Cmd::Menu_WinInfo, "PopupMenu_WinInfo"},
+    {Cmd::Menu_Copy, "PopupMenu_Copy"},       {Cmd::Menu_Setting, "PopupMenu_Setting"},
+    {Cmd::Menu_Capture, "PopupMenu_Capture"}, {Cmd::Menu_Test, "PopupMenu_Test"},
 };
 
 bool Same(const char* a, std::string_view b) { return a != nullptr && b == a; }
@@ -136,8 +141,8 @@ int MenuIdOfCopySlot(int slot) {
 
 ToolButtonMenus ToolButtonMenusOf(const CommandDef& command) {
   if (Same(kCatMenu, command.category)) {
-    for (const NameMenu& m : kMenuCommandMenus)
-      if (Same(m.key, command.name)) return {m.menu, m.menu};
+    for (const CommandMenu& m : kMenuCommandMenus)
+      if (&command == &kCommands[IndexOf(m.command)]) return {m.menu, m.menu};
     return {nullptr, nullptr};
   }
   for (const NameMenu& m : kCategoryMenus)

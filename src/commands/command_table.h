@@ -20,7 +20,7 @@ enum CommandFlags : uint8_t {
 
 struct CommandDef {
   uint16_t id;           // 0 = no identifier (cannot be stored in the settings)
-  const char* name;      // "Action_Zoom_6"
+  const char* name;      // Action_Zoom_6
   const char* category;  // UTF-8, e.g. "拡大倍率"
   const char* caption;   // UTF-8, "&" marks the accelerator character
   const char* hint;      // UTF-8, "" when there is none
@@ -42,7 +42,7 @@ struct CommandDef {
   bool HiddenAtStart() const { return (flags & kHidden) != 0; }
 };
 
-// A command named in code: Cmd::Zoom_Up is "Action_Zoom_Up". Made from the
+// A command named in code: Cmd::Zoom_Up is the row Action_Zoom_Up. Made from the
 // table's rows, so a misspelt command does not compile; its value is the
 // command's position in CommandTable() and in the main action list.
 enum class Cmd : uint16_t {
@@ -110,6 +110,7 @@ bool IsCheckToolButton(const CommandDef& command);
 
 // Category texts used by the code (the rest only appear in the table).
 extern const char kCategoryCopy[];       // "コピー"
+extern const char kCategoryWrite[];      // "テキスト書き換え"
 extern const char kCategoryMenu[];       // "メニュー"
 extern const char kCategorySeparator[];  // "区切り"
 

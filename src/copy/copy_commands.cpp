@@ -32,14 +32,14 @@ private:
 
 void CopyCommands::Bind() {
   kit::ActionList& actions = app_.Actions();
-  // The two families by their names' prefix (the copy and write items of the
-  // format slots take their slot from the name); then the commands of their
+  // The two families by their category (the copy and write items of the
+  // format slots take their slot from the row); then the commands of their
   // own.
   for (size_t i = 0; i < actions.Count(); ++i) {
     kit::Action& a = actions.At(i);
-    if (StartsWith(a.name, "Action_Copy_"))
+    if (a.category == kCategoryCopy)
       a.onExecute = [this](kit::Action& c) { CopyText(c, nullptr); };
-    else if (StartsWith(a.name, "Action_Write_"))
+    else if (a.category == kCategoryWrite)
       a.onExecute = [this](kit::Action& c) { WriteValue(c); };
   }
   ActionOf(actions, Cmd::Copy_Picture).onExecute = [this](kit::Action& c) {

@@ -29,10 +29,10 @@ struct PageCommand {
   const char* caption;
 };
 constexpr PageCommand kPageCommands[] = {
-    {"Action_ToolBar_Add", "追加(&A) ->"},     {"Action_ToolBar_Insert", "挿入(&I) ->"},
-    {"Action_ToolBar_Delete", "<- 削除(&R)"}, {"Action_ToolBar_MoveUp", "上へ移動(&U)"},
-    {"Action_ToolBar_MoveDown", "下へ移動(&D)"}, {"Action_ToolBar_ResetAll", "リセット"},
-    {"Action_File_Close", "閉じる"},
+    {"actToolBar_Add", "追加(&A) ->"},     {"actToolBar_Insert", "挿入(&I) ->"},
+    {"actToolBar_Delete", "<- 削除(&R)"}, {"actToolBar_MoveUp", "上へ移動(&U)"},
+    {"actToolBar_MoveDown", "下へ移動(&D)"}, {"actToolBar_ResetAll", "リセット"},
+    {"actFile_Close", "閉じる"},
 };
 using Command = TForm_Custom_ToolBar::Command;
 static_assert(std::size(kPageCommands) == static_cast<size_t>(Command::kClose) + 1);

@@ -70,14 +70,14 @@ class TApp_ZorvikWindowStyle::StylePage : public kit::Page {
 public:
   explicit StylePage(TApp_ZorvikWindowStyle& viewer)
       : kit::Page("WindowStyle", "ウィンドウスタイル", ViewerTable(), kDesignWidth, kDesignHeight), v_(viewer) {
-    AddCommand("Action_WindowStyle_TextOpen", "開く(&O)", [this] { v_.RunCopy(); }, "テキストをクリップボードへコピー")
+    AddCommand("actWindowStyle_TextOpen", "開く(&O)", [this] { v_.RunCopy(); }, "テキストをクリップボードへコピー")
         .category = "コピー";
-    AddCommand("Action_WindowStyle_TextCopy", "クリップボードへコピー(&C)", [this] { v_.RunCopy(); },
+    AddCommand("actWindowStyle_TextCopy", "クリップボードへコピー(&C)", [this] { v_.RunCopy(); },
                "テキストをクリップボードへコピー")
         .category = "コピー";
     AddCommand("actFile_Close", "閉じる(&C)", [this] { v_.Close(); });
     AddCommand("actMenu_Popup", "メニュー表示", [this] { v_.OpenMenu(); });
-    AddMenu("mnuWindowStyle", {{"mniWindowStyle_Copy", "Action_WindowStyle_TextCopy", "コピー(&C)"},
+    AddMenu("mnuWindowStyle", {{"mniWindowStyle_Copy", "actWindowStyle_TextCopy", "コピー(&C)"},
                                {"mniWindowStyle_Line"},
                                {"mniFile_Close", "actFile_Close", "閉じる(&C)\tAlt+F4"}});
     SetPageMenu("mnuWindowStyle");

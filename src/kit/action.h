@@ -15,7 +15,7 @@ class ActionList;
 
 class Action {
 public:
-  std::string name;      // "Action_Zoom_6"
+  std::string name;      // as the command table names it (Action_Zoom_6)
   uint16_t id = 0;       // command identifier, 0 = none
   std::string category;  // UTF-8
   std::string caption;   // UTF-8, "&" marks the accelerator

@@ -93,9 +93,9 @@ struct ControlDesc {
 
 using ControlTableDesc = std::vector<ControlDesc>;
 
-// The command a control binds to by the naming rule: "Action" followed by
-// the control's name from its first "_" on ("CheckBox_Capture_Pause" ->
-// "Action_Capture_Pause"); "" when the name has no "_" or nothing after it.
+// The command a control binds to by the naming rule: Action followed by the
+// control's name from its first "_" on (CheckBox_Capture_Pause binds
+// Action_Capture_Pause); "" when the name has no "_" or nothing after it.
 std::string BoundActionName(std::string_view controlName);
 
 // Buttons, check boxes and radio buttons bind to commands.

@@ -134,10 +134,12 @@ void CommandInput::ShowMainMenuAtClientOrigin() {
 // menu commands show their menu at the client origin.
 void CommandInput::RunBound(kit::Action& a) {
   if (a.category == kCategoryMenu) {
-    if (a.name.rfind("Action_Menu_", 0) == 0 && menus_.ByName("PopupMenu_" + a.name.substr(12))) {
+    const CommandDef* def = CommandByName(a.name);
+    const char* menu = def ? ToolButtonMenusOf(*def).contextMenu : nullptr;
+    if (menu && menus_.ByName(menu)) {
       POINT p{0, 0};
       ClientToScreen(app_.MainWindow(), &p);
-      ShowMenu("PopupMenu_" + a.name.substr(12), p);
+      ShowMenu(menu, p);
     }
     return;
   }

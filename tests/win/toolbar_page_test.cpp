@@ -171,8 +171,8 @@ TEST(ToolBarPage, EnabledStatesFollowTheFocusedListAndItsSelection) {
     SetFocus(host["ComboBox_CommandCategory"]);
     Focus(list, c.row);
     EXPECT_EQ(ButtonStates(host), c.want) << (c.commandList ? "commands, row " : "current, row ") << c.row;
-    EXPECT_EQ(page.PageActions().Find("Action_ToolBar_Add")->Enabled(), c.want.add);
-    EXPECT_EQ(page.PageActions().Find("Action_ToolBar_MoveUp")->Enabled(), c.want.up);
+    EXPECT_EQ(page.Own(TForm_Custom_ToolBar::Command::kAdd).Enabled(), c.want.add);
+    EXPECT_EQ(page.Own(TForm_Custom_ToolBar::Command::kMoveUp).Enabled(), c.want.up);
   }
   // The cursor keys refresh them.
   Focus(*page.NowSettingList(), 3);
@@ -192,7 +192,7 @@ TEST(ToolBarPage, MovesByKeyboardStopAtTheEndsAndTheSelectionFollows) {
   Focus(now, 0);
   alt('U');  // first up: disabled, nothing moves
   EXPECT_EQ(ButtonCommands(host.app.ToolBar()), kDefaults);
-  EXPECT_FALSE(page.PageActions().Find("Action_ToolBar_MoveUp")->Execute());
+  EXPECT_FALSE(page.Own(TForm_Custom_ToolBar::Command::kMoveUp).Execute());
   Focus(now, 4);
   alt('D');  // last down: likewise
   EXPECT_EQ(ButtonCommands(host.app.ToolBar()), kDefaults);

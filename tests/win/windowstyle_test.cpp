@@ -186,7 +186,7 @@ TEST_F(WindowStyleTest, ItsCopyPutsTheHeadingAndTheListingOnTheClipboardExactly)
   // The main window's own copy command has no listing to copy.
   app_.ActionByName("Action_Copy_WinInfoStyleVerbose")->Execute();
   EXPECT_EQ(ClipboardText(app_.Handle()), L"前の中身");
-  ASSERT_TRUE(v->Actions().Find("Action_WindowStyle_TextCopy")->Execute());
+  ASSERT_TRUE(v->Actions().Find("actWindowStyle_TextCopy")->Execute());
   EXPECT_EQ(ClipboardText(app_.Handle()), expected);
   // The viewer's copy leaves nothing behind: the main window's own command
   // still has no listing to copy.
@@ -195,7 +195,7 @@ TEST_F(WindowStyleTest, ItsCopyPutsTheHeadingAndTheListingOnTheClipboardExactly)
   EXPECT_EQ(ClipboardText(app_.Handle()), L"前の中身");
   // The other text command copies the same.
   PutClipboardText(app_.Handle(), L"前の中身");
-  ASSERT_TRUE(v->Actions().Find("Action_WindowStyle_TextOpen")->Execute());
+  ASSERT_TRUE(v->Actions().Find("actWindowStyle_TextOpen")->Execute());
   EXPECT_EQ(ClipboardText(app_.Handle()), expected);
   EXPECT_EQ(app_.StatusMessage().rfind(L"ウィンドウ情報/ウィンドウスタイルの詳細をコピー ウィンドウスタイル詳細", 0), 0u);
 }
