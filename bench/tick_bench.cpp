@@ -12,10 +12,13 @@
 #include <algorithm>
 #include <cstdio>
 #include <cwchar>
+#include <iterator>
 #include <string>
 #include <vector>
 
+#include "commands/action_setup.h"
 #include "commands/command_table.h"
+#include "inspection/colour_vision.h"
 #include "inspection/window_info.h"
 #include "magnifier/capture_pipeline.h"
 #include "magnifier/main_window.h"
@@ -125,6 +128,53 @@ private:
   DibCanvas back_;
   HBRUSH brush_ = CreateSolidBrush(RGB(255, 255, 255));
   PictureRequest request_;
+};
+
+// A top-most window of random pixels (the worst case for anything done per
+// pixel), for as long as it lives.
+class NoiseWindow {
+public:
+  explicit NoiseWindow(RECT r) {
+    WNDCLASSW wc{};
+    wc.lpfnWndProc = Proc;
+    wc.hInstance = GetModuleHandleW(nullptr);
+    wc.lpszClassName = L"ZorvikBenchNoise";
+    RegisterClassW(&wc);
+    window_ = CreateWindowExW(WS_EX_TOPMOST | WS_EX_TOOLWINDOW | WS_EX_NOACTIVATE, wc.lpszClassName, L"",
+                              WS_POPUP | WS_VISIBLE, r.left, r.top, r.right - r.left, r.bottom - r.top, nullptr,
+                              nullptr, wc.hInstance, nullptr);
+  }
+  ~NoiseWindow() {
+    DestroyWindow(window_);
+    UnregisterClassW(L"ZorvikBenchNoise", GetModuleHandleW(nullptr));
+  }
+
+private:
+  static LRESULT CALLBACK Proc(HWND h, UINT m, WPARAM w, LPARAM l) {
+    if (m != WM_PAINT) return DefWindowProcW(h, m, w, l);
+    PAINTSTRUCT ps;
+    HDC dc = BeginPaint(h, &ps);
+    RECT cr;
+    GetClientRect(h, &cr);
+    std::vector<uint32_t> bits(static_cast<size_t>(cr.right) * cr.bottom);
+    uint32_t x = 2463534242u;
+    for (uint32_t& b : bits) {
+      x ^= x << 13;
+      x ^= x >> 17;
+      x ^= x << 5;
+      b = x & 0xFFFFFF;
+    }
+    BITMAPINFO bi{};
+    bi.bmiHeader.biSize = sizeof bi.bmiHeader;
+    bi.bmiHeader.biWidth = cr.right;
+    bi.bmiHeader.biHeight = -cr.bottom;
+    bi.bmiHeader.biPlanes = 1;
+    bi.bmiHeader.biBitCount = 32;
+    SetDIBitsToDevice(dc, 0, 0, cr.right, cr.bottom, 0, 0, 0, cr.bottom, bits.data(), &bi, DIB_RGB_COLORS);
+    EndPaint(h, &ps);
+    return 0;
+  }
+  HWND window_ = nullptr;
 };
 
 void SetClientSize(HWND h, int cw, int ch) {
@@ -310,6 +360,48 @@ int wmain(int argc, wchar_t** argv) {
     std::printf("tool windows (ms per tick, best of 5 interleaved rounds): plain %.3f; API test window on "
                 "GetWindowRect %.3f (%.2f x), on GetDeviceCaps %.3f (%.2f x); style viewer open %.3f (%.2f x)\n",
                 plain, entries[0], entries[0] / plain, entries[1], entries[1] / plain, viewer, viewer / plain);
+    std::fflush(stdout);
+  }
+
+  // The averaged sample and the colour-vision simulation against the plain
+  // tick (default size, 6x, grid), interleaved over rounds, best of each;
+  // over a window of random pixels, so that no run of one colour helps.
+  {
+    NoiseWindow noise(RECT{p.x - 150, p.y - 150, p.x + 150, p.y + 150});
+    Pump(0.2);
+    const Cmd cases[] = {Cmd::Color_VisionNormal, Cmd::Color_VisionProtan, Cmd::Color_VisionDeutan,
+                         Cmd::Color_VisionTritan, Cmd::Color_VisionAchroma, Cmd::Color_Sample9};
+    constexpr size_t kCases = std::size(cases);
+    double best[kCases];
+    std::fill(std::begin(best), std::end(best), 1e9);
+    // Many short measures, the order turned by one each round, so that
+    // neither a busy moment nor a place in the round weighs on one case.
+    const int rounds = 30;
+    for (int round = 0; round < rounds; ++round)
+      for (size_t k = 0; k < kCases; ++k) {
+        const size_t i = (k + static_cast<size_t>(round)) % kCases;
+        ActionOf(app.Actions(), cases[i]).Execute();
+        Pump(0.04);  // the changed status row and window settle first
+        app.CaptureAndPaint(p);
+        const double start = Now();
+        for (int n = 0; n < 20; ++n) app.CaptureAndPaint(p);
+        best[i] = std::min(best[i], (Now() - start) / 20 * 1000.0);
+        if (cases[i] == Cmd::Color_Sample9) ActionOf(app.Actions(), Cmd::Color_Sample1).Execute();
+        ActionOf(app.Actions(), Cmd::Color_VisionNormal).Execute();
+      }
+    // The simulation alone, on the pixels the default view enlarges.
+    const ViewGeometry g = app.Geometry();
+    std::vector<uint32_t> pixels(static_cast<size_t>(g.CaptureCols) * g.CaptureRows);
+    uint32_t x = 88172645u;
+    for (uint32_t& px : pixels) px = (x = x * 1664525u + 1013904223u) >> 8;
+    const VisionSimulator deutan(VisionType::Deutan);
+    const double blockMs = TimePerCall([&] { deutan.SimulateBlock(pixels.data(), g.CaptureCols, g.CaptureRows, g.CaptureCols); }, perCase / 4);
+    std::printf("colour options over random pixels (ms per tick, best of %d interleaved rounds): plain %.3f; simulation P %.3f (%+.1f%%), "
+                "D %.3f (%+.1f%%), T %.3f (%+.1f%%), achromatic %.3f (%+.1f%%); 9x9 sample %.3f (%+.1f%%); "
+                "the simulation of %dx%d random pixels alone %.3f ms (%.1f%% of the plain tick)\n",
+                rounds, best[0], best[1], 100 * (best[1] / best[0] - 1), best[2], 100 * (best[2] / best[0] - 1), best[3],
+                100 * (best[3] / best[0] - 1), best[4], 100 * (best[4] / best[0] - 1), best[5],
+                100 * (best[5] / best[0] - 1), g.CaptureCols, g.CaptureRows, blockMs, 100 * blockMs / best[0]);
     std::fflush(stdout);
   }
 

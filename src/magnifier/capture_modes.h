@@ -95,6 +95,9 @@ public:
   bool HoldsWriteCache() const override { return writeCache_.Handle != 0; }
   const T_DispInfo* CachedColour() const override { return writeCache_.HasColour ? &writeCache_ : nullptr; }
 
+  // The simulation the view is drawn with.
+  const VisionSimulator& Simulation() const { return colour_.Simulator(); }
+
   // The snapshot a tick writes, and the write menu's cache.
   T_DispInfo& Snapshot() { return info_; }
   T_DispInfo& WriteCache() { return writeCache_; }

@@ -5,16 +5,20 @@
 // over it, and the colour of the centre cell is read back. The main window
 // runs it every tick; the benchmark runs it on canvases of its own.
 //
-// Between the steps the captured square is there to read (Square), with the
-// parts of it that were copied from a monitor (CopiedParts; the rest holds
-// the brush): a sample over several pixels reads from there, and a per-pixel
-// transform of the square goes after Flip and before Draw.
+// The colour reported is the mean over a square of screen pixels around the
+// point (1 x 1: the centre pixel), read from the copy before anything is done
+// to it; a colour-vision simulation then changes the copied pixels the view
+// enlarges (after the flip), so the view shows what such a person sees while
+// the colour stays the real one. Between the steps the captured square is
+// there to read (Square), with the parts of it that were copied from a
+// monitor (CopiedParts; the rest holds the brush).
 #pragma once
 #include <windows.h>
 
 #include <functional>
 #include <vector>
 
+#include "inspection/colour_vision.h"
 #include "magnifier/capture_math.h"
 #include "magnifier/dib_canvas.h"
 #include "magnifier/grid_plan.h"
@@ -41,9 +45,12 @@ struct PictureRequest {
   HBRUSH background = nullptr;  // under what is copied, and the pattern of the raster operations
   COLORREF hatchBack = 0;       // the background colour of a hatched brush
   GridStyle grid;
+  int sampleSize = 1;                // the side of the averaged sample (odd)
+  const VisionSimulator* vision = nullptr;  // the view's simulation; null: none
 };
 
-// The colour of the centre cell as the view shows it, and that cell.
+// The colour at the capture point (the averaged sample, never simulated), and
+// the centre cell of the view.
 struct ColourSample {
   uint32_t colour = 0;  // COLORREF; 0 when the cell lies outside the view
   int cellX = 0, cellY = 0;
@@ -73,10 +80,16 @@ public:
   void Free() { square_.Free(); }
 
   // The steps, in order. `viewBottom`: where the view ends in `back` (the
-  // information area starts there).
+  // information area starts there). Copy also copies the sample's square
+  // when the view's is smaller; SampleColour reads the mean (a COLORREF)
+  // before the flip (the sample square is symmetric about the point);
+  // Simulate changes the pixels Draw enlarges.
   void Copy(const ViewGeometry& g, const PictureRequest& r);
+  uint32_t SampleColour(int sampleSize);
   void Flip(const ViewGeometry& g, int flipMode);
-  void Draw(const ViewGeometry& g, const GridStyle& grid, const PixelView& back, int viewBottom);
+  void Simulate(const ViewGeometry& g, const VisionSimulator* vision);
+  void Draw(const ViewGeometry& g, const PictureRequest& r, const PixelView& back, int viewBottom);
+  // The centre cell, and the colour the view shows there.
   ColourSample Sample(const ViewGeometry& g, const PixelView& back) const;
   // All of them, timed: the copy as the capture phase, the rest as the
   // picture phase.
@@ -98,8 +111,14 @@ public:
   std::function<void()> onCopied;
 
 private:
+  // Copies the square of side `size` centred on the point into `into`.
+  static void CopyInto(DibCanvas& into, int size, const PictureRequest& r, std::vector<CopyPart>& parts);
+
   DibCanvas square_;
   std::vector<CopyPart> parts_;
+  DibCanvas sampleSquare_;  // the sample's own copy, when larger than the view's square
+  std::vector<CopyPart> sampleParts_;
+  std::vector<Rc> valid_;
   std::vector<Segment> segs_;  // reused by every run
   std::vector<uint32_t> flipScratch_;
   Times times_;

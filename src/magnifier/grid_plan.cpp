@@ -93,9 +93,10 @@ void PlanGrid(const ViewGeometry& g, const GridStyle& s, int clientWidth, int in
   Add(out, x + z + mm + 1, y, clientWidth, y, c, m);
 }
 
-void PlanMarker(const ViewGeometry& g, std::vector<Segment>& out) {
-  const int x0 = g.CursorCellX - g.MarkerMargin, y0 = g.CursorCellY - g.MarkerMargin;
-  const int s = g.MarkerMargin + g.ZoomFactor;
+void PlanMarker(const ViewGeometry& g, std::vector<Segment>& out, int cells) {
+  const int reach = (std::max(cells, 1) - 1) / 2 * g.ZoomFactor;  // cells on each side, in pixels
+  const int x0 = g.CursorCellX - g.MarkerMargin - reach, y0 = g.CursorCellY - g.MarkerMargin - reach;
+  const int s = g.MarkerMargin + g.ZoomFactor + 2 * reach;
   // A closed outline: each side stops short of the next corner, so every
   // pixel is inverted exactly once.
   Add(out, x0, y0, x0 + s, y0, 0, PenMode::Not);

@@ -41,8 +41,9 @@ void PlanRulerTicks(const ViewGeometry& g, std::vector<Segment>& out);
 struct Triangle { int x[3], y[3]; };
 void RulerPointers(const ViewGeometry& g, Triangle& top, Triangle& left);
 
-// The inverted outline just outside the centre cell's inner pixels.
-void PlanMarker(const ViewGeometry& g, std::vector<Segment>& out);
+// The inverted outline just outside the inner pixels of the `cells` x
+// `cells` block centred on the centre cell (odd; 1: the centre cell alone).
+void PlanMarker(const ViewGeometry& g, std::vector<Segment>& out, int cells = 1);
 
 // Draws the segments in order, clipped to the buffer.
 void DrawSegments(const PixelView& v, const std::vector<Segment>& segs);

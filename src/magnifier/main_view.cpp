@@ -154,8 +154,10 @@ void MainView::Refresh(POINT p, const std::wstring& status) {
   }
   ++captureCount_;
   activity::Count(activity::kCaptures);
-  const PictureRequest r{p,           modes_.Source(), test_.RasterOp(), info.FlipMode, test_.Brush(),
-                         test_.HatchBackColour(), grid_.Style()};
+  PictureRequest r{p,           modes_.Source(), test_.RasterOp(), info.FlipMode, test_.Brush(),
+                   test_.HatchBackColour(), grid_.Style()};
+  r.sampleSize = modes_.SampleSize();
+  r.vision = &modes_.Simulation();
   const ColourSample sample = pipeline_.Run(geom_, r, back_.View(), infoRect_.top);
   info.SetColour(sample.colour);
   info.CursorCellX = sample.cellX;

@@ -60,6 +60,7 @@ void TApp_Zorvik::BuildActions() {
   for (int i = 0; i < kZoomStepCount; ++i) modes_.ZoomCommand(i).onExecute = [this](kit::Action& a) { ActionZoom(a); };
   captureCommands_.Bind();
   // The status row names the sample size and the simulation: measured again.
+  // The status row's text changes width; the picture and colour change.
   colour_.Bind([this] { ApplyFont(); });
   infoArea_.BindLineCommands();
   copy_.Bind();

@@ -1,11 +1,17 @@
 // The capture pipeline on its own, without a window: it copies from the
 // source it is given (here a frozen screen of known colours), leaves what
 // lies on no monitor to the background brush and says which parts it
-// copied, and reads the centre cell's colour from the view it drew.
+// copied, and reads the centre cell's colour from the view it drew; the
+// averaged sample and the simulated view over a patterned screen.
 #include <gtest/gtest.h>
 #include <windows.h>
 
+#include <cmath>
+#include <vector>
+
+#include "inspection/colour_sample.h"
 #include "magnifier/capture_pipeline.h"
+#include "magnifier/flip.h"
 #include "magnifier/pixels.h"
 #include "platform/optional_functions.h"
 #include "platform/screen_size.h"
@@ -83,6 +89,131 @@ TEST_F(CapturePipelineTest, WhatLiesOnNoMonitorKeepsTheBrushAndThePartsSayWhatWa
     }
   EXPECT_GT(copied, 0);
   EXPECT_GT(brushed, 0);
+}
+
+}  // namespace
+}  // namespace zorvik
+
+namespace zorvik {
+namespace {
+
+// A frozen virtual screen where every pixel has a colour of its own, a
+// function of its screen coordinates, to check averages against.
+COLORREF PatternAt(int x, int y) {
+  return RGB((x * 37 + y * 11) & 0xFF, (x * 5 + y * 29) & 0xFF, (x * y * 3 + 7) & 0xFF);
+}
+
+// The mean each channel must have: over the n x n screen pixels around p
+// that lie on a monitor, rounded half away from zero; the plain centre
+// colour when none does.
+COLORREF ExpectedMean(POINT p, int n) {
+  double sum[3] = {0, 0, 0};
+  int count = 0;
+  for (int y = p.y - n / 2; y <= p.y + n / 2; ++y)
+    for (int x = p.x - n / 2; x <= p.x + n / 2; ++x) {
+      if (ScreenSize().MonitorOfPoint(POINT{x, y}) == 0) continue;
+      const COLORREF c = PatternAt(x, y);
+      sum[0] += GetRValue(c);
+      sum[1] += GetGValue(c);
+      sum[2] += GetBValue(c);
+      ++count;
+    }
+  if (count == 0) return PatternAt(p.x, p.y);
+  auto round = [&](double s) { return static_cast<BYTE>(std::floor(s / count + 0.5)); };
+  return RGB(round(sum[0]), round(sum[1]), round(sum[2]));
+}
+
+class SamplePipeline {
+public:
+  SamplePipeline() {
+    LoadOptionalFunctions();
+    ScreenSize().Refresh();
+    const TMyScreenSize& s = ScreenSize();
+    frozen_.Resize(s.VirtualWidth(), s.VirtualHeight());
+    const PixelView v = frozen_.View();
+    for (int y = 0; y < v.height; ++y)
+      for (int x = 0; x < v.width; ++x)
+        v.pixels[static_cast<size_t>(y) * v.stride + x] =
+            ColorRefToPixel(PatternAt(x + s.VirtualLeft(), y + s.VirtualTop()));
+    back_.Resize(300, 300);
+    request_.source.frozen = &frozen_;
+    request_.background = brush_;
+  }
+  ~SamplePipeline() { DeleteObject(brush_); }
+  ColourSample Run(const ViewGeometry& g, POINT p, int n, int flip = 0, const VisionSimulator* vision = nullptr) {
+    pipeline_.Fit(g);
+    request_.point = p;
+    request_.sampleSize = n;
+    request_.flipMode = flip;
+    request_.vision = vision;
+    return pipeline_.Run(g, request_, back_.View(), g.ViewTop + g.ViewHeight);
+  }
+  uint32_t ViewPixel(int x, int y) const { return back_.View().pixels[static_cast<size_t>(y) * back_.width + x]; }
+
+  DibCanvas frozen_, back_;
+  CapturePipeline pipeline_;
+  HBRUSH brush_ = CreateSolidBrush(RGB(1, 2, 3));
+  PictureRequest request_;
+};
+
+// Every size at points inside a monitor, at the corners of the virtual
+// screen and at the given extra points, under two flip modes, in a normal
+// view and in one whose square (3 x 3) is smaller than the largest sample.
+void ExpectExactMeans(const std::vector<POINT>& extra) {
+  SamplePipeline sp;
+  const TMyScreenSize& s = ScreenSize();
+  std::vector<POINT> points = {{s.VirtualLeft() + s.VirtualWidth() / 2, s.VirtualTop() + s.VirtualHeight() / 2},
+                               {s.VirtualLeft(), s.VirtualTop()},
+                               {s.VirtualLeft() + s.VirtualWidth() - 1, s.VirtualTop() + s.VirtualHeight() - 1},
+                               {s.VirtualLeft() + 2, s.VirtualTop() + 40}};
+  points.insert(points.end(), extra.begin(), extra.end());
+  const ViewGeometry normal = ComputeViewGeometry(264, 200, 6, true, 7, 7);
+  const ViewGeometry tiny = ComputeViewGeometry(30, 30, 20, false, 0, 0);
+  ASSERT_LT(tiny.SquareSize, 9);
+  for (const ViewGeometry& g : {normal, tiny})
+    for (int n : kSampleSizes)
+      for (int flip : {0, static_cast<int>(kRotate90)})
+        for (POINT p : points) {
+          const ColourSample got = sp.Run(g, p, n, flip);
+          ASSERT_EQ(got.colour, ExpectedMean(p, n))
+              << n << "x" << n << " at " << p.x << "," << p.y << " flip " << flip << " square " << g.SquareSize;
+        }
+}
+
+TEST(CapturePipelineSample, TheMeanIsExactForEverySizeWhereverThePointIs) { ExpectExactMeans({}); }
+
+// The seam between the monitors and the gap below the shorter one (640x480
+// left of an 800x600 primary): pixels of both monitors count, none of the gap.
+TEST(TwoMonitorsCapturePipelineSample, TheMeanIsExactAcrossTheSeamAndBesideTheGap) {
+  ScreenSize().Refresh();
+  if (ScreenSize().Count() != 2) GTEST_SKIP() << "needs two monitors";
+  ExpectExactMeans({{0, 200}, {-1, 479}, {-3, 477}, {2, 482}, {-320, 482}});
+}
+
+// The view shows the simulated picture; the colour stays the real mean. The
+// sample square is outlined just outside its cells when larger than one.
+TEST(CapturePipelineSample, TheViewIsSimulatedTheColourIsNotAndTheSampleSquareIsOutlined) {
+  SamplePipeline sp;
+  const TMyScreenSize& s = ScreenSize();
+  const POINT p{s.VirtualLeft() + 300, s.VirtualTop() + 200};
+  const ViewGeometry g = ComputeViewGeometry(264, 200, 6, false, 7, 7);
+  const VisionSimulator deutan(VisionType::Deutan);
+  const ColourSample plain = sp.Run(g, p, 1);
+  const uint32_t shown = sp.ViewPixel(g.CursorCellX + 1, g.CursorCellY + 1);
+  EXPECT_EQ(plain.colour, PatternAt(p.x, p.y));
+  EXPECT_EQ(PixelToColorRef(shown), plain.colour);
+  const ColourSample simulated = sp.Run(g, p, 5, 0, &deutan);
+  EXPECT_EQ(simulated.colour, ExpectedMean(p, 5));
+  EXPECT_EQ(sp.ViewPixel(g.CursorCellX + 1, g.CursorCellY + 1), deutan.Simulate(shown));
+  // A cell two to the right of the centre: its own pixel, simulated.
+  EXPECT_EQ(sp.ViewPixel(g.CursorCellX + 12 + 1, g.CursorCellY + 1),
+            deutan.Simulate(ColorRefToPixel(PatternAt(p.x + 2, p.y))));
+  // The outline of the 5 x 5 square (no grid: one pixel outside its cells)
+  // inverts the simulated picture there; inside it the picture is untouched.
+  const int left = g.CursorCellX - 2 * 6 - 1, top = g.CursorCellY - 2 * 6 - 1;
+  EXPECT_EQ(sp.ViewPixel(left, top + 5), ~deutan.Simulate(ColorRefToPixel(PatternAt(p.x - 3, p.y - 2))) & 0xFFFFFF);
+  EXPECT_EQ(sp.ViewPixel(left + 1, top + 5), deutan.Simulate(ColorRefToPixel(PatternAt(p.x - 2, p.y - 2))));
+  EXPECT_EQ(sp.ViewPixel(left + 31, top + 31), ~deutan.Simulate(ColorRefToPixel(PatternAt(p.x + 3, p.y + 3))) & 0xFFFFFF);
 }
 
 }  // namespace

@@ -121,21 +121,30 @@ TEST(Grid, SubNoneCrossUsesTheInvertingGridPen) {
   EXPECT_EQ(c.At(g.CursorCellX, 10), 0x00007FFFu);
 }
 
-TEST(Marker, OutlineInvertsExactlyTheRingAroundTheCell) {
-  const ViewGeometry g = ComputeViewGeometry(60, 60, 6, true, 7, 7);
-  std::vector<Segment> segs;
-  PlanMarker(g, segs);
-  Canvas c(70, 70, 0x00000000);
-  DrawSegments(c.View(), segs);
-  const int x0 = g.CursorCellX - 2, y0 = g.CursorCellY - 2, s = 8;
-  for (int y = 0; y < 70; ++y)
-    for (int x = 0; x < 70; ++x) {
-      const bool ring = (x >= x0 && x <= x0 + s && y >= y0 && y <= y0 + s) &&
-                        (x == x0 || x == x0 + s || y == y0 || y == y0 + s);
-      ASSERT_EQ(c.At(x, y), ring ? 0x00FFFFFFu : 0u) << x << "," << y;
-    }
-  // The pixel read as the colour stays unmarked.
-  EXPECT_EQ(c.At(g.CursorCellX, g.CursorCellY), 0u);
+// The centre cell's ring, and the sample square's ring just outside the
+// cells around it (with the grid: outside the grid lines too).
+TEST(Marker, OutlineInvertsExactlyTheRingAroundTheCells) {
+  const struct {
+    bool grid;
+    int zoom, cells, leftOfCell, side;  // ring from CursorCellX - leftOfCell, side pixels
+  } cases[] = {{true, 6, 1, 2, 8}, {true, 6, 3, 8, 20}, {false, 6, 5, 13, 31}, {false, 1, 9, 5, 10}};
+  for (const auto& k : cases) {
+    SCOPED_TRACE(k.cells);
+    const ViewGeometry g = ComputeViewGeometry(60, 60, k.zoom, k.grid, 7, 7);
+    std::vector<Segment> segs;
+    PlanMarker(g, segs, k.cells);
+    Canvas c(80, 80, 0x00000000);
+    DrawSegments(c.View(), segs);
+    const int x0 = g.CursorCellX - k.leftOfCell, y0 = g.CursorCellY - k.leftOfCell, s = k.side;
+    for (int y = 0; y < 80; ++y)
+      for (int x = 0; x < 80; ++x) {
+        const bool ring = (x >= x0 && x <= x0 + s && y >= y0 && y <= y0 + s) &&
+                          (x == x0 || x == x0 + s || y == y0 || y == y0 + s);
+        ASSERT_EQ(c.At(x, y), ring ? 0x00FFFFFFu : 0u) << x << "," << y;
+      }
+    // The pixel read as the colour stays unmarked.
+    EXPECT_EQ(c.At(g.CursorCellX, g.CursorCellY), 0u);
+  }
 }
 
 TEST(DrawSegments, PenModesAndClipping) {
