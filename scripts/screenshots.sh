@@ -32,9 +32,10 @@ for dpi in 96 144; do
   rm -f "$WIN"/shot-*.bmp
   filter='DpiTest.*'
   [ "$dpi" = 96 ] && filter+=':MagnifierTest.CentreCellAndNeighboursShowTheRightPixelsAtSixTimes'
+  [ "$dpi" = 96 ] && filter+=':ColourSampleTest.EachSimulationShowsTheReferenceColoursInThePictureCopy'
   (cd "$WIN" && timeout 300 wine e2e_tests.exe --gtest_brief=1 --gtest_filter="$filter" </dev/null) || true
   cp "$WIN/shot-dpi-$dpi.bmp" "$SHOTS/" 2>/dev/null || true
-  [ "$dpi" = 96 ] && cp "$WIN/shot-6x-grid.bmp" "$SHOTS/" 2>/dev/null || true
+  [ "$dpi" = 96 ] && cp "$WIN/shot-6x-grid.bmp" "$WIN/shot-vision-deutan.bmp" "$SHOTS/" 2>/dev/null || true
   if [ "$dpi" = 96 ]; then  # the tests build their windows at both DPIs themselves
     (cd "$WIN" && ZORVIK_SCREENSHOT_DIR="$SHOTS" timeout 600 wine win_tests.exe --gtest_brief=1 \
         --gtest_filter="$WIN_FILTER" </dev/null) || true
@@ -54,6 +55,7 @@ png() {  # name in $SHOTS without .bmp, name in docs without .png
 for dpi in 96 144; do
   [ -f "$SHOTS/shot-dpi-$dpi.bmp" ] && window_only "$SHOTS/shot-dpi-$dpi.bmp" "$DOCS/main-window-${dpi}dpi.png"
 done
+png shot-vision-deutan vision-deutan
 png apitest-96dpi api-test-window-96dpi
 png apitest-moved-to-144dpi api-test-window-144dpi
 png styleviewer-96dpi style-viewer-96dpi

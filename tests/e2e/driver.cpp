@@ -618,6 +618,31 @@ Shot ReadScreen(const RECT& r) {
   return s;
 }
 
+Shot ClipboardPicture() {
+  Shot s;
+  if (!OpenClipboardPatiently()) return s;
+  if (HBITMAP h = static_cast<HBITMAP>(GetClipboardData(CF_BITMAP))) {
+    BITMAP b{};
+    if (GetObjectW(h, sizeof b, &b) && b.bmWidth > 0 && b.bmHeight > 0) {
+      s.width = b.bmWidth;
+      s.height = b.bmHeight;
+      s.px.assign(static_cast<size_t>(s.width) * s.height, 0);
+      BITMAPINFO bi{};
+      bi.bmiHeader.biSize = sizeof bi.bmiHeader;
+      bi.bmiHeader.biWidth = s.width;
+      bi.bmiHeader.biHeight = -s.height;
+      bi.bmiHeader.biPlanes = 1;
+      bi.bmiHeader.biBitCount = 32;
+      HDC screen = GetDC(nullptr);
+      if (GetDIBits(screen, h, 0, static_cast<UINT>(s.height), s.px.data(), &bi, DIB_RGB_COLORS) != s.height)
+        s = Shot{};
+      ReleaseDC(nullptr, screen);
+    }
+  }
+  CloseClipboard();
+  return s;
+}
+
 bool SaveBmp(const Shot& s, const std::wstring& path) {
   FILE* f = _wfopen(path.c_str(), L"wb");
   if (!f) return false;

@@ -127,6 +127,8 @@ struct Shot {
   COLORREF At(int x, int y) const;  // coordinates relative to the shot
 };
 Shot ReadScreen(const RECT& r);
+// The picture on the clipboard (left and top 0; empty when there is none).
+Shot ClipboardPicture();
 // Reads r until `matches` accepts the shot (the system may put a new picture
 // on screen a moment after the program drew it); returns the last shot read,
 // which the caller checks in detail. Gives up at the hang limit.
