@@ -8,7 +8,8 @@
 //
 // The icon index is the command's place in the image list. The icons were
 // numbered in list order; the commands added since (Display P3, the sample
-// sizes, the colour-vision simulations and the P3 copy and write items) take
+// sizes, the colour-vision simulations, the P3 copy and write items, the
+// element, framework and logical-coordinate lines and their copy items) take
 // the indices after the last, so that an icon keeps the index it was given.
 //
 // Commands without an identifier sit next to their family: Action_WinInfo_Enabled
@@ -67,6 +68,7 @@ COMMAND(4001, Pos_Screen, kCatPos, "スクリーン座標(&S)", "", 35, T|C, 0, 
 COMMAND(4002, Pos_Monitor, kCatPos, "モニター座標(&M)", "", 36, T, 0, 0, nullptr, nullptr)
 COMMAND(4003, Pos_Client, kCatPos, "クライアント座標(&C)", "", 37, T, 0, 0, nullptr, nullptr)
 COMMAND(4004, Pos_Length, kCatPos, "長さ(&L)", "", 38, T, 0, 0, nullptr, nullptr)
+COMMAND(4006, Pos_Logical, kCatPos, "論理座標(&G)", "", 231, T, 0, 0, nullptr, nullptr)
 COMMAND(4010, Pos_LengthPosSet, kCatPos, "長さの原点指定", "", 39, 0, 0, 0, "Space", nullptr)
 COMMAND(4099, Pos_InfoOnOff, kCatPos, "表示の一括ON/OFF(&O)", "", 40, 0, 0, 0, nullptr, nullptr)
 COMMAND(5001, WinInfo_Handle, kCatWinInfo, "ハンドル(&H)", "", 41, T|C, 0, 0, nullptr, nullptr)
@@ -82,6 +84,12 @@ COMMAND(5021, WinInfo_ParentWindow, kCatWinInfo, "親ウィンドウ(&P)", "", 5
 COMMAND(5022, WinInfo_PID, kCatWinInfo, "プロセスID(&D)", "", 51, T, 0, 0, nullptr, nullptr)
 COMMAND(5023, WinInfo_ExeName, kCatWinInfo, "実行ファイル名(&X)", "", 52, T, 0, 0, nullptr, nullptr)
 COMMAND(5024, WinInfo_FileVersion, kCatWinInfo, "ファイルバージョン(&F)", "", 53, T, 0, 0, nullptr, nullptr)
+COMMAND(5041, WinInfo_AccName, kCatWinInfo, "UI要素 - 名前(&1)", "", 232, T, 0, 0, nullptr, nullptr)
+COMMAND(5042, WinInfo_AccRole, kCatWinInfo, "UI要素 - ロール(&2)", "", 233, T, 0, 0, nullptr, nullptr)
+COMMAND(5043, WinInfo_AccValue, kCatWinInfo, "UI要素 - 値(&3)", "", 234, T, 0, 0, nullptr, nullptr)
+COMMAND(5044, WinInfo_AccState, kCatWinInfo, "UI要素 - 状態(&4)", "", 235, T, 0, 0, nullptr, nullptr)
+COMMAND(5045, WinInfo_AccRect, kCatWinInfo, "UI要素 - 領域(&5)", "", 236, T, 0, 0, nullptr, nullptr)
+COMMAND(5046, WinInfo_Framework, kCatWinInfo, "UIフレームワーク(&U)", "", 237, T, 0, 0, nullptr, nullptr)
 COMMAND(5031, WinInfo_StyleVerbose, kCatWinInfo, "ウィンドウスタイル詳細表示(&V)", "カーソル位置のウィンドウのウィンドウスタイルと拡張ウィンドウスタイルを説明つきで表示", 54, T, 0, 0, nullptr, nullptr)
 COMMAND(5099, WinInfo_InfoOnOff, kCatWinInfo, "表示の一括ON/OFF(&O)", "", 55, 0, 0, 0, nullptr, nullptr)
 COMMAND(6001, Copy_Picture, kCatCopy, "ズーム画像", "", 56, 0, 0, 0, "Z", nullptr)
@@ -107,6 +115,7 @@ COMMAND(6020, Copy_PosScreen, kCatCopy, "カーソル位置/スクリーン座�
 COMMAND(6021, Copy_PosMonitor, kCatCopy, "カーソル位置/モニター座標", "", 76, 0, 0, 0, nullptr, nullptr)
 COMMAND(6022, Copy_PosClient, kCatCopy, "カーソル位置/クライアント座標", "", 77, 0, 0, 0, nullptr, nullptr)
 COMMAND(6023, Copy_PosLength, kCatCopy, "カーソル位置/長さ", "", 78, 0, 0, 0, nullptr, nullptr)
+COMMAND(6070, Copy_PosLogical, kCatCopy, "カーソル位置/論理座標", "", 238, 0, 0, 0, nullptr, nullptr)
 COMMAND(6024, Copy_WinInfoHandle, kCatCopy, "ウィンドウ情報/ハンドル", "", 79, 0, 0, 0, nullptr, nullptr)
 COMMAND(6025, Copy_WinInfoClassName, kCatCopy, "ウィンドウ情報/クラス名", "", 80, 0, 0, 0, nullptr, nullptr)
 COMMAND(6026, Copy_WinInfoText, kCatCopy, "ウィンドウ情報/テキスト", "", 81, 0, 0, 0, nullptr, nullptr)
@@ -120,6 +129,12 @@ COMMAND(6033, Copy_WinInfoStyleVerbose, kCatCopy, "ウィンドウ情報/ウィ�
 COMMAND(6034, Copy_WinInfoPID, kCatCopy, "ウィンドウ情報/プロセスID", "", 89, 0, 0, 0, nullptr, nullptr)
 COMMAND(6035, Copy_WinInfoExeName, kCatCopy, "ウィンドウ情報/実行ファイル名", "", 90, 0, 0, 0, nullptr, nullptr)
 COMMAND(6036, Copy_WinInfoFileVersion, kCatCopy, "ウィンドウ情報/ファイルバージョン", "", 91, 0, 0, 0, nullptr, nullptr)
+COMMAND(6064, Copy_WinInfoAccName, kCatCopy, "ウィンドウ情報/UI要素 - 名前", "", 239, 0, 0, 0, nullptr, nullptr)
+COMMAND(6065, Copy_WinInfoAccRole, kCatCopy, "ウィンドウ情報/UI要素 - ロール", "", 240, 0, 0, 0, nullptr, nullptr)
+COMMAND(6066, Copy_WinInfoAccValue, kCatCopy, "ウィンドウ情報/UI要素 - 値", "", 241, 0, 0, 0, nullptr, nullptr)
+COMMAND(6067, Copy_WinInfoAccState, kCatCopy, "ウィンドウ情報/UI要素 - 状態", "", 242, 0, 0, 0, nullptr, nullptr)
+COMMAND(6068, Copy_WinInfoAccRect, kCatCopy, "ウィンドウ情報/UI要素 - 領域", "", 243, 0, 0, 0, nullptr, nullptr)
+COMMAND(6069, Copy_WinInfoFramework, kCatCopy, "ウィンドウ情報/UIフレームワーク", "", 244, 0, 0, 0, nullptr, nullptr)
 COMMAND(6041, Copy_WinInfoWindowSizeLeft, kCatCopy, "ウィンドウ情報/ウィンドウサイズ - Left", "", 92, 0, 0, 0, nullptr, nullptr)
 COMMAND(6042, Copy_WinInfoWindowSizeTop, kCatCopy, "ウィンドウ情報/ウィンドウサイズ - Top", "", 93, 0, 0, 0, nullptr, nullptr)
 COMMAND(6043, Copy_WinInfoWindowSizeWidth, kCatCopy, "ウィンドウ情報/ウィンドウサイズ - 幅", "", 94, 0, 0, 0, nullptr, nullptr)

@@ -57,7 +57,7 @@ constexpr size_t kCommandCount = 0
     ;
 constexpr size_t IndexOf(Cmd c) { return static_cast<size_t>(c); }
 
-// All commands of the main action list in list order: the 230 with an
+// All commands of the main action list in list order: the 244 with an
 // identifier and the 29 without one (the separator pseudo-command lives in a
 // list of its own, see SeparatorCommand).
 const CommandDef* CommandTable();
@@ -86,11 +86,13 @@ int CommandIndexOf(const CommandDef* command);
 // Number of entries in the 18x18 command icon list (one per icon index).
 int CommandIconCount();
 
-// Copy format slots 0-59 and the menu item identifiers of the copy items.
+// Copy format slots 0-66 and the menu item identifiers of the copy items.
 // Slots 56-59 are the colour forms OKLCH, Lab, the contrast ratio and
-// Display P3; the settings file keeps slots below kSectionCopySlotCount in
-// its copy-format section and the later ones in its extension after the font.
-constexpr int kCopySlotCount = 60;
+// Display P3; 60-64 the accessible element's name, role, value, state and
+// rectangle, 65 the window's UI framework, 66 the logical coordinates. The
+// settings file keeps slots below kSectionCopySlotCount in its copy-format
+// section and the later ones in its extension after the font.
+constexpr int kCopySlotCount = 67;
 constexpr int kSectionCopySlotCount = 56;
 // Slot linked to a menu item identifier, -1 when the identifier has no slot.
 int CopySlotOfMenuId(uint16_t menuId);

@@ -160,11 +160,13 @@ const Glyph kGlyphs[] = {
     {'K', 3, "X.X" "X.X" "XX." "X.X" "X.X"},
     {'L', 3, "X.." "X.." "X.." "X.." "XXX"},
     {'M', 5, "X...X" "XX.XX" "X.X.X" "X...X" "X...X"},
+    {'N', 3, "XX." "X.X" "X.X" "X.X" "X.X"},
     {'O', 3, ".X." "X.X" "X.X" "X.X" ".X."},
     {'P', 3, "XX." "X.X" "XX." "X.." "X.."},
     {'R', 3, "XX." "X.X" "XX." "X.X" "X.X"},
     {'S', 3, ".XX" "X.." ".X." "..X" "XX."},
     {'T', 3, "XXX" ".X." ".X." ".X." ".X."},
+    {'U', 3, "X.X" "X.X" "X.X" "X.X" "XXX"},
     {'V', 3, "X.X" "X.X" "X.X" "X.X" ".X."},
     {'W', 5, "X...X" "X...X" "X.X.X" "XX.XX" "X...X"},
     {'X', 3, "X.X" "X.X" ".X." "X.X" "X.X"},
@@ -352,6 +354,7 @@ enum MarkKind : uint8_t {
   kMarkPosMonitor,
   kMarkPosClient,
   kMarkPosLength,
+  kMarkPosLogical,
   // window (drawn as a window frame)
   kMarkHandle,
   kMarkClass,
@@ -368,6 +371,12 @@ enum MarkKind : uint8_t {
   kMarkPid,
   kMarkExe,
   kMarkVersion,
+  kMarkAccName,
+  kMarkAccRole,
+  kMarkAccValue,
+  kMarkAccState,
+  kMarkAccRect,
+  kMarkFramework,
   // other copy/write items
   kMarkPicture,
   kMarkAllText,
@@ -375,7 +384,7 @@ enum MarkKind : uint8_t {
   kMarkEmptyText,
 };
 
-bool IsWindowMark(MarkKind k) { return k >= kMarkHandle && k <= kMarkVersion; }
+bool IsWindowMark(MarkKind k) { return k >= kMarkHandle && k <= kMarkFramework; }
 
 // Parts: 0 = the whole item, else a component:
 // colour: index of the letter + 1 (R G B / H S V / H L S);
@@ -531,6 +540,7 @@ void DrawPosMark(Canvas& c, Box b, MarkKind kind, int part) {
   const char* letter = kind == kMarkPosScreen    ? "S"
                        : kind == kMarkPosMonitor ? "M"
                        : kind == kMarkPosClient  ? "C"
+                       : kind == kMarkPosLogical ? "D"  // device-independent pixels
                                                  : "L";
   const bool large = b.h >= 14;
   Text(c, b.x + (large ? 1 : 0), b.y + (large ? 1 : 0), letter, kInk, large ? 2 : 1);
@@ -590,6 +600,34 @@ void DrawWindowMarkBody(Canvas& c, Box frame, Box in, MarkKind kind, int part) {
     case kMarkPid: TextIn(c, in, "PiD", kInk); break;
     case kMarkExe: TextIn(c, in, "EXE", kInk, 1); break;
     case kMarkVersion: TextIn(c, in, "1.2", kInk); break;
+    case kMarkAccName:
+    case kMarkAccRole:
+    case kMarkAccValue:
+    case kMarkAccState:
+    case kMarkAccRect: {
+      // The element inside the window: a dotted blue box holding the letter
+      // of what is told of it, or, for its rectangle, red corners round it.
+      Box e{in.x + 1, in.y + 1, in.w - 2, in.h - 2};
+      for (int x = e.x; x <= e.Right(); ++x)
+        for (int y : {e.y, e.Bottom()})
+          if ((x + y) % 2 == 0) c.Put(x, y, kBlue);
+      for (int y = e.y + 1; y < e.Bottom(); ++y)
+        for (int x : {e.x, e.Right()})
+          if ((x + y) % 2 == 0) c.Put(x, y, kBlue);
+      if (kind == kMarkAccRect) {
+        const int k = 2;
+        Box r{e.x - 1, e.y - 1, e.w + 2, e.h + 2};
+        c.HLine(r.x, r.x + k, r.y, kRed);
+        c.VLine(r.x, r.y, r.y + k, kRed);
+        c.HLine(r.Right() - k, r.Right(), r.Bottom(), kRed);
+        c.VLine(r.Right(), r.Bottom() - k, r.Bottom(), kRed);
+        break;
+      }
+      const char* letter = kind == kMarkAccName ? "N" : kind == kMarkAccRole ? "R" : kind == kMarkAccValue ? "V" : "S";
+      TextIn(c, e, letter, kInk);
+      break;
+    }
+    case kMarkFramework: TextIn(c, in, "UI", kInk); break;
     case kMarkStyleVerbose: {
       Text(c, in.x + 1, in.y + 1, "S", kInk);
       for (int y = in.y + 1; y <= in.Bottom() - 1; y += 2)
@@ -727,7 +765,8 @@ void DrawMark(Canvas& c, Box outer, Mark m, bool large) {
     case kMarkPosScreen:
     case kMarkPosMonitor:
     case kMarkPosClient:
-    case kMarkPosLength: DrawPosMark(c, in, m.kind, m.part); break;
+    case kMarkPosLength:
+    case kMarkPosLogical: DrawPosMark(c, in, m.kind, m.part); break;
     default: DrawOtherMark(c, in, m.kind); break;
   }
 }
@@ -782,6 +821,7 @@ constexpr Composed kComposed[] = {
     {Cmd::Pos_Monitor, kLine, kMarkPosMonitor, 0},
     {Cmd::Pos_Client, kLine, kMarkPosClient, 0},
     {Cmd::Pos_Length, kLine, kMarkPosLength, 0},
+    {Cmd::Pos_Logical, kLine, kMarkPosLogical, 0},
     {Cmd::WinInfo_Handle, kLine, kMarkHandle, 0},
     {Cmd::WinInfo_ClassName, kLine, kMarkClass, 0},
     {Cmd::WinInfo_Text, kLine, kMarkText, 0},
@@ -795,6 +835,12 @@ constexpr Composed kComposed[] = {
     {Cmd::WinInfo_PID, kLine, kMarkPid, 0},
     {Cmd::WinInfo_ExeName, kLine, kMarkExe, 0},
     {Cmd::WinInfo_FileVersion, kLine, kMarkVersion, 0},
+    {Cmd::WinInfo_AccName, kLine, kMarkAccName, 0},
+    {Cmd::WinInfo_AccRole, kLine, kMarkAccRole, 0},
+    {Cmd::WinInfo_AccValue, kLine, kMarkAccValue, 0},
+    {Cmd::WinInfo_AccState, kLine, kMarkAccState, 0},
+    {Cmd::WinInfo_AccRect, kLine, kMarkAccRect, 0},
+    {Cmd::WinInfo_Framework, kLine, kMarkFramework, 0},
     {Cmd::WinInfo_StyleVerbose, kLine, kMarkStyleVerbose, 0},
     // Copy items.
     {Cmd::Copy_Picture, kCopy, kMarkPicture, 0},
@@ -833,6 +879,13 @@ constexpr Composed kComposed[] = {
     {Cmd::Copy_WinInfoPID, kCopy, kMarkPid, 0},
     {Cmd::Copy_WinInfoExeName, kCopy, kMarkExe, 0},
     {Cmd::Copy_WinInfoFileVersion, kCopy, kMarkVersion, 0},
+    {Cmd::Copy_WinInfoAccName, kCopy, kMarkAccName, 0},
+    {Cmd::Copy_WinInfoAccRole, kCopy, kMarkAccRole, 0},
+    {Cmd::Copy_WinInfoAccValue, kCopy, kMarkAccValue, 0},
+    {Cmd::Copy_WinInfoAccState, kCopy, kMarkAccState, 0},
+    {Cmd::Copy_WinInfoAccRect, kCopy, kMarkAccRect, 0},
+    {Cmd::Copy_WinInfoFramework, kCopy, kMarkFramework, 0},
+    {Cmd::Copy_PosLogical, kCopy, kMarkPosLogical, 0},
     {Cmd::Copy_WinInfoWindowSizeLeft, kCopy, kMarkWinSize, 1},
     {Cmd::Copy_WinInfoWindowSizeTop, kCopy, kMarkWinSize, 2},
     {Cmd::Copy_WinInfoWindowSizeWidth, kCopy, kMarkWinSize, 3},

@@ -57,6 +57,8 @@ const CopyPanelDef kPanels[] = {
      S::kDecimal, {u"320", u"240"}},
     {"PosUser", "Pos", 22, "長さ (幅, 高さ, 原点X, 原点Y)", K::kLength, 4, u"%d", nullptr, "chkCopy_PosUserOrigin",
      "長さの原点を含める", S::kDecimal, {u"100", u"100", u"100", u"100"}},
+    {"PosLogical", "Pos", 66, "論理座標 (X, Y)", K::kPieces, 2, u"%s", nullptr, nullptr, nullptr, S::kText,
+     {u"200", u"100.67"}},
     {"WinInfoHandle", "WinInfo", 24, "ハンドル", K::kPieces, 1, u"%x", u"%d", "chkCopy_WinInfoHandleHex", kHex,
      S::kDecimal, {u"16777215"}},
     {"WinInfoClassName", "WinInfo", 25, "クラス名", K::kPieces, 1, u"%s", nullptr, nullptr, nullptr, S::kText,
@@ -81,6 +83,18 @@ const CopyPanelDef kPanels[] = {
      "chkCopy_WinInfoExeNameFileName", "ファイル名のみ", S::kPath, {u"C:\\Windows\\calc.exe"}},
     {"WinInfoFileVersion", "WinInfo", 37, "ファイルバージョン", K::kPieces, 1, u"%s", nullptr, nullptr, nullptr,
      S::kText, {u"2.1.5.96"}},
+    {"WinInfoAccName", "WinInfo", 60, "UI要素 - 名前", K::kPieces, 1, u"%s", nullptr, nullptr, nullptr, S::kText,
+     {u"OK"}},
+    {"WinInfoAccRole", "WinInfo", 61, "UI要素 - ロール", K::kPieces, 1, u"%s", nullptr, nullptr, nullptr, S::kText,
+     {u"プッシュ ボタン"}},
+    {"WinInfoAccValue", "WinInfo", 62, "UI要素 - 値", K::kPieces, 1, u"%s", nullptr, nullptr, nullptr, S::kText,
+     {u"https://example.com/"}},
+    {"WinInfoAccState", "WinInfo", 63, "UI要素 - 状態", K::kPieces, 1, u"%s", nullptr, nullptr, nullptr, S::kText,
+     {u"フォーカス可能"}},
+    {"WinInfoAccRect", "WinInfo", 64, "UI要素 - 領域 (Left, Top, Right, Bottom)", K::kPieces, 4, u"%d", nullptr,
+     nullptr, nullptr, S::kDecimal, {u"100", u"100", u"180", u"124"}},
+    {"WinInfoFramework", "WinInfo", 65, "UIフレームワーク", K::kPieces, 1, u"%s", nullptr, nullptr, nullptr,
+     S::kText, {u"WPF"}},
 };
 
 constexpr int kLengthSlot = 22;

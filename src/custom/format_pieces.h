@@ -52,7 +52,7 @@ struct CopyPanelDef {
   bool HasChoice() const { return uncheckedSpecifier != nullptr || kind == CopyPanelKind::kLength; }
 };
 
-// The 29 panels, top to bottom.
+// The 36 panels, top to bottom.
 const CopyPanelDef* CopyPanels();
 size_t CopyPanelCount();
 // Panel by its name ("ColorRGB") or by a slot it edits (22 and 23 give the

@@ -404,6 +404,15 @@ constexpr SlotDef kSlots[kCopySlotCount] = {
     /* 57 */ {u"lab(%s%% %s %s)", Cmd::Copy_ColorLab, Cmd::Write_ColorLab, u"Lab", u"lab(%s%% %s %s)", {u"%s"}},
     /* 58 */ {u"%s:1 %s:1", Cmd::Copy_ColorContrast, std::nullopt, u"ｺﾝﾄﾗｽﾄ", u"白 %s:1 黒 %s:1%s", {}},
     /* 59 */ {u"color(display-p3 %s %s %s)", Cmd::Copy_ColorP3, Cmd::Write_ColorP3, u"P3", u"color(display-p3 %s %s %s)", {u"%s"}},
+    // The accessible element under the point, the window's UI framework and
+    // the logical coordinates: texts (the coordinates' decimals too).
+    /* 60 */ {u"%s", Cmd::Copy_WinInfoAccName, std::nullopt, u"要素名", u"\"%s\"", {u"%s"}},
+    /* 61 */ {u"%s", Cmd::Copy_WinInfoAccRole, std::nullopt, u"ﾛｰﾙ", u"%s", {u"%s"}},
+    /* 62 */ {u"%s", Cmd::Copy_WinInfoAccValue, std::nullopt, u"要素値", u"\"%s\"", {u"%s"}},
+    /* 63 */ {u"%s", Cmd::Copy_WinInfoAccState, std::nullopt, u"状態", u"%s", {u"%s"}},
+    /* 64 */ {u"%d,%d,%d,%d", Cmd::Copy_WinInfoAccRect, std::nullopt, u"要素Rect", u"L=%d T=%d R=%d B=%d", {u"%d"}},
+    /* 65 */ {u"%s", Cmd::Copy_WinInfoFramework, std::nullopt, u"ﾌﾚｰﾑﾜｰｸ", u"%s", {u"%s"}},
+    /* 66 */ {u"%s,%s", Cmd::Copy_PosLogical, std::nullopt, u"論理座標", u"X=%s Y=%s (%d%%)", {u"%s"}},
 };
 
 bool ValidSlot(int slot) { return slot >= 0 && slot < kCopySlotCount; }
@@ -447,7 +456,12 @@ std::vector<std::u16string> AllowedSpecifiers(int slot) {
 }
 
 FormatMode CopyFormatMode(int slot) {
-  return slot == 25 || slot == 26 || slot == 36 ? FormatMode::kLenient : FormatMode::kStrict;
+  // Texts from other programs (class name, window text, executable, the
+  // element's texts, the framework) fit any format.
+  switch (slot) {
+    case 25: case 26: case 36: case 60: case 61: case 62: case 63: case 65: return FormatMode::kLenient;
+    default: return FormatMode::kStrict;
+  }
 }
 
 std::string CopyCommandOfSlot(int slot) {

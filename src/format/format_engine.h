@@ -1,5 +1,5 @@
 // The format engine of the copy formats and the information lines, and the
-// 60 format slots.
+// 67 format slots.
 //
 // Text convention: formats, text arguments and results are UTF-16
 // (std::u16string), the form the window system paints and puts on the
@@ -142,13 +142,13 @@ SpecifierSplit NextSpecifier(std::u16string& remaining,
                              const std::vector<std::u16string>* allowed = nullptr);
 
 // ---------------------------------------------------------------------------
-// Slots 0-59: the copy formats and the information lines.
+// Slots 0-66: the copy formats and the information lines.
 // ---------------------------------------------------------------------------
 
-// Built-in copy format of a slot; "" outside 0 .. 59.
+// Built-in copy format of a slot; "" outside 0 .. 66.
 const std::u16string& DefaultCopyFormat(int slot);
 // Display format and label of the slot's information line (DisplayTable);
-// "" for slots without a line and outside 0 .. 59. Slot 0 is the zoom caption
+// "" for slots without a line and outside 0 .. 66. Slot 0 is the zoom caption
 // of the status row and has no label.
 const std::u16string& DisplayFormat(int slot);
 const std::u16string& DisplayLabel(int slot);
@@ -166,13 +166,13 @@ std::string WriteCommandOfSlot(int slot);
 // Slot of a copy or write command name; -1 for any other name.
 int SlotOfCommand(std::string_view commandName);
 
-// The 60 copy formats, initialised from the defaults.
+// The 67 copy formats, initialised from the defaults.
 class CopyFormats {
 public:
   CopyFormats();
-  // "" outside 0 .. 59.
+  // "" outside 0 .. 66.
   const std::u16string& CopyFormat(int slot) const;
-  // Ignored outside 0 .. 59.
+  // Ignored outside 0 .. 66.
   void SetCopyFormat(int slot, std::u16string format);
   void ResetAll();
 

@@ -25,6 +25,15 @@ struct T_DispInfo {
   uint32_t ProcessId = 0;
   std::u16string Executable, FileVersion;
   uint8_t FlipMode = 0;
+  // The accessible element under the point as its lines show it: its texts
+  // and rectangle (physical screen pixels), or, while no answer is there,
+  // the waiting text each of its lines shows whole ("" with an answer).
+  std::u16string AccName, AccRole, AccValue, AccState, AccWaiting;
+  int32_t AccLeft = 0, AccTop = 0, AccRight = 0, AccBottom = 0;
+  // The UI framework that made the window ("" while not asked).
+  std::u16string Framework;
+  // The DPI of the monitor under the point (the logical coordinates).
+  int32_t MonitorDpi = 96;
   // A colour was sampled into it (an empty write cache holds none).
   bool HasColour = false;
 

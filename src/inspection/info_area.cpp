@@ -23,12 +23,13 @@ constexpr Cmd kColourGroup[] = {Cmd::Color_RGB,   Cmd::Color_HTML,   Cmd::Color_
                                 Cmd::Color_HSV,   Cmd::Color_HLS,    Cmd::Color_HLSWin,
                                 Cmd::Color_OKLCH, Cmd::Color_Lab,    Cmd::Color_Contrast,
                                 Cmd::Color_P3};
-constexpr Cmd kPosGroup[] = {Cmd::Pos_Screen, Cmd::Pos_Monitor, Cmd::Pos_Client, Cmd::Pos_Length};
+constexpr Cmd kPosGroup[] = {Cmd::Pos_Screen, Cmd::Pos_Monitor, Cmd::Pos_Client, Cmd::Pos_Length, Cmd::Pos_Logical};
 constexpr Cmd kWinInfoGroup[] = {
     Cmd::WinInfo_Handle,       Cmd::WinInfo_ClassName,  Cmd::WinInfo_Text,    Cmd::WinInfo_WindowSize,
     Cmd::WinInfo_ClientSize,   Cmd::WinInfo_Rect,       Cmd::WinInfo_ControlID, Cmd::WinInfo_Style,
     Cmd::WinInfo_Enabled,      Cmd::WinInfo_ParentWindow, Cmd::WinInfo_PID,   Cmd::WinInfo_ExeName,
-    Cmd::WinInfo_FileVersion};
+    Cmd::WinInfo_FileVersion,  Cmd::WinInfo_AccName,    Cmd::WinInfo_AccRole, Cmd::WinInfo_AccValue,
+    Cmd::WinInfo_AccState,     Cmd::WinInfo_AccRect,    Cmd::WinInfo_Framework};
 
 template <size_t N>
 std::pair<const Cmd*, size_t> Group(const Cmd (&commands)[N]) {

@@ -25,6 +25,7 @@ constexpr InfoLineItem kItems[] = {
     {20, -1, "MenuItem_Pos_Monitor", {20, 50, 51, -1}, false},
     {21, -1, "MenuItem_Pos_Client", {21, 52, 53, -1}, false},
     {22, -1, "MenuItem_Pos_Length", {22, 54, 55, -1}, false, true},
+    {66, -1, "MenuItem_Pos_Logical", {66, -1}, true},
     {24, -1, "MenuItem_WinInfo_Handle", {24, -1}, false},
     {25, -1, "MenuItem_WinInfo_ClassName", {25, -1}, false},
     {26, -1, "MenuItem_WinInfo_Text", {26, -1}, false},
@@ -38,6 +39,12 @@ constexpr InfoLineItem kItems[] = {
     {35, -1, "MenuItem_WinInfo_PID", {35, -1}, false},
     {36, -1, "MenuItem_WinInfo_ExeName", {36, -1}, false},
     {37, -1, "MenuItem_WinInfo_FileVersion", {37, -1}, false},
+    {60, -1, "MenuItem_WinInfo_AccName", {60, -1}, true},
+    {61, -1, "MenuItem_WinInfo_AccRole", {61, -1}, true},
+    {62, -1, "MenuItem_WinInfo_AccValue", {62, -1}, true},
+    {63, -1, "MenuItem_WinInfo_AccState", {63, -1}, true},
+    {64, -1, "MenuItem_WinInfo_AccRect", {64, -1}, true},
+    {65, -1, "MenuItem_WinInfo_Framework", {65, -1}, true},
 };
 
 FormatArgs Triple(const ColourTriple& t) { return {int32_t{t.h}, int32_t{t.s}, int32_t{t.third}}; }
@@ -58,6 +65,9 @@ InfoFigures InfoFiguresOf(const T_DispInfo& info, const MonitorLayout& monitors,
   f.okLch = OkLchTexts(RgbToOkLch(info.R, info.G, info.B));
   f.lab = LabTexts(RgbToLab(info.R, info.G, info.B));
   f.p3 = DisplayP3Texts(RgbToDisplayP3(info.R, info.G, info.B));
+  f.logicalX = LogicalCoordinateText(f.pos.monitor.x, info.MonitorDpi);
+  f.logicalY = LogicalCoordinateText(f.pos.monitor.y, info.MonitorDpi);
+  f.scalePercent = ScalePercent(info.MonitorDpi);
   f.contrastWhite = Ascii(ContrastText(ContrastRatio(HtmlOf(info), 0xFFFFFF)));
   f.contrastBlack = Ascii(ContrastText(ContrastRatio(HtmlOf(info), 0x000000)));
   if (cachedColour) f.contrastCache = Ascii(ContrastText(ContrastRatio(HtmlOf(info), HtmlOf(*cachedColour))));
@@ -98,6 +108,13 @@ FormatArgs LineArguments(int slot, const T_DispInfo& d, const InfoFigures& f) {
     case 57: return Texts(f.lab);
     case 58: return {f.contrastWhite, f.contrastBlack, f.contrastCache.empty() ? u"" : u" ｷｬｯｼｭ " + f.contrastCache + u":1"};
     case 59: return Texts(f.p3);
+    case 60: return {d.AccName};
+    case 61: return {d.AccRole};
+    case 62: return {d.AccValue};
+    case 63: return {d.AccState};
+    case 64: return {d.AccLeft, d.AccTop, d.AccRight, d.AccBottom};
+    case 65: return {d.Framework};
+    case 66: return {Ascii(f.logicalX), Ascii(f.logicalY), f.scalePercent};
     default: return {};
   }
 }
@@ -161,18 +178,32 @@ FormatArgs CopyArguments(int slot, const T_DispInfo& d, const InfoFigures& f) {
     case 57: return Texts(f.lab);
     case 58: return {f.contrastWhite, f.contrastBlack, f.contrastCache};
     case 59: return Texts(f.p3);
+    case 60: return {d.AccName};
+    case 61: return {d.AccRole};
+    case 62: return {d.AccValue};
+    case 63: return {d.AccState};
+    case 64: return {d.AccLeft, d.AccTop, d.AccRight, d.AccBottom};
+    case 65: return {d.Framework};
+    case 66: return {Ascii(f.logicalX), Ascii(f.logicalY), f.scalePercent};
     default: return {};
   }
+}
+
+bool ShowsAccessibleWaiting(int slot, const T_DispInfo& info) {
+  return slot >= kFirstAccessibleSlot && slot <= kLastAccessibleSlot && !info.AccWaiting.empty();
 }
 
 std::u16string LineValue(int slot, const T_DispInfo& info, const InfoFigures& figures) {
   const std::u16string& format = DisplayFormat(slot);
   if (slot <= 0 || format.empty()) return {};
+  if (ShowsAccessibleWaiting(slot, info)) return info.AccWaiting;
   return ExpandFormat(format, LineArguments(slot, info, figures), FormatMode::kLenient);
 }
 
 std::u16string CopyItemValue(int slot, const CopyFormats& formats, const T_DispInfo& info,
                              const InfoFigures& figures) {
+  // What the element's line shows, the waiting texts included.
+  if (ShowsAccessibleWaiting(slot, info)) return info.AccWaiting;
   return ExpandFormat(formats.CopyFormat(slot), CopyArguments(slot, info, figures), CopyFormatMode(slot));
 }
 

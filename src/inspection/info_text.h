@@ -29,6 +29,10 @@ struct InfoFigures {
   // Contrast ratios against white, black and the write cache's colour
   // ("21.00"); the last is empty while the cache holds no colour.
   std::u16string contrastWhite, contrastBlack, contrastCache;
+  // The position on its monitor divided by the monitor's scale ("100.67"),
+  // and the scale in percent.
+  std::string logicalX = "0", logicalY = "0";
+  int32_t scalePercent = 100;
 };
 // `cachedColour`: the write cache while it holds a colour, else null.
 InfoFigures InfoFiguresOf(const T_DispInfo& info, const MonitorLayout& monitors,
@@ -48,7 +52,13 @@ struct InfoLineItem {
   bool byCheckAlone = false;
 };
 const InfoLineItem* InfoLineItems();
-int InfoLineItemCount();  // 27
+int InfoLineItemCount();  // 34
+
+// The slots of the accessible element's lines (name, role, value, state,
+// rectangle): while no answer is there, each line and its copy is the
+// waiting text (T_DispInfo::AccWaiting) as a whole.
+constexpr int kFirstAccessibleSlot = 60, kLastAccessibleSlot = 64;
+bool ShowsAccessibleWaiting(int slot, const T_DispInfo& info);
 
 // Whether the line item with this index (into InfoLineItems) is shown.
 using InfoLineShown = std::function<bool(int itemIndex)>;

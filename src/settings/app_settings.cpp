@@ -139,6 +139,10 @@ constexpr Flag kExtraColourLines[] = {{kColorLineOkLch, Cmd::Color_OKLCH},
                                       {kColorLineLab, Cmd::Color_Lab},
                                       {kColorLineContrast, Cmd::Color_Contrast},
                                       {kColorLineP3, Cmd::Color_P3}};
+constexpr Flag kExtraInfoLines[] = {{kInfoLineAccName, Cmd::WinInfo_AccName},     {kInfoLineAccRole, Cmd::WinInfo_AccRole},
+                                    {kInfoLineAccValue, Cmd::WinInfo_AccValue},   {kInfoLineAccState, Cmd::WinInfo_AccState},
+                                    {kInfoLineAccRect, Cmd::WinInfo_AccRect},     {kInfoLineFramework, Cmd::WinInfo_Framework},
+                                    {kInfoLineLogical, Cmd::Pos_Logical}};
 constexpr Flag kPosLines[] = {{kPosLineScreen, Cmd::Pos_Screen},
                               {kPosLineMonitor, Cmd::Pos_Monitor},
                               {kPosLineClient, Cmd::Pos_Client},
@@ -325,6 +329,12 @@ const Field kFields[] = {
      [](Context& c, const SettingsData& s) { ApplyFlags(c, s.extraColourLines, kExtraColourLines); },
      [](SettingsData& s, const Context& c) {
        s.extraColourLines = static_cast<uint16_t>(CollectFlags(c, kExtraColourLines));
+     }},
+    // In the extension: all off without one.
+    {"inspection lines added later", kSectionPrefix,
+     [](Context& c, const SettingsData& s) { ApplyFlags(c, s.extraInfoLines, kExtraInfoLines); },
+     [](SettingsData& s, const Context& c) {
+       s.extraInfoLines = static_cast<uint16_t>(CollectFlags(c, kExtraInfoLines));
      }},
     // In the extension too: 1x1 and normal vision without one.
     {"sample size and simulation", kSectionPrefix,

@@ -366,6 +366,10 @@ bool ReadExtension(Cursor& in, SettingsData& s) {
     read.sampleSize = static_cast<uint8_t>(SampleSizeFromByte(f.U8()));
     read.visionType = static_cast<uint8_t>(VisionTypeFromByte(f.U8()));
   }
+  // The later inspection lines' checks, a word; an extension written before
+  // they existed ends before it.
+  if (f.Remaining() == 1) return false;
+  if (f.Has(2)) read.extraInfoLines = f.U16() & kExtraInfoLinesAll;
   // Whatever follows inside the length belongs to later fields.
   s = std::move(read);
   return true;
@@ -564,7 +568,10 @@ std::vector<uint8_t> WriteSettings(const SettingsData& s) {
   out.Zeros(12);
   out.Bytes(std::string_view(s.font.name).substr(0, nameLength));
 
-  const bool sampleOrVision = s.sampleSize != SettingsData{}.sampleSize || s.visionType != SettingsData{}.visionType;
+  const bool infoLines = s.extraInfoLines != 0;
+  // The pair is written when it differs from its default or a later field follows.
+  const bool sampleOrVision =
+      infoLines || s.sampleSize != SettingsData{}.sampleSize || s.visionType != SettingsData{}.visionType;
   if (s.extraColourLines != 0 || !extensionFormats.empty() || sampleOrVision) {
     Out fields;
     fields.U16(s.extraColourLines);
@@ -573,6 +580,7 @@ std::vector<uint8_t> WriteSettings(const SettingsData& s) {
       fields.U8(s.sampleSize);
       fields.U8(s.visionType);
     }
+    if (infoLines) fields.U16(s.extraInfoLines);
     const std::vector<uint8_t> bytes = fields.Take();
     for (uint8_t b : kExtensionTag) out.U8(b);
     out.U32(static_cast<uint32_t>(bytes.size()));

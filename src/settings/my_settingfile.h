@@ -16,7 +16,9 @@
 // item id, word byte length, UTF-8 text; as in the copy-format section);
 // then the byte pair sample side (1, 3, 5, 9) and simulation type (0 normal,
 // 1 protan, 2 deutan, 3 tritan, 4 achromatic), written only when either
-// differs from its default (or a later field follows). Fields added later
+// differs from its default (or a later field follows); then a word of the
+// later inspection lines' checks (SettingsExtraInfoLines), written only when
+// one is set. Fields added later
 // go after these, inside L. The
 // writer adds the extension only when one of its values differs from the
 // default, so that a file without them is byte for byte what it was before

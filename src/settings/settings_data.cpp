@@ -101,7 +101,8 @@ bool SettingsData::operator==(const SettingsData& o) const {
          hiddenMenuItems == o.hiddenMenuItems && toolBar == o.toolBar &&
          copyFormats == o.copyFormats && styleViewer == o.styleViewer && apiTest == o.apiTest &&
          apiList == o.apiList && flipMode == o.flipMode && font == o.font &&
-         extraColourLines == o.extraColourLines && sampleSize == o.sampleSize && visionType == o.visionType;
+         extraColourLines == o.extraColourLines && sampleSize == o.sampleSize && visionType == o.visionType &&
+         extraInfoLines == o.extraInfoLines;
 }
 
 }  // namespace zorvik

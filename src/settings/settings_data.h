@@ -45,6 +45,20 @@ enum SettingsExtraColourLines : uint16_t {
   kExtraColourLinesAll = 0xF,
 };
 
+// The inspection lines added later: the accessible element's five, the
+// window's UI framework and the logical coordinates (their check marks live
+// in the extension, after the sample size and simulation).
+enum SettingsExtraInfoLines : uint16_t {
+  kInfoLineAccName = 0x01,
+  kInfoLineAccRole = 0x02,
+  kInfoLineAccValue = 0x04,
+  kInfoLineAccState = 0x08,
+  kInfoLineAccRect = 0x10,
+  kInfoLineFramework = 0x20,
+  kInfoLineLogical = 0x40,
+  kExtraInfoLinesAll = 0x7F,
+};
+
 // Cursor position lines (offset 35).
 enum SettingsPosLines : uint16_t {
   kPosLineScreen = 0x1,
@@ -223,6 +237,7 @@ struct SettingsData {
   uint16_t extraColourLines = 0;  // SettingsExtraColourLines
   uint8_t sampleSize = 1;         // the side of the averaged sample: 1, 3, 5 or 9
   uint8_t visionType = 0;         // the simulation of the view (VisionType): 0 normal .. 4 achromatic
+  uint16_t extraInfoLines = 0;    // SettingsExtraInfoLines
 
   bool operator==(const SettingsData& other) const;
   bool operator!=(const SettingsData& other) const { return !(*this == other); }

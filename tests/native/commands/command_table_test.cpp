@@ -14,22 +14,37 @@
 namespace zorvik {
 namespace {
 
-// The commands whose icons were appended to the image list (in list order)
-// rather than numbered in list order among the others.
-constexpr Cmd kAppendedIcons[] = {Cmd::Color_P3,           Cmd::Color_Sample1,      Cmd::Color_Sample3,
-                                  Cmd::Color_Sample5,      Cmd::Color_Sample9,      Cmd::Color_VisionNormal,
-                                  Cmd::Color_VisionProtan, Cmd::Color_VisionDeutan, Cmd::Color_VisionTritan,
-                                  Cmd::Color_VisionAchroma, Cmd::Copy_ColorP3,      Cmd::Write_ColorP3};
+// The commands whose icons were appended to the image list rather than
+// numbered in list order among the others, batch by batch (each batch in
+// list order, after the last icon of the batch before).
+constexpr Cmd kAppendedColour[] = {Cmd::Color_P3,           Cmd::Color_Sample1,      Cmd::Color_Sample3,
+                                   Cmd::Color_Sample5,      Cmd::Color_Sample9,      Cmd::Color_VisionNormal,
+                                   Cmd::Color_VisionProtan, Cmd::Color_VisionDeutan, Cmd::Color_VisionTritan,
+                                   Cmd::Color_VisionAchroma, Cmd::Copy_ColorP3,      Cmd::Write_ColorP3};
+constexpr Cmd kAppendedInspection[] = {
+    Cmd::Pos_Logical,          Cmd::WinInfo_AccName,     Cmd::WinInfo_AccRole,      Cmd::WinInfo_AccValue,
+    Cmd::WinInfo_AccState,     Cmd::WinInfo_AccRect,     Cmd::WinInfo_Framework,    Cmd::Copy_PosLogical,
+    Cmd::Copy_WinInfoAccName,  Cmd::Copy_WinInfoAccRole, Cmd::Copy_WinInfoAccValue, Cmd::Copy_WinInfoAccState,
+    Cmd::Copy_WinInfoAccRect,  Cmd::Copy_WinInfoFramework};
+const struct Batch {
+  const Cmd* commands;
+  size_t count;
+  int firstIcon;
+} kBatches[] = {{kAppendedColour, std::size(kAppendedColour), 219},
+                {kAppendedInspection, std::size(kAppendedInspection), 231}};
 constexpr int kFirstAppendedIcon = 219;
 
-bool IconAppended(size_t row) {
-  for (Cmd c : kAppendedIcons)
-    if (IndexOf(c) == row) return true;
-  return false;
+// The batch whose icons a row's command appended, or -1.
+int AppendedBatch(size_t row) {
+  for (size_t b = 0; b < std::size(kBatches); ++b)
+    for (size_t i = 0; i < kBatches[b].count; ++i)
+      if (IndexOf(kBatches[b].commands[i]) == row) return static_cast<int>(b);
+  return -1;
 }
 
 TEST(CommandTable, CountsAndIcons) {
-  int withId = 0, withoutId = 0, icons = 0, appended = 0;
+  int withId = 0, withoutId = 0, icons = 0;
+  int appended[std::size(kBatches)] = {};
   for (size_t i = 0; i < CommandCount(); ++i) {
     const CommandDef& c = CommandTable()[i];
     SCOPED_TRACE(c.name);
@@ -42,8 +57,8 @@ TEST(CommandTable, CountsAndIcons) {
     }
     // Icons are numbered 0.. in list order without gaps; those added later
     // follow the last, in list order, so that every icon keeps its index.
-    if (IconAppended(i)) {
-      EXPECT_EQ(c.icon, kFirstAppendedIcon + appended++);
+    if (const int b = AppendedBatch(i); b >= 0) {
+      EXPECT_EQ(c.icon, kBatches[b].firstIcon + appended[b]++);
     } else if (c.icon >= 0) {
       EXPECT_EQ(c.icon, icons++);
     }
@@ -51,11 +66,12 @@ TEST(CommandTable, CountsAndIcons) {
     EXPECT_NE(c.hint, nullptr);
     EXPECT_NE(c.category, nullptr);
   }
-  EXPECT_EQ(withId, 230);
+  EXPECT_EQ(withId, 244);
   EXPECT_EQ(withoutId + 1, 30);  // + the separator pseudo-command
   EXPECT_EQ(icons, kFirstAppendedIcon);
-  EXPECT_EQ(appended, static_cast<int>(std::size(kAppendedIcons)));
-  EXPECT_EQ(CommandIconCount(), 231);
+  for (size_t b = 0; b < std::size(kBatches); ++b) EXPECT_EQ(appended[b], static_cast<int>(kBatches[b].count));
+  EXPECT_EQ(kBatches[1].firstIcon, kBatches[0].firstIcon + static_cast<int>(kBatches[0].count));
+  EXPECT_EQ(CommandIconCount(), 245);
 
   const CommandDef& spc = SeparatorCommand();
   EXPECT_STREQ(spc.name, "actSpc");
@@ -285,7 +301,7 @@ TEST(CommandTable, CopySlotLinks) {
     ++linked;
     EXPECT_EQ(CopySlotOfMenuId(static_cast<uint16_t>(id)), slot) << slot;
   }
-  EXPECT_EQ(linked, 38);
+  EXPECT_EQ(linked, 45);
   EXPECT_EQ(MenuIdOfCopySlot(0), 6001);
   EXPECT_EQ(MenuIdOfCopySlot(8), 6100);
   EXPECT_EQ(MenuIdOfCopySlot(37), 6029);
@@ -294,7 +310,10 @@ TEST(CommandTable, CopySlotLinks) {
   EXPECT_EQ(MenuIdOfCopySlot(56), 6060);
   EXPECT_EQ(MenuIdOfCopySlot(57), 6061);
   EXPECT_EQ(MenuIdOfCopySlot(59), 6063);
-  for (int slot : {-1, 23, 33, 34, 38, 55, 58, 60}) EXPECT_EQ(MenuIdOfCopySlot(slot), -1) << slot;
+  // The element's, the framework's and the logical coordinates' formats too.
+  EXPECT_EQ(MenuIdOfCopySlot(60), 6064);
+  EXPECT_EQ(MenuIdOfCopySlot(66), 6070);
+  for (int slot : {-1, 23, 33, 34, 38, 55, 58, 67}) EXPECT_EQ(MenuIdOfCopySlot(slot), -1) << slot;
   for (uint16_t id : {0, 6002, 6012, 6030, 6062, 6099, 1001}) EXPECT_EQ(CopySlotOfMenuId(id), -1) << id;
 }
 

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <map>
 #include <optional>
+#include <iterator>
 #include <set>
 #include <string>
 #include <vector>
@@ -35,9 +36,10 @@ void PrintTo(const CopyPanelState& s, std::ostream* os) {
 namespace {
 
 TEST(CopyPanels, TableMatchesTheSlotsItEdits) {
-  ASSERT_EQ(CopyPanelCount(), 29u);
-  const int slots[] = {0,  1,  2,  3,  4,  5,  6,  7,  11, 15, 56, 57, 59, 19, 20,
-                       21, 22, 24, 25, 26, 27, 28, 29, 30, 31, 32, 35, 36, 37};
+  ASSERT_EQ(CopyPanelCount(), 36u);
+  const int slots[] = {0,  1,  2,  3,  4,  5,  6,  7,  11, 15, 56, 57, 59, 19, 20, 21, 22, 66,
+                       24, 25, 26, 27, 28, 29, 30, 31, 32, 35, 36, 37, 60, 61, 62, 63, 64, 65};
+  static_assert(std::size(slots) == 36, "one slot per panel");
   std::set<std::string> names;
   for (size_t i = 0; i < CopyPanelCount(); ++i) {
     const CopyPanelDef& p = CopyPanels()[i];
@@ -58,7 +60,7 @@ TEST(CopyPanels, TableMatchesTheSlotsItEdits) {
     EXPECT_EQ(p.HasChoice(), p.checkName != nullptr);
   }
   EXPECT_EQ(CopyPanelOfSlot(23), CopyPanelByName("PosUser"));
-  for (int slot : {8, 33, 34, 38, 55, 58, 60, -1}) EXPECT_EQ(CopyPanelOfSlot(slot), nullptr) << slot;
+  for (int slot : {8, 33, 34, 38, 55, 58, 67, -1}) EXPECT_EQ(CopyPanelOfSlot(slot), nullptr) << slot;
   // The Display P3 panel, after Lab: three texts (the preview below shows
   // its sample, the values of red).
   const CopyPanelDef* p3 = CopyPanelByName("ColorP3");

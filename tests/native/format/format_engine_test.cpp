@@ -222,10 +222,26 @@ TEST(FormatSlots, DefaultsAndOutOfRangeSlots) {
   EXPECT_EQ(DefaultCopyFormat(59), u"color(display-p3 %s %s %s)");
   EXPECT_EQ(DisplayFormat(59), u"color(display-p3 %s %s %s)");
   EXPECT_EQ(DisplayLabel(59), u"P3");
+  // The accessible element, the framework and the logical coordinates.
+  const struct {
+    int slot;
+    const char16_t *copy, *display, *label;
+  } later[] = {{60, u"%s", u"\"%s\"", u"要素名"},
+               {61, u"%s", u"%s", u"ﾛｰﾙ"},
+               {62, u"%s", u"\"%s\"", u"要素値"},
+               {63, u"%s", u"%s", u"状態"},
+               {64, u"%d,%d,%d,%d", u"L=%d T=%d R=%d B=%d", u"要素Rect"},
+               {65, u"%s", u"%s", u"ﾌﾚｰﾑﾜｰｸ"},
+               {66, u"%s,%s", u"X=%s Y=%s (%d%%)", u"論理座標"}};
+  for (const auto& l : later) {
+    EXPECT_EQ(DefaultCopyFormat(l.slot), l.copy) << l.slot;
+    EXPECT_EQ(DisplayFormat(l.slot), l.display) << l.slot;
+    EXPECT_EQ(DisplayLabel(l.slot), l.label) << l.slot;
+  }
 
   CopyFormats formats;
   for (int slot = 0; slot < kCopySlotCount; ++slot) EXPECT_EQ(formats.CopyFormat(slot), DefaultCopyFormat(slot));
-  for (int slot : {-1, 60}) {
+  for (int slot : {-1, 67}) {
     EXPECT_EQ(formats.CopyFormat(slot), u"");
     EXPECT_EQ(DefaultCopyFormat(slot), u"");
     EXPECT_EQ(DisplayFormat(slot), u"");
@@ -249,7 +265,7 @@ TEST(FormatSlots, EveryEditedDefaultPassesItsAllowedList) {
     std::u16string rest = DefaultCopyFormat(slot);
     EXPECT_NO_THROW(while (!rest.empty()) NextSpecifier(rest, &allowed)) << slot;
   }
-  EXPECT_EQ(edited, 29);  // the panels of the copy format page, with the length origin part (23)
+  EXPECT_EQ(edited, 36);  // the panels of the copy format page, with the length origin part (23)
   EXPECT_EQ(AllowedSpecifiers(56), (std::vector<std::u16string>{u"%s"}));
   EXPECT_EQ(AllowedSpecifiers(59), (std::vector<std::u16string>{u"%s"}));
   EXPECT_TRUE(AllowedSpecifiers(58).empty());  // the contrast format is not edited on the page
@@ -281,8 +297,11 @@ TEST(FormatSlots, CommandsAndMenuItemsOfTheSlots) {
     const bool hasItem = !(slot == 23 || slot == 33 || slot == 34);
     // Of the colour forms, OKLCH, Lab and P3 are written too; a contrast ratio is no value to write.
     const bool contrast = slot == kSectionCopySlotCount + 2;
+    // The element's, the framework's and the logical coordinates' values
+    // are copied, not written.
+    const bool copiedOnly = slot >= 60;
     EXPECT_EQ(!copy.empty(), hasItem);
-    EXPECT_EQ(!write.empty(), hasItem && slot != 0 && !contrast);
+    EXPECT_EQ(!write.empty(), hasItem && slot != 0 && !contrast && !copiedOnly);
     if (!copy.empty()) {
       ++copyCommands;
       EXPECT_NE(CommandByName(copy), nullptr) << copy;
@@ -294,10 +313,13 @@ TEST(FormatSlots, CommandsAndMenuItemsOfTheSlots) {
     }
     // Slots linked to a menu item are exactly those the settings file stores
     // (the edited colour forms in its extension).
-    EXPECT_EQ(MenuIdOfCopySlot(slot) != -1, hasItem && (slot < 38 || slot == 56 || slot == 57 || slot == 59)) << copy;
-    EXPECT_EQ(CopyFormatMode(slot) == FormatMode::kLenient, slot == 25 || slot == 26 || slot == 36);
+    EXPECT_EQ(MenuIdOfCopySlot(slot) != -1,
+              hasItem && (slot < 38 || slot == 56 || slot == 57 || slot >= 59)) << copy;
+    // Texts of other programs fit any format.
+    const bool outsideText = slot == 25 || slot == 26 || slot == 36 || (slot >= 60 && slot <= 63) || slot == 65;
+    EXPECT_EQ(CopyFormatMode(slot) == FormatMode::kLenient, outsideText);
   }
-  EXPECT_EQ(copyCommands, 57);  // the picture, the 52 value items with a format and the 4 colour forms
+  EXPECT_EQ(copyCommands, 64);  // the picture, the 52 value items with a format, the 4 colour forms and 7 later lines
   // Every copy command of the command table except these has a slot.
   for (size_t i = 0; i < CommandCount(); ++i) {
     const std::string name = CommandTable()[i].name;

@@ -86,11 +86,65 @@ TEST_F(InfoTextTest, DisplayLinesOfEverySlot) {
       {57, u"lab(54.29% 80.80 69.89)"},
       {58, u"白 3.99:1 黒 5.25:1"},  // 3.998 and 5.252, rounded down
       {59, u"color(display-p3 0.9175 0.2003 0.1386)"},
+      {66, u"X=150 Y=160 (100%)"},
   };
   const InfoFigures f = Figures();
   for (const auto& c : cases) EXPECT_EQ(U8(LineValue(c.slot, d_, f)), U8(c.value)) << c.slot;
   // Slots without a line.
-  for (int slot : {0, 2, 23, 38, 55, 60, -1}) EXPECT_EQ(LineValue(slot, d_, f), u"") << slot;
+  for (int slot : {0, 2, 23, 38, 55, 67, -1}) EXPECT_EQ(LineValue(slot, d_, f), u"") << slot;
+}
+
+// The element's lines show its answer; while none is there each of them,
+// and its copy, is the waiting text whole, whatever the format. The other
+// lines are not touched by it.
+TEST_F(InfoTextTest, ElementLinesShowTheAnswerOrTheWaitingTextWhole) {
+  d_.AccName = u"Press me";
+  d_.AccRole = u"プッシュ ボタン";
+  d_.AccValue = u"hello";
+  d_.AccState = u"フォーカス可能, 既定";
+  d_.AccLeft = 10, d_.AccTop = 20, d_.AccRight = 110, d_.AccBottom = 44;
+  d_.Framework = u"WPF";
+  CopyFormats formats;
+  const InfoFigures f = Figures();
+  const struct {
+    int slot;
+    const char16_t *line, *copy;
+  } cases[] = {{60, u"\"Press me\"", u"Press me"},       {61, u"プッシュ ボタン", u"プッシュ ボタン"},
+               {62, u"\"hello\"", u"hello"},             {63, u"フォーカス可能, 既定", u"フォーカス可能, 既定"},
+               {64, u"L=10 T=20 R=110 B=44", u"10,20,110,44"}, {65, u"WPF", u"WPF"}};
+  for (const auto& c : cases) {
+    EXPECT_EQ(U8(LineValue(c.slot, d_, f)), U8(c.line)) << c.slot;
+    EXPECT_EQ(U8(CopyItemValue(c.slot, formats, d_, f)), U8(c.copy)) << c.slot;
+  }
+  formats.SetCopyFormat(64, u"[%d %d %d %d]");
+  d_.AccWaiting = u"(応答待ち)";
+  for (int slot = kFirstAccessibleSlot; slot <= kLastAccessibleSlot; ++slot) {
+    EXPECT_EQ(U8(LineValue(slot, d_, f)), U8(u"(応答待ち)")) << slot;
+    EXPECT_EQ(U8(CopyItemValue(slot, formats, d_, f)), U8(u"(応答待ち)")) << slot;
+  }
+  EXPECT_EQ(U8(LineValue(65, d_, f)), "WPF");
+  EXPECT_EQ(U8(LineValue(25, d_, f)), "TPanel");
+}
+
+// At 144 dpi the monitor position (300, 151) reads 200 and 100.67 at 150 %;
+// at 120 dpi, 125 %.
+TEST_F(InfoTextTest, LogicalCoordinatesDivideByTheMonitorsScale) {
+  const struct {
+    int dpi, x, y;
+    const char16_t *line, *copy;
+  } cases[] = {{144, 300, 151, u"X=200 Y=100.67 (150%)", u"200,100.67"},
+               {120, 5, 0, u"X=4 Y=0 (125%)", u"4,0"},
+               {96, 150, 160, u"X=150 Y=160 (100%)", u"150,160"}};
+  for (const auto& c : cases) {
+    T_DispInfo d = d_;
+    d.MonitorDpi = c.dpi;
+    // The fixture's second monitor starts at (1920, 0).
+    d.InspectedX = 1920 + c.x;
+    d.InspectedY = c.y;
+    const InfoFigures f = InfoFiguresOf(d, monitors_);
+    EXPECT_EQ(U8(LineValue(66, d, f)), U8(c.line)) << c.dpi;
+    EXPECT_EQ(U8(CopyItemValue(66, CopyFormats(), d, f)), U8(c.copy)) << c.dpi;
+  }
 }
 
 TEST_F(InfoTextTest, ColourLinesOfOtherColours) {
@@ -148,7 +202,7 @@ TEST_F(InfoTextTest, EveryDefaultFormatFitsItsArguments) {
       EXPECT_NO_THROW(ExpandFormat(DefaultCopyFormat(slot), CopyArguments(slot, d_, f), FormatMode::kStrict))
           << slot;
     }
-  EXPECT_EQ(items, 56);
+  EXPECT_EQ(items, 63);
   // The length origin part is expanded with the origin.
   EXPECT_EQ(ExpandFormat(DefaultCopyFormat(22) + DefaultCopyFormat(23), CopyArguments(22, d_, f)),
             u"11,6,2060,165");
@@ -342,7 +396,7 @@ TEST(DisplayLines, EveryLineHasALabelAndAFormat) {
       EXPECT_FALSE(DisplayFormat(slot).empty()) << slot;
     }
   }
-  EXPECT_EQ(lines, 28);
+  EXPECT_EQ(lines, 35);
   EXPECT_EQ(U8(DisplayLabel(19)), "ｽｸﾘｰﾝ");
   EXPECT_EQ(U8(DisplayLabel(56)), "OKLCH");
   EXPECT_EQ(U8(DisplayLabel(57)), "Lab");

@@ -254,7 +254,8 @@ TEST(SettingsRoundTrip, ExtremeValues) {
   s.extraColourLines = kExtraColourLinesAll;
   s.sampleSize = 9;
   s.visionType = 4;
-  ASSERT_EQ(s.copyFormats.size(), 38u);  // 35 in the copy-format section, 3 in the extension
+  s.extraInfoLines = kExtraInfoLinesAll;
+  ASSERT_EQ(s.copyFormats.size(), 45u);  // 35 in the copy-format section, 10 in the extension
 
   const Bytes bytes = WriteSettings(s);
   const SettingsReadResult r = Read(bytes);
@@ -886,7 +887,19 @@ TEST(SettingsExtension, WrittenOnlyWhenItHoldsSomething) {
     pairOnly.push_back(s->visionType);
     EXPECT_EQ(WriteSettings(*s), pairOnly);
   }
-  for (const SettingsData* s : {&lines, &format, &sample, &vision}) {
+  // A later inspection line: the pair, as its defaults, then the word.
+  SettingsData element;
+  element.extraInfoLines = kInfoLineAccName | kInfoLineLogical;
+  Bytes elementOnly = plain;
+  Text(elementOnly, "ZRVE");
+  U32le(elementOnly, 8);
+  U16le(elementOnly, 0);
+  U16le(elementOnly, 0);
+  elementOnly.push_back(1);
+  elementOnly.push_back(0);
+  U16le(elementOnly, 0x41);
+  EXPECT_EQ(WriteSettings(element), elementOnly);
+  for (const SettingsData* s : {&lines, &format, &sample, &vision, &element}) {
     const SettingsReadResult r = Read(WriteSettings(*s));
     EXPECT_TRUE(r.Has(kSectionExtension));
     EXPECT_TRUE(r.data == *s);
@@ -969,6 +982,7 @@ TEST(SettingsExtension, ToleratesWhatItDoesNotKnow) {
   Text(f, "%s");
   f.push_back(5);  // sample size
   f.push_back(2);  // simulation type
+  U16le(f, 0xFFA1);  // the element's name and the framework, and bits nobody knows
   Text(f, "later fields");
   Bytes b = GoldenWith(Extension(f, static_cast<uint32_t>(f.size())));
   Text(b, "and whatever follows");
@@ -977,6 +991,7 @@ TEST(SettingsExtension, ToleratesWhatItDoesNotKnow) {
   EXPECT_EQ(r.data.extraColourLines, kColorLineLab | kColorLineContrast);
   EXPECT_EQ(r.data.sampleSize, 5);
   EXPECT_EQ(r.data.visionType, 2);
+  EXPECT_EQ(r.data.extraInfoLines, kInfoLineAccName | kInfoLineFramework);
   std::vector<StoredCopyFormat> expected = GoldenData().copyFormats;
   expected.push_back({6060, "%s"});
   EXPECT_EQ(r.data.copyFormats, expected);
