@@ -99,13 +99,15 @@ namespace {
 
 // A frozen virtual screen where every pixel has a colour of its own, a
 // function of its screen coordinates, to check averages against.
+constexpr COLORREF kSampleBrush = RGB(1, 2, 3);
+
 COLORREF PatternAt(int x, int y) {
   return RGB((x * 37 + y * 11) & 0xFF, (x * 5 + y * 29) & 0xFF, (x * y * 3 + 7) & 0xFF);
 }
 
 // The mean each channel must have: over the n x n screen pixels around p
-// that lie on a monitor, rounded half away from zero; the plain centre
-// colour when none does.
+// that lie on a monitor, rounded half away from zero; the brush the view
+// shows there when none does.
 COLORREF ExpectedMean(POINT p, int n) {
   double sum[3] = {0, 0, 0};
   int count = 0;
@@ -118,7 +120,7 @@ COLORREF ExpectedMean(POINT p, int n) {
       sum[2] += GetBValue(c);
       ++count;
     }
-  if (count == 0) return PatternAt(p.x, p.y);
+  if (count == 0) return kSampleBrush;
   auto round = [&](double s) { return static_cast<BYTE>(std::floor(s / count + 0.5)); };
   return RGB(round(sum[0]), round(sum[1]), round(sum[2]));
 }
@@ -152,7 +154,7 @@ public:
 
   DibCanvas frozen_, back_;
   CapturePipeline pipeline_;
-  HBRUSH brush_ = CreateSolidBrush(RGB(1, 2, 3));
+  HBRUSH brush_ = CreateSolidBrush(kSampleBrush);
   PictureRequest request_;
 };
 
