@@ -85,7 +85,8 @@ void CopyCommands::CopyStyleDetails(const TApp_ZorvikWindowStyle& origin) {
 void CopyCommands::CopyText(kit::Action& command, const TApp_ZorvikWindowStyle* origin) {
   if (OpenFormatsInstead(command)) return;
   TicksHeld held(host_);
-  const T_DispInfo& info = capture_.Current();
+  T_DispInfo info = capture_.Current();
+  host_.CompleteForCopy(info, SlotOfCommand(command.name));
   const InfoFigures figures = InfoFiguresOf(info, ScreenSize().Layout(), capture_.CachedColour());
   const kit::ToolHost& app = app_;
   const InfoLineShown shown = [&app](int item) { return InfoLineShownIn(app, item); };

@@ -25,6 +25,13 @@ public:
   virtual void ShowStatusMessage(const std::wstring& text) = 0;
   // The snapshot the write menu writes from.
   virtual T_DispInfo& WriteCache() = 0;
+  // Before a copy of a copy slot's value: what the snapshot lacks while the
+  // slot's line is hidden (the element under the point, the framework, the
+  // monitor's DPI), asked now. Nothing by default.
+  virtual void CompleteForCopy(T_DispInfo& info, int slot) {
+    (void)info;
+    (void)slot;
+  }
 };
 
 }  // namespace zorvik

@@ -19,8 +19,9 @@ constexpr int kMinViewHeight = 50;
 }  // namespace
 
 MainView::MainView(kit::ToolHost& app, CaptureModes& modes, CaptureCommands& commands, InfoArea& info,
-                   const TestPicture& test, const GridChoices& grid, std::function<int()> stripHeight)
-    : app_(app), modes_(modes), commands_(commands), info_(info), test_(test), grid_(grid),
+                   const TestPicture& test, const GridChoices& grid, ElementFacts& elements,
+                   std::function<int()> stripHeight)
+    : app_(app), modes_(modes), commands_(commands), info_(info), test_(test), grid_(grid), elements_(elements),
       stripHeight_(std::move(stripHeight)) {
   pipeline_.onCopied = [this] {
     if (onCaptured) onCaptured();
@@ -164,6 +165,7 @@ void MainView::Refresh(POINT p, const std::wstring& status) {
   info.CursorCellY = sample.cellY;
   PhaseClock clock;
   modes_.GatherFacts(p, r.source);  // from the window snapshot while paused
+  elements_.Gather(info, modes_.Paused());
   clock.Lap(profile_.facts);
   info_.Paint(back_.dc, infoRect_, status);
   clock.Lap(profile_.info);

@@ -23,6 +23,7 @@
 #include "magnifier/capture_modes.h"
 #include "magnifier/capture_pipeline.h"
 #include "magnifier/dib_canvas.h"
+#include "magnifier/element_facts.h"
 #include "magnifier/grid_choices.h"
 #include "magnifier/test_picture.h"
 #include "magnifier/view_geometry.h"
@@ -33,7 +34,8 @@ class MainView {
 public:
   // `stripHeight`: how far down the client area the view starts.
   MainView(kit::ToolHost& app, CaptureModes& modes, CaptureCommands& commands, InfoArea& info,
-           const TestPicture& test, const GridChoices& grid, std::function<int()> stripHeight);
+           const TestPicture& test, const GridChoices& grid, ElementFacts& elements,
+           std::function<int()> stripHeight);
   ~MainView();
   MainView(const MainView&) = delete;
   MainView& operator=(const MainView&) = delete;
@@ -104,6 +106,7 @@ private:
   InfoArea& info_;
   const TestPicture& test_;
   const GridChoices& grid_;
+  ElementFacts& elements_;
   std::function<int()> stripHeight_;
   HFONT font_ = nullptr;
   DibCanvas back_;

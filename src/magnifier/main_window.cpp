@@ -145,6 +145,7 @@ void TApp_Zorvik::SetUpCustomisableParts() {
 // API test window back when it was shown at exit.
 void TApp_Zorvik::ShowAtStart() {
   HWND hwnd = Handle();
+  ticks_.OnOutsideChange([this] { return elements_.TakeChange(); });
   ticks_.Run(true);
   ShowWindow(hwnd, SW_SHOWNORMAL);
   if (!Act(Cmd::Opt_StayOnTop).Checked()) {

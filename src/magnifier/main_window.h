@@ -83,6 +83,7 @@ public:
   // snapshot of the last tick, the frozen screen of a pause, and whether the
   // window is left out of screen copies.
   const CaptureModes& Modes() const { return modes_; }
+  const ElementFacts& Elements() const { return elements_; }
   // The picture of the ticks, and the time spent in each phase of the full
   // refreshes after it (for the benchmark).
   const CapturePipeline& Pipeline() const { return view_.Pipeline(); }
@@ -163,6 +164,7 @@ public:
 
   // --- CopyHost ------------------------------------------------------------
   HWND WindowAtCapturePoint() const override { return modes_.WindowAtCapturePoint(); }
+  void CompleteForCopy(T_DispInfo& info, int slot) override { elements_.CompleteForCopy(info, slot); }
   HBITMAP CopyOfView(bool withInfoArea) const override { return view_.Copy(withInfoArea); }
   void SuspendTicks(bool suspend) override { ticks_.Suspend(suspend); }
   void ShowStatusMessage(const std::wstring& text) override;
@@ -222,7 +224,9 @@ private:
   CopyCommands copy_{*this, modes_, *this, copyFormats_};
   AppSettings settings_{*this, modes_, *this, *this, tools_};
   int dpi_ = 96;  // the window's; sizes designed at 96 dpi are scaled by it
-  MainView view_{*this, modes_, captureCommands_, infoArea_, picture_, grid_, [this] { return ToolBarHeight(); }};
+  ElementFacts elements_{actions_};
+  MainView view_{*this,  modes_,    captureCommands_, infoArea_,
+                 picture_, grid_, elements_,        [this] { return ToolBarHeight(); }};
   TickLoop ticks_{*this, modes_, [this] { return view_.Centre(); }, [this](POINT p) { CaptureAndPaint(p); }};
   int readyFlag_ = 0;             // 1: laid out and not laying out, refreshes run
   bool shutDown_ = false;

@@ -51,7 +51,8 @@ void TickLoop::Tick() {
   const DWORD now = GetTickCount();
   const bool same = p.x == modes_.CapturePoint().x && p.y == modes_.CapturePoint().y;
   const long elapsed = std::labs(static_cast<long>(static_cast<int32_t>(now - lastCapture_)));
-  if (same && lastCapture_ != 0 && elapsed <= rest_ && !modes_.Smooth()) return;
+  const bool outside = outsideChange_ && outsideChange_();
+  if (same && lastCapture_ != 0 && elapsed <= rest_ && !modes_.Smooth() && !outside) return;
   capture_(p);
   lastCapture_ = now ? now : 1;
   if (rest_ != kRest) rest_ = Clamp(kRest, 1, 60000);

@@ -5,8 +5,8 @@
 // paused point (kept on the virtual screen), else the cursor's. A point
 // that stands still is captured again only when
 // the last capture is older than the rest (a second; 100 ms once after a
-// refresh request), or every tick with smooth capture. A refresh request
-// captures at once.
+// refresh request), when something shown changed elsewhere, or every tick
+// with smooth capture. A refresh request captures at once.
 #pragma once
 #include <windows.h>
 
@@ -37,6 +37,9 @@ public:
   void Refresh();
   // The next tick captures wherever the point is.
   void CaptureNext() { lastCapture_ = 0; }
+  // Asked every tick: true when what the view shows has changed elsewhere
+  // (an answer from another thread), so that a still point is captured too.
+  void OnOutsideChange(std::function<bool()> changed) { outsideChange_ = std::move(changed); }
   // No more ticks: the program ends.
   void End();
   void Tick();
@@ -48,6 +51,7 @@ private:
   const CaptureModes& modes_;
   std::function<POINT()> lensCentre_;
   std::function<void(POINT)> capture_;
+  std::function<bool()> outsideChange_;
   int rest_ = kRest;
   DWORD lastCapture_ = 0;
   bool busy_ = false, ended_ = false;

@@ -70,12 +70,14 @@ void LoadOptionalFunctions() {
   f.ole32 = LoadSystemLibrary(L"Ole32.dll");
   Lookup(f.ole32, "CoInitializeEx", f.CoInitializeEx);
   Lookup(f.ole32, "CoUninitialize", f.CoUninitialize);
+  f.shcore = LoadSystemLibrary(L"Shcore.dll");
+  Lookup(f.shcore, "GetDpiForMonitor", f.GetDpiForMonitor);
 }
 
 void ReleaseOptionalFunctions() {
   OptionalFunctions& f = g_optional;
   StopCom();
-  for (HMODULE* lib : {&f.psapi, &f.user32, &f.dwmapi, &f.version, &f.ole32}) {
+  for (HMODULE* lib : {&f.psapi, &f.user32, &f.dwmapi, &f.version, &f.ole32, &f.shcore}) {
     if (*lib) FreeLibrary(*lib);
     *lib = nullptr;
   }
@@ -252,6 +254,17 @@ int DpiOf(HWND window) {
   const int dpi = screen ? GetDeviceCaps(screen, LOGPIXELSY) : 96;
   if (screen) ReleaseDC(nullptr, screen);
   return dpi >= 96 && dpi <= 960 ? dpi : 96;
+}
+
+int MonitorDpiAt(POINT point) {
+  if (Optional().GetDpiForMonitor)
+    if (HMONITOR monitor = MonitorFromPoint(point, MONITOR_DEFAULTTONEAREST)) {
+      UINT x = 0, y = 0;
+      constexpr int kEffectiveDpi = 0;
+      if (SUCCEEDED(Optional().GetDpiForMonitor(monitor, kEffectiveDpi, &x, &y)) && x >= 96 && x <= 960)
+        return static_cast<int>(x);
+    }
+  return DpiOf(nullptr);
 }
 
 bool NonClientMetricsForDpi(NONCLIENTMETRICSW& metrics, int dpi) {

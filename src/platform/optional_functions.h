@@ -28,8 +28,9 @@ struct OptionalFunctions {
   using VerQueryValueW_t = BOOL(WINAPI*)(LPCVOID, LPCWSTR, LPVOID*, PUINT);
   using CoInitializeEx_t = HRESULT(WINAPI*)(LPVOID, DWORD);
   using CoUninitialize_t = void(WINAPI*)();
+  using GetDpiForMonitor_t = HRESULT(WINAPI*)(HMONITOR, int, UINT*, UINT*);
 
-  HMODULE psapi = nullptr, dwmapi = nullptr, user32 = nullptr, version = nullptr, ole32 = nullptr;
+  HMODULE psapi = nullptr, dwmapi = nullptr, user32 = nullptr, version = nullptr, ole32 = nullptr, shcore = nullptr;
   GetProcessImageFileNameW_t GetProcessImageFileNameW = nullptr;
   DwmEnableComposition_t DwmEnableComposition = nullptr;
   DwmIsCompositionEnabled_t DwmIsCompositionEnabled = nullptr;
@@ -54,6 +55,8 @@ struct OptionalFunctions {
   // component; started once on the user-interface thread.
   CoInitializeEx_t CoInitializeEx = nullptr;
   CoUninitialize_t CoUninitialize = nullptr;
+  // A monitor's own DPI (Windows 8.1 on).
+  GetDpiForMonitor_t GetDpiForMonitor = nullptr;
 };
 
 // The process-wide table; filled by LoadOptionalFunctions, read-only after.
@@ -106,6 +109,9 @@ bool PhysicalWindowRectOf(HWND window, RECT& rect);
 // The DPI a window is shown at (its monitor's with per-monitor awareness);
 // the screen's where the system cannot tell, 96 at the least.
 int DpiOf(HWND window);
+// The DPI of the monitor under a screen point (the nearest monitor's); the
+// screen's where the system cannot tell.
+int MonitorDpiAt(POINT point);
 // The system's non-client metrics (its fonts) as they are at `dpi`: asked for
 // that DPI where the system can, else the screen's scaled by dpi / screen DPI.
 bool NonClientMetricsForDpi(NONCLIENTMETRICSW& metrics, int dpi);
