@@ -161,3 +161,25 @@ TEST_F(DpiTest, AWindowGrownByTheLinesStaysInItsWorkAreaAndKeepsItsView) {
 }
 
 }  // namespace
+
+namespace {
+
+// The logical coordinates: the monitor position divided by the monitor's
+// scale, two decimals at most, with the scale in percent.
+TEST_F(DpiTest, LogicalCoordinatesDivideByTheMonitorsScale) {
+  ASSERT_TRUE(app_->Command("Action_Pos_Logical"));
+  const POINT p{300, 151};
+  SetCursorPos(p.x, p.y);
+  ASSERT_TRUE(app_->WaitCaptureAt(p));
+  ClearClipboard();
+  ASSERT_TRUE(app_->Command("Action_Copy_All"));
+  const std::wstring all = ClipboardUnicode();
+  const wchar_t* want = dpi_ == 144 ? L"X=200 Y=100.67 (150%)" : dpi_ == 96 ? L"X=300 Y=151 (100%)" : nullptr;
+  if (!want) GTEST_SKIP() << "checked at 96 and 144 dpi";
+  EXPECT_NE(all.find(want), std::wstring::npos) << std::string(all.begin(), all.end()).substr(0, 300);
+  ClearClipboard();
+  ASSERT_TRUE(app_->Command("Action_Copy_PosLogical"));
+  EXPECT_EQ(ClipboardUnicode(), dpi_ == 144 ? L"200,100.67" : L"300,151");
+}
+
+}  // namespace

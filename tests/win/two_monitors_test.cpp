@@ -2,6 +2,8 @@
 // x = -640, primary 800x600); skipped elsewhere.
 #include <gtest/gtest.h>
 
+#include "commands/action_setup.h"
+#include "inspection/info_text.h"
 #include "magnifier/main_window.h"
 #include "main_window_fixture.h"
 #include "platform/screen_size.h"
@@ -137,6 +139,32 @@ TEST_F(TwoMonitors, MonitorMoveWithAndWithoutShift) {
   move->Execute();  // and round again
   PressShift(app.Handle(), false);
   EXPECT_EQ(ScreenSize().MonitorNumberOfWindow(app.Handle()), first);
+}
+
+}  // namespace
+}  // namespace zorvik
+
+namespace zorvik {
+namespace {
+
+// On the left monitor the logical coordinates are measured from its own
+// corner (x = -640) and divided by its scale.
+TEST(TwoMonitorsLogical, MeasuredFromTheMonitorsCorner) {
+  LoadOptionalFunctions();
+  ScreenSize().Refresh();
+  if (ScreenSize().Count() != 2) GTEST_SKIP() << "needs two monitors";
+  TApp_Zorvik app;
+  ASSERT_TRUE(wintest::StartMainWindow(app, POINT{400, 300}));
+  ActionOf(app.Actions(), Cmd::Pos_Logical).Trigger();
+  const POINT p{-300, 200};
+  SetCursorPos(p.x, p.y);
+  ASSERT_TRUE(wintest::WaitCaptureAt(app, p));
+  const T_DispInfo& d = app.Modes().Current();
+  const InfoFigures f = InfoFiguresOf(d, ScreenSize().Layout());
+  const int dpi = MonitorDpiAt(p);
+  ASSERT_EQ(d.MonitorDpi, dpi);
+  if (dpi != 96) GTEST_SKIP() << "the expected text is written for 96 dpi";
+  EXPECT_EQ(LineValue(66, d, f), u"X=340 Y=200 (100%)");
 }
 
 }  // namespace
