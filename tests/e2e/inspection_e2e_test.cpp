@@ -209,19 +209,19 @@ TEST_F(InspectionTest, LinesGrowAndShrinkTheWindowByExactlyTheirHeight) {
   ASSERT_TRUE(app_->Command("Action_Color_HSV"));
   const int line = app_->ClientSize().cy - h0;
   ASSERT_GT(line, 8);
-  ASSERT_TRUE(app_->Command("Action_Color_InfoOnOff"));  // all colour lines (not all were on: all on)
-  // All but Display P3: with it the window would need more than the
-  // 800-pixel screen the tests run on.
-  ASSERT_TRUE(app_->Command("Action_Color_P3"));
+  // Every position and window line (the colour lines besides would need
+  // more than the 800-pixel screen the tests run on, and so would HSV).
+  ASSERT_TRUE(app_->Command("Action_Color_HSV"));
   ASSERT_TRUE(app_->Command("Action_Pos_InfoOnOff"));
   ASSERT_TRUE(app_->Command("Action_WinInfo_InfoOnOff"));
   ASSERT_TRUE(app_->Settle());  // the lines filled in on screen (for the picture below)
-  // 9 colour, 4 position and 14 window lines (the style item has two).
+  // 4 position lines more than the screen line, 17 window lines more than
+  // handle, class and text (20 in all: the style item has two).
   EXPECT_EQ(app_->ClientSize().cy, h0 + 21 * line);
   // The view keeps its height: the area's top border stays where it was.
   SaveBmp(ReadScreen(RECT{0, 0, 900, 800}), ExeDir() + L"shot-all-lines.bmp");
   ASSERT_TRUE(app_->Command("Action_WinInfo_InfoOnOff"));  // all window lines off
-  EXPECT_EQ(app_->ClientSize().cy, h0 + 21 * line - 14 * line);
+  EXPECT_EQ(app_->ClientSize().cy, h0 + 21 * line - 20 * line);
   SetCursorPos(cursor_.x, cursor_.y);
   EXPECT_TRUE(app_->WaitCaptureAt(cursor_));
   const auto g = Geometry(6);

@@ -445,7 +445,7 @@ TEST(CopyPage, LayoutAt96And144Dpi) {
     page.ScrollTo(1 << 20);
     RECT area{}, last{};
     GetWindowRect(page.ScrollBox(), &area);
-    GetWindowRect(page.PanelWindow(P("WinInfoFileVersion")), &last);
+    GetWindowRect(page.PanelWindow(CopyPanels()[CopyPanelCount() - 1]), &last);
     EXPECT_LE(last.bottom, area.bottom);
     EXPECT_GT(last.top, area.top);
     // Screenshots: the top, and the colour panels with a choice made.
