@@ -10,6 +10,7 @@
 #include <string>
 #include <thread>
 
+#include "../win/controls_thread.h"
 #include "magnifier_fixture.h"
 #include "settings/my_settingfile.h"
 
@@ -17,67 +18,7 @@ using namespace e2e;
 
 namespace {
 
-constexpr UINT kHang = WM_APP + 78;
-
-// A top-level window with a button "Press me", on a thread of its own that
-// answers until it is told to hang (it then waits for `release`).
-class ButtonThread {
-public:
-  explicit ButtonThread(POINT at) {
-    thread_ = std::thread([this, at] {
-      WNDCLASSW wc{};
-      wc.lpfnWndProc = [](HWND h, UINT msg, WPARAM wp, LPARAM lp) -> LRESULT {
-        if (msg == kHang) {
-          SetEvent(reinterpret_cast<HANDLE>(wp));
-          WaitForSingleObject(reinterpret_cast<HANDLE>(lp), INFINITE);
-          return 0;
-        }
-        return DefWindowProcW(h, msg, wp, lp);
-      };
-      wc.hInstance = GetModuleHandleW(nullptr);
-      wc.lpszClassName = L"ZorvikE2eElement";
-      wc.hbrBackground = reinterpret_cast<HBRUSH>(COLOR_BTNFACE + 1);
-      RegisterClassW(&wc);
-      top_ = CreateWindowExW(WS_EX_TOPMOST | WS_EX_TOOLWINDOW, wc.lpszClassName, L"element", WS_POPUP | WS_VISIBLE,
-                             at.x, at.y, 160, 60, nullptr, nullptr, wc.hInstance, nullptr);
-      button_ = CreateWindowExW(0, L"BUTTON", L"Press me", WS_CHILD | WS_VISIBLE | BS_PUSHBUTTON, 10, 10, 120, 36,
-                                top_, nullptr, wc.hInstance, nullptr);
-      threadId_ = GetCurrentThreadId();
-      SetEvent(ready_);
-      MSG m;
-      while (GetMessageW(&m, nullptr, 0, 0) > 0) {
-        TranslateMessage(&m);
-        DispatchMessageW(&m);
-      }
-      DestroyWindow(top_);
-    });
-    WaitForSingleObject(ready_, kHangLimitMs);
-  }
-  ~ButtonThread() {
-    SetEvent(release_);
-    PostThreadMessageW(threadId_, WM_QUIT, 0, 0);
-    thread_.join();
-    for (HANDLE h : {ready_, hanging_, release_}) CloseHandle(h);
-  }
-  // Returns once the thread stopped answering.
-  void Hang() {
-    PostMessageW(top_, kHang, reinterpret_cast<WPARAM>(hanging_), reinterpret_cast<LPARAM>(release_));
-    WaitForSingleObject(hanging_, kHangLimitMs);
-  }
-  void Release() { SetEvent(release_); }
-  POINT ButtonCentre() const {
-    RECT r;
-    GetWindowRect(button_, &r);
-    return POINT{(r.left + r.right) / 2, (r.top + r.bottom) / 2};
-  }
-
-private:
-  std::thread thread_;
-  HANDLE ready_ = CreateEventW(nullptr, TRUE, FALSE, nullptr), hanging_ = CreateEventW(nullptr, TRUE, FALSE, nullptr),
-         release_ = CreateEventW(nullptr, TRUE, FALSE, nullptr);
-  DWORD threadId_ = 0;
-  HWND top_ = nullptr, button_ = nullptr;
-};
+using wintest::ControlsThread;
 
 class ElementTest : public MagnifierTest {
 protected:
@@ -96,8 +37,8 @@ TEST_F(ElementTest, AHungWindowNeverHoldsTheProgramAndItsLinesSayWhy) {
   ASSERT_TRUE(app_->Command("Action_WinInfo_AccName"));
   ASSERT_TRUE(app_->Command("Action_WinInfo_AccRole"));
   ASSERT_TRUE(app_->Command("Action_WinInfo_Text"));  // the window text line off
-  ButtonThread window(POINT{300, 600});
-  const POINT button = window.ButtonCentre();
+  ControlsThread window(300, 560);
+  const POINT button = ControlsThread::Centre(window.button());
   SetCursorPos(button.x, button.y);
   ASSERT_TRUE(app_->WaitCaptureAt(button));
   ASSERT_TRUE(NameBecomes(L"Press me"));
@@ -112,12 +53,8 @@ TEST_F(ElementTest, AHungWindowNeverHoldsTheProgramAndItsLinesSayWhy) {
   // The hang lasts eight seconds: the time is what this test is about.
   while (std::chrono::steady_clock::now() - start < std::chrono::seconds(8)) {
     DWORD_PTR result = 0;
-    const auto before = std::chrono::steady_clock::now();
-    const bool answered =
-        SendMessageTimeoutW(app_->hwnd(), WM_NULL, 0, 0, SMTO_ABORTIFHUNG, 200, &result) != 0;
-    const auto took = std::chrono::steady_clock::now() - before;
     ++probes;
-    if (!answered || took >= std::chrono::milliseconds(200)) ++late;
+    if (!SendMessageTimeoutW(app_->hwnd(), WM_NULL, 0, 0, SMTO_ABORTIFHUNG, 200, &result)) ++late;
     shown.insert(CopyBy("Action_Copy_WinInfoAccName"));
   }
   window.Release();

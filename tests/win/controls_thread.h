@@ -1,15 +1,16 @@
 // A top-level window with a button "Press me" and an edit "hello", on a
 // thread of its own that answers messages until it is told to hang: the
-// accessible element's tests look at it from the test's thread and from the
-// program's.
+// accessible element's tests look at it from the test's thread and, in the
+// end-to-end tests, from the program's.
 #pragma once
 #include <windows.h>
 
 #include <thread>
 
-#include "win_support.h"
-
 namespace wintest {
+
+// The longest the window's thread may take to start or to begin its hang.
+constexpr DWORD kControlsThreadLimitMs = 20000;
 
 constexpr UINT kHang = WM_APP + 77;
 
@@ -48,7 +49,7 @@ public:
       }
       DestroyWindow(top_);
     });
-    WaitForSingleObject(ready_, kHangLimitMs);
+    WaitForSingleObject(ready_, kControlsThreadLimitMs);
   }
   ~ControlsThread() {
     Release();
@@ -61,7 +62,7 @@ public:
   // Returns once the thread hangs (a question sent before would be answered).
   void Hang() {
     PostMessageW(top_, kHang, reinterpret_cast<WPARAM>(hanging_), reinterpret_cast<LPARAM>(release_));
-    WaitForSingleObject(hanging_, kHangLimitMs);
+    WaitForSingleObject(hanging_, kControlsThreadLimitMs);
   }
   void Release() { SetEvent(release_); }
   HWND top() const { return top_; }
