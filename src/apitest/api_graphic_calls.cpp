@@ -30,10 +30,10 @@ void RunGetDeviceCaps(T_MyAPIValue& api, const ApiEntryInfo& e) {
     names.resize(api.ResultCount());
     descriptions.resize(api.ResultCount());
     names.push_back(L"nIndex: " + W(group.name));
-    descriptions.push_back(W(group.note));
+    descriptions.push_back(W(group.note.Text()));
     const uint32_t value = dc ? static_cast<uint32_t>(GetDeviceCaps(dc, group.index)) : 0;
     if (value == 0) {
-      if (group.none) api.AddText(group.none);
+      if (group.none.ja) api.AddText(group.none.Text());
       else api.AddBlankResults();  // the group's own row stays, without a value
       continue;
     }

@@ -7,6 +7,7 @@
 
 #include "apitest/my_apivalue.h"
 #include "apitest/api_text.h"
+#include "platform/language.h"
 
 namespace zorvik {
 
@@ -20,7 +21,10 @@ inline uint64_t Bits(LONG_PTR v) { return static_cast<uint64_t>(static_cast<uint
 // The path row of the file entries: the executable, or the note that it
 // cannot be read.
 inline void AddExePath(T_MyAPIValue& api, const std::wstring& exe) {
-  api.AddResult(exe.empty() ? L"実行ファイル名を取得できません" : exe);
+  if (exe.empty())
+    api.AddText(Pick("実行ファイル名を取得できません", "The executable file name cannot be read"));
+  else
+    api.AddResult(exe);
 }
 
 struct ApiHandlerName {

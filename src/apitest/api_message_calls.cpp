@@ -31,16 +31,16 @@ constexpr BoxMessages kList{false, LB_GETCOUNT, LB_GETCURSEL, LB_GETTEXT, LB_GET
 const BoxMessages& BoxOf(const ApiEntryInfo& e) { return e.name[0] == 'C' ? kCombo : kList; }
 
 // What the first value row says instead of a value for a window of another class.
-constexpr char kNotListBox[] = "リストボックスではないため送信しません";
-constexpr char kNotComboBox[] = "コンボボックスではないため送信しません";
-constexpr char kNotTrackbar[] = "トラックバーではないため送信しません";
+constexpr Bilingual kNotListBox{"リストボックスではないため送信しません", "Not sent: the window is not a list box"};
+constexpr Bilingual kNotComboBox{"コンボボックスではないため送信しません", "Not sent: the window is not a combo box"};
+constexpr Bilingual kNotTrackbar{"トラックバーではないため送信しません", "Not sent: the window is not a trackbar"};
 
 // Whether the target is a box the messages are meant for; otherwise the
 // value row says that nothing is sent.
 bool IsBoxTarget(T_MyAPIValue& api, const BoxMessages& b) {
   HWND w = api.TargetWindow();
   if (b.combo ? IsWindowOfClass(w, {L"ComboBox"}) : IsWindowOfClass(w, {L"ListBox", L"ComboLBox"})) return true;
-  api.AddText(b.combo ? kNotComboBox : kNotListBox);
+  api.AddText((b.combo ? kNotComboBox : kNotListBox).Text());
   return false;
 }
 
@@ -152,7 +152,7 @@ int TrackbarValue(T_MyAPIValue& api, UINT message, WPARAM wp = 0) {
 void RunTrackbar(T_MyAPIValue& api, const ApiEntryInfo& e) {
   if (!api.Begin(e)) return;
   if (!IsWindowOfClass(api.TargetWindow(), {TRACKBAR_CLASSW})) {
-    api.AddText(kNotTrackbar);
+    api.AddText(kNotTrackbar.Text());
     return;
   }
   UINT message = 0;
@@ -168,12 +168,14 @@ void RunTrackbar(T_MyAPIValue& api, const ApiEntryInfo& e) {
   const int max = TrackbarValue(api, TBM_GETRANGEMAX);
   char text[160];
   if (static_cast<unsigned>(pos) < static_cast<unsigned>(min)) {
-    api.AddText("エラー(恐らくウィンドウはトラックバーではありません)");
+    api.AddText(Pick("エラー(恐らくウィンドウはトラックバーではありません)", "Error (the window is probably not a trackbar)"));
   } else if (pos == min) {
-    snprintf(text, sizeof text, "現在位置がトラックバーの最小値の場合は無効です。(%d)", pos);
+    snprintf(text, sizeof text, "%s(%d)",
+             Pick("現在位置がトラックバーの最小値の場合は無効です。", "Not valid while the slider is at the minimum. "), pos);
     api.AddText(text);
   } else if (pos == max) {
-    snprintf(text, sizeof text, "現在位置がトラックバーの最大値の場合は無効です。(%d)", pos);
+    snprintf(text, sizeof text, "%s(%d)",
+             Pick("現在位置がトラックバーの最大値の場合は無効です。", "Not valid while the slider is at the maximum. "), pos);
     api.AddText(text);
   } else {
     AddInt(api, TrackbarValue(api, message, static_cast<WPARAM>(pos - min - 1)));
@@ -196,7 +198,7 @@ void RunGetWindowText(T_MyAPIValue& api, const ApiEntryInfo& e) {
   if (!api.Begin(e)) return;
   HWND w = api.TargetWindow();
   const bool ask = MayAskForText(api, w);
-  api.AddBlankResults();  // ANSI版
+  api.AddBlankResults();  // the ANSI version's row
   {
     const int length = ask ? GetWindowTextLengthA(w) : 0;
     // The caller names the buffer size, so the text is cut to the limit.
@@ -214,7 +216,7 @@ void RunGetWindowText(T_MyAPIValue& api, const ApiEntryInfo& e) {
     AddInt(api, length);
     AddInt(api, got);
   }
-  api.AddBlankResults();  // Unicode版
+  api.AddBlankResults();  // the Unicode version's row
   {
     const int length = ask ? GetWindowTextLengthW(w) : 0;
     const int size = static_cast<int>(std::min<long long>(std::max(length, 0), kLiveTextLimit)) + 1;

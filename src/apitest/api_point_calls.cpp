@@ -64,7 +64,7 @@ void RunGetPhysicalCursorPos(T_MyAPIValue& api, const ApiEntryInfo& e) {
   const auto physical = Optional().GetPhysicalCursorPos;
   if (!physical) {
     api.AddBlankResults();
-    api.AddResult(L"未実装");
+    api.AddText(Pick("未実装", "Not implemented"));
     api.AddBlankResults();
     return;
   }
@@ -87,7 +87,7 @@ void RunLogicalToPhysicalPoint(T_MyAPIValue& api, const ApiEntryInfo& e) {
   const auto convert = reinterpret_cast<ConvertPoint>(reinterpret_cast<void*>(api.EntryFunction()));
   if (!convert) {
     api.AddBlankResults();
-    api.AddResult(L"未実装");
+    api.AddText(Pick("未実装", "Not implemented"));
     api.AddBlankResults();
   } else {
     api.AddTargetWindow();
@@ -111,7 +111,7 @@ void RunPhysicalToLogicalPoint(T_MyAPIValue& api, const ApiEntryInfo& e) {
   const auto convert = reinterpret_cast<ConvertPoint>(reinterpret_cast<void*>(api.EntryFunction()));
   if (!convert) {
     api.AddBlankResults();
-    api.AddResult(L"未実装");
+    api.AddText(Pick("未実装", "Not implemented"));
     api.AddBlankResults();
     return;
   }

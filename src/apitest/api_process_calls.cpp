@@ -94,12 +94,15 @@ void RunGetFileVersionInfo(T_MyAPIValue& api, const ApiEntryInfo& e) {
   if (!block->empty()) api.AddHexDump(block->data(), std::min<size_t>(block->size(), kDumpLimit), true);
 }
 
+// The system's name of a language: in the user's language, or in English
+// while the program speaks English.
 std::string LanguageName(LANGID language) {
   const LCID locale = MAKELCID(language, SORT_DEFAULT);
-  const int n = GetLocaleInfoW(locale, LOCALE_SLANGUAGE, nullptr, 0);
+  const LCTYPE type = English() ? LOCALE_SENGLANGUAGE : LOCALE_SLANGUAGE;
+  const int n = GetLocaleInfoW(locale, type, nullptr, 0);
   if (n <= 0) return "UnKnown";
   std::wstring name(static_cast<size_t>(n), L'\0');
-  const int got = GetLocaleInfoW(locale, LOCALE_SLANGUAGE, name.data(), n);
+  const int got = GetLocaleInfoW(locale, type, name.data(), n);
   if (got <= 0) return "UnKnown";
   name.resize(wcsnlen(name.c_str(), static_cast<size_t>(got)));
   return U8(name);
@@ -119,7 +122,8 @@ size_t RoomIn(const std::vector<BYTE>& block, const void* p, size_t unit) {
 struct VersionRows {
   const ApiEntryInfo& entry;
   std::vector<std::wstring> names, descriptions;
-  void Table(std::string_view label) { Add(W(label), W(ApiRowDescription(entry, label))); }
+  // The table's row of the Japanese label `key`, in the current language.
+  void Table(std::string_view key) { Add(W(ApiRowLabel(entry, key)), W(ApiRowDescription(entry, key))); }
   void Add(std::wstring label, std::wstring description) {
     names.push_back(std::move(label));
     descriptions.push_back(std::move(description));
@@ -192,11 +196,15 @@ void QueryVersion(T_MyAPIValue& api, VersionRows& rows) {
     const DWORD entry = translations[i];
     const WORD language = LOWORD(entry), codePage = HIWORD(entry);
     char head[96];
-    snprintf(head, sizeof head, "0x%08X 言語:0x%04X %u ", static_cast<unsigned>(entry), language, language);
+    snprintf(head, sizeof head, "0x%08X %s:0x%04X %u ", static_cast<unsigned>(entry), Pick("言語", "Language"), language,
+             language);
     char middle[64];
-    snprintf(middle, sizeof middle, "/コードページ:0x%04X %u ", codePage, codePage);
+    snprintf(middle, sizeof middle, "/%s:0x%04X %u ", Pick("コードページ", "Code page"), codePage, codePage);
     rows.Table("言語/コードページ");
-    api.AddText(head + LanguageName(language) + middle + api.Versions().CodePageDescription(codePage, language));
+    // The code page's description in the file's language (in English while
+    // the program speaks English).
+    const LANGID described = English() ? static_cast<LANGID>(0x0409) : language;
+    api.AddText(head + LanguageName(language) + middle + api.Versions().CodePageDescription(codePage, described));
     wchar_t path[64];
     swprintf(path, 64, L"\\StringFileInfo\\%04X%04X\\", language, codePage);
     rows.Add(std::wstring(L" lpSubBlock:") + path, subBlockDescription);

@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "inspection/colour_models.h"
+#include "platform/language.h"
 
 namespace zorvik {
 
@@ -45,13 +46,17 @@ bool IsUnprintable(uint8_t b) {
   return b < 0x20 || b == 0x7F || b >= 0xFD || b == 0x80 || b == 0xA0 || (b >= 0xF0 && b <= 0xFC);
 }
 
-std::string PartState(uint32_t state, std::string_view part, const std::pair<uint32_t, const char*>* words,
-                      size_t count) {
+struct StateWord {
+  uint32_t bit;
+  Bilingual word;
+};
+
+std::string PartState(uint32_t state, std::string_view part, const StateWord* words, size_t count) {
   std::string out = Printf("0x%08X (", state);
   out.append(part);
   out += ')';
   for (size_t i = 0; i < count; ++i)
-    if (state & words[i].first) out += words[i].second;
+    if (state & words[i].bit) out += words[i].word.Text();
   return out;
 }
 
@@ -88,50 +93,65 @@ std::string ErrorForm(long long v, bool combo) {
 }
 
 std::string ScrollPartState(uint32_t state, std::string_view part) {
-  static const std::pair<uint32_t, const char*> words[] = {
-      {0x8000, " 非表示"}, {0x10000, " 非可視状態"}, {0x8, " 押下状態"}, {0x1, " 無効"}};
+  static const StateWord words[] = {{0x8000, {" 非表示", " invisible"}},
+                                    {0x10000, {" 非可視状態", " offscreen"}},
+                                    {0x8, {" 押下状態", " pressed"}},
+                                    {0x1, {" 無効", " unavailable"}}};
   return PartState(state, part, words, 4);
 }
 
 std::string TitlePartState(uint32_t state, std::string_view part) {
-  static const std::pair<uint32_t, const char*> words[] = {
-      {0x100000, " フォーカス可能"}, {0x8000, " 非表示"}, {0x10000, " 非可視状態"}, {0x1, " 無効"}, {0x8, " 押下状態"}};
+  static const StateWord words[] = {{0x100000, {" フォーカス可能", " focusable"}},
+                                    {0x8000, {" 非表示", " invisible"}},
+                                    {0x10000, {" 非可視状態", " offscreen"}},
+                                    {0x1, {" 無効", " unavailable"}},
+                                    {0x8, {" 押下状態", " pressed"}}};
   return PartState(state, part, words, 5);
 }
 
 std::string ComboButtonState(uint32_t state) {
   std::string out = Printf("0x%08X ", state);
-  if (state == 0) return out + Padded("0", 22) + " ボタンは存在し押されていない。";
-  if (state == 0x8) return out + Padded("STATE_SYSTEM_PRESSED", 22) + " ボタンは存在し押されている。";
-  if (state == 0x8000) return out + Padded("STATE_SYSTEM_INVISIBLE", 22) + " ボタンは存在しない。";
+  if (state == 0)
+    return out + Padded("0", 22) + Pick(" ボタンは存在し押されていない。", " The button exists and is not pressed.");
+  if (state == 0x8)
+    return out + Padded("STATE_SYSTEM_PRESSED", 22) + Pick(" ボタンは存在し押されている。", " The button exists and is pressed.");
+  if (state == 0x8000)
+    return out + Padded("STATE_SYSTEM_INVISIBLE", 22) + Pick(" ボタンは存在しない。", " There is no button.");
   return out;
 }
 
 std::string PriorityName(uint32_t value) {
   switch (value) {
-    case 0: return "0 関数失敗";
-    case 0x20: return "(0x00000020) NORMAL_PRIORITY_CLASS 通常";
-    case 0x40: return "(0x00000040) IDLE_PRIORITY_CLASS 底";
-    case 0x80: return "(0x00000080) HIGH_PRIORITY_CLASS 高";
-    case 0x100: return "(0x00000100) REALTIME_PRIORITY_CLASS リアルタイム";
-    case 0x4000: return "(0x00004000) BELOW_NORMAL_PRIORITY_CLASS 通常以下";
-    case 0x8000: return "(0x00008000) ABOVE_NORMAL_PRIORITY_CLASS 通常以上";
-    default: return Printf("(0x%08X) 不明", value);
+    case 0: return Pick("0 関数失敗", "0 The function failed");
+    case 0x20: return Pick("(0x00000020) NORMAL_PRIORITY_CLASS 通常", "(0x00000020) NORMAL_PRIORITY_CLASS Normal");
+    case 0x40: return Pick("(0x00000040) IDLE_PRIORITY_CLASS 底", "(0x00000040) IDLE_PRIORITY_CLASS Idle");
+    case 0x80: return Pick("(0x00000080) HIGH_PRIORITY_CLASS 高", "(0x00000080) HIGH_PRIORITY_CLASS High");
+    case 0x100:
+      return Pick("(0x00000100) REALTIME_PRIORITY_CLASS リアルタイム", "(0x00000100) REALTIME_PRIORITY_CLASS Real-time");
+    case 0x4000:
+      return Pick("(0x00004000) BELOW_NORMAL_PRIORITY_CLASS 通常以下",
+                  "(0x00004000) BELOW_NORMAL_PRIORITY_CLASS Below normal");
+    case 0x8000:
+      return Pick("(0x00008000) ABOVE_NORMAL_PRIORITY_CLASS 通常以上",
+                  "(0x00008000) ABOVE_NORMAL_PRIORITY_CLASS Above normal");
+    default: return Printf("(0x%08X) ", value) + Pick("不明", "Unknown");
   }
 }
 
 std::string BinaryTypeText(uint32_t type) {
-  static const char* const names[] = {
-      "SCS_32BIT_BINARY 0 Win32ベースのアプリケーション。",
-      "SCS_DOS_BINARY   1 MS-DOSベースのアプリケーション。",
-      "SCS_WOW_BINARY   2 16ビット版Windowsベースのアプリケーション。",
-      "SCS_PIF_BINARY   3 MS-DOSベースのアプリケーションを実行するPIFファイル。",
-      "SCS_POSIX_BINARY 4 POSIXベースのアプリケーション。",
-      "SCS_OS216_BINARY 5 16ビット版OS/2ベースのアプリケーション。",
-      "SCS_64BIT_BINARY 6 Win64ベースのアプリケーション。",
+  static const Bilingual names[] = {
+      {"SCS_32BIT_BINARY 0 Win32ベースのアプリケーション。", "SCS_32BIT_BINARY 0 A 32-bit Windows-based application."},
+      {"SCS_DOS_BINARY   1 MS-DOSベースのアプリケーション。", "SCS_DOS_BINARY   1 An MS-DOS-based application."},
+      {"SCS_WOW_BINARY   2 16ビット版Windowsベースのアプリケーション。",
+       "SCS_WOW_BINARY   2 A 16-bit Windows-based application."},
+      {"SCS_PIF_BINARY   3 MS-DOSベースのアプリケーションを実行するPIFファイル。",
+       "SCS_PIF_BINARY   3 A PIF file that executes an MS-DOS-based application."},
+      {"SCS_POSIX_BINARY 4 POSIXベースのアプリケーション。", "SCS_POSIX_BINARY 4 A POSIX-based application."},
+      {"SCS_OS216_BINARY 5 16ビット版OS/2ベースのアプリケーション。", "SCS_OS216_BINARY 5 A 16-bit OS/2-based application."},
+      {"SCS_64BIT_BINARY 6 Win64ベースのアプリケーション。", "SCS_64BIT_BINARY 6 A 64-bit Windows-based application."},
   };
-  if (type <= 6) return names[type];
-  return Printf("%d 不明", static_cast<int>(type));
+  if (type <= 6) return names[type].Text();
+  return Printf("%d ", static_cast<int>(type)) + Pick("不明", "Unknown");
 }
 
 std::string FileFlagsText(uint32_t flags) {
@@ -150,14 +170,21 @@ std::string FileFlagsText(uint32_t flags) {
 // Windows). Testing bits would call 32-bit OS/2 also MS-DOS.
 std::string FileOsText(uint32_t os) {
   std::string out = Printf("0x%08X ", os);
-  static const char* const high[] = {nullptr, "MS-DOS用 ", "16bit OS/2用 ", "32bit OS/2用 ", "NT用 "};
-  static const char* const low[] = {nullptr, "16bit Windows用 ", "16bit プレゼンテーションマネージャ用 ",
-                                    "32bit プレゼンテーションマネージャ用 ", "32bit Windows用 "};
+  static const Bilingual high[] = {{nullptr, nullptr},
+                                   {"MS-DOS用 ", "MS-DOS "},
+                                   {"16bit OS/2用 ", "16-bit OS/2 "},
+                                   {"32bit OS/2用 ", "32-bit OS/2 "},
+                                   {"NT用 ", "Windows NT "}};
+  static const Bilingual low[] = {{nullptr, nullptr},
+                                  {"16bit Windows用 ", "16-bit Windows "},
+                                  {"16bit プレゼンテーションマネージャ用 ", "16-bit Presentation Manager "},
+                                  {"32bit プレゼンテーションマネージャ用 ", "32-bit Presentation Manager "},
+                                  {"32bit Windows用 ", "32-bit Windows "}};
   const uint32_t h = os >> 16, l = os & 0xFFFF;
   bool any = false;
-  if (h >= 1 && h <= 4) out += high[h], any = true;
-  if (l >= 1 && l <= 4) out += low[l], any = true;
-  if (!any) out += "不明";
+  if (h >= 1 && h <= 4) out += high[h].Text(), any = true;
+  if (l >= 1 && l <= 4) out += low[l].Text(), any = true;
+  if (!any) out += Pick("不明", "Unknown");
   return out;
 }
 
@@ -165,36 +192,38 @@ std::vector<std::string> FileAttributeRows(uint32_t attributes) {
   static const struct {
     const char* name;
     uint32_t value;
-    const char* note;
+    Bilingual note;
   } rows[] = {
-      {"ARCHIVE", 0x20, "アーカイブ属性。"},
-      {"COMPRESSED", 0x800, "圧縮されている。"},
-      {"DIRECTORY", 0x10, "ディレクトリ。"},
-      {"ENCRYPTED", 0x4000, "暗号化されている。"},
-      {"HIDDEN", 0x2, "隠しファイル。"},
-      {"NORMAL", 0x80, "ほかの属性を持たない。"},
-      {"NOT_CONTENT_INDEXED", 0x2000, "内容がインデックス付けの対象外。"},
-      {"OFFLINE", 0x1000, "内容がオフライン記憶装置にあり、すぐには使えない。"},
-      {"READONLY", 0x1, "読み取り専用。"},
-      {"REPARSE_POINT", 0x400, "再解析ポイントを持つ。"},
-      {"SPARSE_FILE", 0x200, "スパースファイル。"},
-      {"SYSTEM", 0x4, "システムファイル。"},
-      {"TEMPORARY", 0x100, "一時ファイル。"},
+      {"ARCHIVE", 0x20, {"アーカイブ属性。", "Marked for archiving."}},
+      {"COMPRESSED", 0x800, {"圧縮されている。", "Compressed."}},
+      {"DIRECTORY", 0x10, {"ディレクトリ。", "A directory."}},
+      {"ENCRYPTED", 0x4000, {"暗号化されている。", "Encrypted."}},
+      {"HIDDEN", 0x2, {"隠しファイル。", "Hidden."}},
+      {"NORMAL", 0x80, {"ほかの属性を持たない。", "Has no other attributes."}},
+      {"NOT_CONTENT_INDEXED", 0x2000, {"内容がインデックス付けの対象外。", "Not to be indexed by the content indexing service."}},
+      {"OFFLINE", 0x1000, {"内容がオフライン記憶装置にあり、すぐには使えない。", "The data is on offline storage and not available at once."}},
+      {"READONLY", 0x1, {"読み取り専用。", "Read-only."}},
+      {"REPARSE_POINT", 0x400, {"再解析ポイントを持つ。", "Has a reparse point."}},
+      {"SPARSE_FILE", 0x200, {"スパースファイル。", "A sparse file."}},
+      {"SYSTEM", 0x4, {"システムファイル。", "A system file."}},
+      {"TEMPORARY", 0x100, {"一時ファイル。", "A temporary file."}},
   };
   std::vector<std::string> out;
   for (const auto& r : rows) {
     if (!(attributes & r.value)) continue;
     const std::string hex = Printf("0x%X", r.value);
     out.push_back(Padded(std::string("FILE_ATTRIBUTE_") + r.name, 34) + " " + std::string(6 - hex.size(), ' ') + hex +
-                  " " + r.note);
+                  " " + r.note.Text());
   }
   return out;
 }
 
 std::string TechnologyName(int value) {
-  static const char* const names[] = {"ベクタプロッタ", "ラスタディスプレイ", "ラスタプリンタ", "ラスタカメラ",
-                                      "文字ストリーム", "メタファイル", "ディスプレイファイル"};
-  return value >= 0 && value <= 6 ? names[value] : "未定義";
+  static const Bilingual names[] = {{"ベクタプロッタ", "Vector plotter"},     {"ラスタディスプレイ", "Raster display"},
+                                    {"ラスタプリンタ", "Raster printer"},     {"ラスタカメラ", "Raster camera"},
+                                    {"文字ストリーム", "Character stream"},   {"メタファイル", "Metafile"},
+                                    {"ディスプレイファイル", "Display file"}};
+  return value >= 0 && value <= 6 ? names[value].Text() : Pick("未定義", "Undefined");
 }
 
 std::string HResultName(int32_t hr) {
@@ -211,7 +240,7 @@ std::string HResultName(int32_t hr) {
     case 0x80070006: return "E_HANDLE";
     case 0x8007000E: return "E_OUTOFMEMORY";
     case 0x80070057: return "E_INVALIDARG";
-    default: return "その他のエラー";
+    default: return Pick("その他のエラー", "Other error");
   }
 }
 

@@ -1,6 +1,7 @@
 // Text forms of the API catalogue that need no window system: the value
 // forms, the hex dump, HRESULT names, the entry order and the row model.
-// Texts are UTF-8 here; the Win32 side widens them.
+// Texts are UTF-8 here, their words in the current language; the Win32 side
+// widens them.
 #pragma once
 #include <cstddef>
 #include <cstdint>
@@ -47,7 +48,7 @@ std::vector<std::string> FileAttributeRows(uint32_t attributes);
 std::string TechnologyName(int value);
 
 // "S_OK" for any success, the name of the common failures, else
-// "その他のエラー".
+// "その他のエラー" ("Other error").
 std::string HResultName(int32_t hr);
 
 // One line of a hex dump: the 50-character hexadecimal column, the

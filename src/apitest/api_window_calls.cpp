@@ -124,16 +124,18 @@ void RunGetLayeredWindowAttributes(T_MyAPIValue& api, const ApiEntryInfo& e) {
   DWORD flags = 0;
   const auto get = Optional().GetLayeredWindowAttributes;
   if (get && get(w, &key, &alpha, &flags)) {
-    api.AddText((flags & LWA_COLORKEY) ? ColourForm(key) : "指定無し");
-    api.AddText((flags & LWA_ALPHA) ? IntForm(alpha) : "指定無し");
-    const char* name = flags == 1 ? "LWA_COLORKEY" : flags == 2 ? "LWA_ALPHA" : "エラー";
+    const char* unset = Pick("指定無し", "Not set");
+    api.AddText((flags & LWA_COLORKEY) ? ColourForm(key) : unset);
+    api.AddText((flags & LWA_ALPHA) ? IntForm(alpha) : unset);
+    const char* name = flags == 1 ? "LWA_COLORKEY" : flags == 2 ? "LWA_ALPHA" : Pick("エラー", "Error");
     api.AddText(std::string(name) + " " + HexForm(flags));
     AddBool(api, true);
     return;
   }
   const LONG ex = GetWindowLongW(w, GWL_EXSTYLE);
   const bool clickThrough = (ex & WS_EX_LAYERED) && (ex & WS_EX_TRANSPARENT);
-  for (int i = 0; i < 3; ++i) api.AddResult(clickThrough ? L"エラー" : L"レイヤードウィンドウではありません");
+  for (int i = 0; i < 3; ++i)
+    api.AddText(clickThrough ? Pick("エラー", "Error") : Pick("レイヤードウィンドウではありません", "Not a layered window"));
   AddBool(api, false);
 }
 
@@ -246,8 +248,12 @@ void RunRealGetWindowClass(T_MyAPIValue& api, const ApiEntryInfo& e) {
 void RunGetScrollBarInfo(T_MyAPIValue& api, const ApiEntryInfo& e) {
   if (!api.Begin(e)) return;
   HWND w = api.TargetWindow();
-  static const char* const parts[] = {"スクロールバー", "↑または→ボタン", "ページアップエリア", "つまみ",
-                                      "ページダウンエリア", "↓または←ボタン"};
+  static const Bilingual parts[] = {{"スクロールバー", "scroll bar"},
+                                    {"↑または→ボタン", "up or right arrow"},
+                                    {"ページアップエリア", "page up area"},
+                                    {"つまみ", "thumb"},
+                                    {"ページダウンエリア", "page down area"},
+                                    {"↓または←ボタン", "down or left arrow"}};
   for (LONG object : {static_cast<LONG>(OBJID_CLIENT), static_cast<LONG>(OBJID_HSCROLL), static_cast<LONG>(OBJID_VSCROLL)}) {
     SCROLLBARINFO sbi{};
     sbi.cbSize = sizeof sbi;
@@ -259,7 +265,7 @@ void RunGetScrollBarInfo(T_MyAPIValue& api, const ApiEntryInfo& e) {
     AddInt(api, sbi.dxyLineButton);
     AddInt(api, sbi.xyThumbTop);
     AddInt(api, sbi.xyThumbBottom);
-    for (int i = 0; i < 6; ++i) api.AddText(ScrollPartState(sbi.rgstate[i], parts[i]));
+    for (int i = 0; i < 6; ++i) api.AddText(ScrollPartState(sbi.rgstate[i], parts[i].Text()));
   }
 }
 
@@ -300,13 +306,15 @@ void RunGetScrollRange(T_MyAPIValue& api, const ApiEntryInfo& e) {
 
 void RunGetTitleBarInfo(T_MyAPIValue& api, const ApiEntryInfo& e) {
   if (!api.Begin(e)) return;
-  static const char* const parts[] = {"タイトルバー", "予備", "最小化ボタン", "最大化ボタン", "ヘルプボタン", "閉じるボタン"};
+  static const Bilingual parts[] = {{"タイトルバー", "title bar"},         {"予備", "reserved"},
+                                    {"最小化ボタン", "Minimize button"},  {"最大化ボタン", "Maximize button"},
+                                    {"ヘルプボタン", "Help button"},      {"閉じるボタン", "Close button"}};
   TITLEBARINFO ti{};
   ti.cbSize = sizeof ti;
   const bool ok = GetTitleBarInfo(api.TargetWindow(), &ti) != FALSE;
   AddInt(api, ti.cbSize);
   AddRect(api, ti.rcTitleBar);
-  for (int i = 0; i < 6; ++i) api.AddText(TitlePartState(ti.rgstate[i], parts[i]));
+  for (int i = 0; i < 6; ++i) api.AddText(TitlePartState(ti.rgstate[i], parts[i].Text()));
   AddBool(api, ok);
 }
 

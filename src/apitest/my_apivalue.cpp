@@ -5,6 +5,7 @@
 
 #include "apitest/version_cache.h"
 #include "inspection/window_info.h"
+#include "platform/language.h"
 #include "platform/optional_functions.h"
 #include "platform/win_text.h"
 
@@ -73,8 +74,8 @@ bool T_MyAPIValue::Begin(const ApiEntryInfo& entry, bool withTarget, const wchar
   return !withTarget || AddTargetWindow();
 }
 
-void T_MyAPIValue::AddTableParam(const ApiEntryInfo& entry, std::string_view label) {
-  AddParam(W(label), W(ApiRowDescription(entry, label)));
+void T_MyAPIValue::AddTableParam(const ApiEntryInfo& entry, std::string_view key) {
+  AddParam(W(ApiRowLabel(entry, key)), W(ApiRowDescription(entry, key)));
 }
 
 void T_MyAPIValue::AddText(std::string_view utf8) { AddResult(W(utf8)); }
@@ -169,7 +170,7 @@ std::wstring WindowDescription(HWND h, bool readText, bool* silent) {
   wchar_t head[64];
   const uint32_t bits = static_cast<uint32_t>(reinterpret_cast<uintptr_t>(h));
   swprintf(head, 64, L"0x%08X %d ", bits, static_cast<int32_t>(bits));
-  if (!h || !IsWindow(h)) return head + std::wstring(L"ウィンドウハンドルが無効です");
+  if (!h || !IsWindow(h)) return head + W(Pick("ウィンドウハンドルが無効です", "Invalid window handle"));
   std::wstring text = readText ? CatalogueWindowText(h, silent) : L"";
   if (text.size() > 64) {
     size_t cut = 64;

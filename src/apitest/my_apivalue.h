@@ -88,8 +88,9 @@ public:
   void ClearResults() { rows_.ClearResults(); }
   void AddParam(std::wstring label, std::wstring description) { rows_.AddParam(std::move(label), std::move(description)); }
   void AddParamName(std::wstring label) { rows_.AddParamName(std::move(label)); }
-  // A row whose description comes from the entry's table rows.
-  void AddTableParam(const ApiEntryInfo& entry, std::string_view label);
+  // A row of the entry's table, named by its Japanese label, in the current
+  // language.
+  void AddTableParam(const ApiEntryInfo& entry, std::string_view key);
   void PadParams(size_t count) { rows_.PadParams(count); }
   void SetParams(std::vector<std::wstring> names, std::vector<std::wstring> descriptions) {
     rows_.SetParams(std::move(names), std::move(descriptions));
@@ -143,7 +144,7 @@ private:
 bool IsWindowOfClass(HWND w, std::initializer_list<const wchar_t*> classes);
 
 // "0x%08X %d class \"text\"" (the text cut to 64 characters and "…"), or
-// "0x%08X %d ウィンドウハンドルが無効です". `readText` false leaves the text
+// "0x%08X %d ウィンドウハンドルが無効です" ("Invalid window handle"). `readText` false leaves the text
 // empty; `silent` tells whether reading it timed out.
 std::wstring WindowDescription(HWND h, bool readText = true, bool* silent = nullptr);
 // The text shown in a window description: the caption, else WM_GETTEXT, else

@@ -1,7 +1,8 @@
 // The style viewer's seven tables (window styles, extended window styles and
 // the styles of buttons, edits, statics, combo boxes and list boxes), each
-// line a value, a constant's name and a Japanese explanation in fixed
-// columns, and the listing built from them for one window. Platform-free.
+// line a value, a constant's name and an explanation (Japanese or English)
+// in fixed columns, and the listing built from them for one window.
+// Platform-free.
 //
 // A table line:
 //   columns 1-10   "0x" and the value in upper-case hexadecimal, right-aligned
@@ -15,6 +16,8 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/language.h"
+
 namespace zorvik {
 
 enum class StyleFamily { kWindow, kExtended, kButton, kEdit, kStatic, kComboBox, kListBox };
@@ -22,13 +25,13 @@ enum class StyleFamily { kWindow, kExtended, kButton, kEdit, kStatic, kComboBox,
 struct StyleEntry {
   uint32_t value;
   const char* name;                // "WS_BORDER"
-  const char16_t* explanation;     // Japanese, one or more sentences
+  Bilingual16 explanation;         // one or more sentences
 };
 
 // The entries of a family in table order.
 const StyleEntry* StyleEntries(StyleFamily family, size_t* count);
-// The lines of a family as the viewer shows them (built once).
-const std::vector<std::u16string>& StyleTableLines(StyleFamily family);
+// The lines of a family as the viewer shows them in a language (built once).
+const std::vector<std::u16string>& StyleTableLines(StyleFamily family, Language language = CurrentLanguage());
 
 // One table line in the column layout above.
 std::u16string StyleLine(uint32_t value, std::string_view name, std::u16string_view explanation);
@@ -39,7 +42,8 @@ uint32_t StyleLineValue(std::u16string_view line);
 // is `tested`: all of its bits present; a line of value 0 when bit 0 of
 // `tested` is clear.
 bool StyleMatches(uint32_t lineValue, uint32_t tested);
-// The lines of a family that match `tested`, in table order, as they stand.
+// The lines of a family that match `tested`, in table order, as they stand
+// in the current language.
 std::vector<std::u16string> MatchingStyleLines(StyleFamily family, uint32_t tested);
 
 // The class switches of the viewer: the bit of each in the stored mask; the
@@ -56,7 +60,7 @@ enum StyleClassSwitch : uint32_t {
 struct StyleClass {
   uint32_t bit;
   StyleFamily family;
-  const char16_t* title;  // "ボタンコントロール"
+  Bilingual16 title;  // "ボタンコントロール", "Button control"
 };
 // The five switches with a table, in listing order.
 const StyleClass* StyleClasses(size_t* count);
@@ -75,20 +79,21 @@ inline bool IsStyleSectionLine(std::u16string_view line) { return !line.empty() 
 // The whole listing for one window: the window line, the window styles and
 // the extended styles with their section lines, then for each switch of
 // `classMask` that has a table its section line and matching lines (tested
-// against the window style).
+// against the window style); in the current language.
 std::vector<std::u16string> StyleListing(uintptr_t handle, int32_t exStyle, int32_t style,
                                          std::u16string_view text, std::u16string_view className,
                                          uint32_t classMask);
 
 // What the hint area shows for a clicked line: the name, a space and the
-// explanation, with a line break after its first "。"; empty for a section
-// line or an empty line.
+// explanation, with a line break after its first sentence (its first "。",
+// or in English its first ". "); empty for a section line or an empty line.
 std::u16string StyleHint(std::u16string_view line);
 
 // The heading of the copied text.
-inline constexpr char16_t kStyleDetailsHeading[] = u"ウィンドウスタイル詳細";
-// The copy of the details: the heading and the listing, one per line joined
-// with CR LF, trailing characters up to U+0020 removed.
+inline constexpr Bilingual16 kStyleDetailsHeading = {u"ウィンドウスタイル詳細", u"Window style details"};
+// The copy of the details: the heading (in the current language) and the
+// listing, one per line joined with CR LF, trailing characters up to U+0020
+// removed.
 std::u16string StyleDetailsText(const std::vector<std::u16string>& listing);
 
 }  // namespace zorvik

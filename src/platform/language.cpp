@@ -1,5 +1,7 @@
 #include "platform/language.h"
 
+#include "platform/text.h"
+
 #include <algorithm>
 #include <utility>
 #include <vector>
@@ -31,8 +33,29 @@ void SetCurrentLanguage(Language language) {
 
 const char* Bilingual::Text() const { return Pick(ja, en); }
 
+const char16_t* Bilingual16::Text() const { return g_language == Language::English && en ? en : ja; }
+
 const char* Pick(const char* ja, const char* en) {
   return g_language == Language::English && en ? en : ja;
+}
+
+bool ContainsJapanese(std::u16string_view utf16) {
+  for (const char16_t c : utf16) {
+    if ((c >= 0x3000 && c <= 0x30FF) ||  // CJK symbols and punctuation, hiragana, katakana
+        (c >= 0x31F0 && c <= 0x31FF) ||  // katakana phonetic extensions
+        (c >= 0x3400 && c <= 0x4DBF) ||  // CJK extension A
+        (c >= 0x4E00 && c <= 0x9FFF) ||  // CJK unified ideographs
+        (c >= 0xF900 && c <= 0xFAFF) ||  // CJK compatibility ideographs
+        (c >= 0xFF00 && c <= 0xFFEF))    // half-width and full-width forms
+      return true;
+  }
+  return false;
+}
+
+bool ContainsJapanese(std::string_view utf8) {
+  const std::u16string wide = FromUtf8(utf8);
+  // A malformed sequence became U+FFFD, which is none of the ranges above.
+  return ContainsJapanese(std::u16string_view(wide));
 }
 
 int AddLanguageListener(std::function<void()> listener) {

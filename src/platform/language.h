@@ -8,6 +8,7 @@
 #pragma once
 #include <cstdint>
 #include <functional>
+#include <string_view>
 
 namespace zorvik {
 
@@ -30,8 +31,20 @@ struct Bilingual {
   // The column of the current language (Japanese when English is missing).
   const char* Text() const;
 };
+// The same for the tables kept in UTF-16.
+struct Bilingual16 {
+  const char16_t* ja;
+  const char16_t* en;
+  const char16_t* Text() const;
+};
 // The text of the current language of a pair.
 const char* Pick(const char* ja, const char* en);
+
+// Whether a text holds a Japanese character: kana, kanji, the CJK symbols
+// and punctuation, the half-width and full-width forms. What the English
+// column must never hold. Malformed UTF-8 counts as no character.
+bool ContainsJapanese(std::string_view utf8);
+bool ContainsJapanese(std::u16string_view utf16);
 
 // Told after every change of language; returns an id for removing.
 int AddLanguageListener(std::function<void()> listener);
