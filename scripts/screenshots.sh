@@ -17,8 +17,9 @@ rm -rf "$SHOTS"; mkdir -p "$SHOTS"
 trap 'stop_wine; stop_xvfb' EXIT
 
 # The Win32 tests that keep the pictures (ZORVIK_SCREENSHOT_DIR): each tool
-# window and the customisation window's pages at 96 dpi, then moved to 144.
-WIN_FILTER='Windows/DpiChange.*:DpiChange.*'
+# window and the customisation window's pages at 96 dpi, then moved to 144;
+# the API test window and the style viewer made in English at 96 and 144.
+WIN_FILTER='Windows/DpiChange.*:DpiChange.*:Dpi/EnglishToolWindowsDpi.*'
 
 for dpi in 96 144; do
   start_xvfb 1280x800x24
@@ -60,6 +61,10 @@ png apitest-96dpi api-test-window-96dpi
 png apitest-moved-to-144dpi api-test-window-144dpi
 png styleviewer-96dpi style-viewer-96dpi
 png styleviewer-moved-to-144dpi style-viewer-144dpi
+for dpi in 96 144; do  # the tool windows made in English
+  png "apitest-en-${dpi}dpi" "api-test-window-en-${dpi}dpi"
+  png "styleviewer-en-${dpi}dpi" "style-viewer-en-${dpi}dpi"
+done
 for page in TabSheet_Option:settings tabMenu:menu tabToolBar:toolbar tabShortCut:shortcut tabCopy:copy \
             tabHelp:version; do
   for dpi in 96 144; do png "customisation-${page%%:*}-${dpi}dpi" "${page#*:}-page-${dpi}dpi"; done

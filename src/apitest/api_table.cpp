@@ -1392,7 +1392,22 @@ const ApiEntryInfo kEntries[] = {
       "Return value\tThe length of the text."}},
 };
 
-std::vector<ApiRowText> ParseRows(const char* rows) {
+// The index of the row of the Japanese label `key` (exact, else the first
+// whose label begins it), or -1.
+int RowIndex(const ApiEntryInfo& entry, std::string_view key) {
+  const std::vector<ApiRowText> rows = ParseApiRows(entry.rows.ja);
+  for (size_t i = 0; i < rows.size(); ++i)
+    if (rows[i].label == key) return static_cast<int>(i);
+  for (size_t i = 0; i < rows.size(); ++i)
+    if (!rows[i].label.empty() && key.substr(0, rows[i].label.size()) == rows[i].label) return static_cast<int>(i);
+  return -1;
+}
+
+bool Is(const ApiEntryInfo& e, const char* name) { return std::string_view(e.name) == name; }
+
+}  // namespace
+
+std::vector<ApiRowText> ParseApiRows(const char* rows) {
   std::vector<ApiRowText> out;
   std::string_view text = rows ? rows : "";
   while (!text.empty()) {
@@ -1410,21 +1425,6 @@ std::vector<ApiRowText> ParseRows(const char* rows) {
   }
   return out;
 }
-
-// The index of the row of the Japanese label `key` (exact, else the first
-// whose label begins it), or -1.
-int RowIndex(const ApiEntryInfo& entry, std::string_view key) {
-  const std::vector<ApiRowText> rows = ParseRows(entry.rows.ja);
-  for (size_t i = 0; i < rows.size(); ++i)
-    if (rows[i].label == key) return static_cast<int>(i);
-  for (size_t i = 0; i < rows.size(); ++i)
-    if (!rows[i].label.empty() && key.substr(0, rows[i].label.size()) == rows[i].label) return static_cast<int>(i);
-  return -1;
-}
-
-bool Is(const ApiEntryInfo& e, const char* name) { return std::string_view(e.name) == name; }
-
-}  // namespace
 
 const std::vector<std::string>& ApiGroups() {
   static const std::vector<std::string> groups = {"api",         "api-graphic",  "api-info",      "msg-ComboBox",
@@ -1476,7 +1476,7 @@ std::vector<ApiRowText> ApiEntryRows(const ApiEntryInfo& entry) {
     return rows;
   }
   if (Is(entry, "VerQueryValue")) return rows;  // built as it runs
-  std::vector<ApiRowText> table = ParseRows(entry.rows.Text());
+  std::vector<ApiRowText> table = ParseApiRows(entry.rows.Text());
   if (Is(entry, "GetDeviceCaps")) {
     rows.push_back(table.front());  // the target; the group rows follow the results
     const ApiIndex* caps = DeviceCapIndices(n);
@@ -1489,14 +1489,14 @@ std::vector<ApiRowText> ApiEntryRows(const ApiEntryInfo& entry) {
 std::string ApiRowDescription(const ApiEntryInfo& entry, std::string_view key) {
   const int i = RowIndex(entry, key);
   if (i < 0) return "";
-  const std::vector<ApiRowText> rows = ParseRows(entry.rows.Text());
+  const std::vector<ApiRowText> rows = ParseApiRows(entry.rows.Text());
   return static_cast<size_t>(i) < rows.size() ? rows[static_cast<size_t>(i)].description : "";
 }
 
 std::string ApiRowLabel(const ApiEntryInfo& entry, std::string_view key) {
   const int i = RowIndex(entry, key);
-  const std::vector<ApiRowText> rows = ParseRows(entry.rows.Text());
-  if (i < 0 || static_cast<size_t>(i) >= rows.size() || ParseRows(entry.rows.ja)[static_cast<size_t>(i)].label != key)
+  const std::vector<ApiRowText> rows = ParseApiRows(entry.rows.Text());
+  if (i < 0 || static_cast<size_t>(i) >= rows.size() || ParseApiRows(entry.rows.ja)[static_cast<size_t>(i)].label != key)
     return std::string(key);
   return rows[static_cast<size_t>(i)].label;
 }

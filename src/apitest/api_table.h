@@ -33,6 +33,10 @@ struct ApiRowText {
   std::string label, description;  // line breaks as "\r\n"
 };
 
+// The rows of one column of an entry's rows ('|' in a description becomes
+// "\r\n").
+std::vector<ApiRowText> ParseApiRows(const char* rows);
+
 // The seven group keys, in sorted order.
 const std::vector<std::string>& ApiGroups();
 

@@ -3,6 +3,7 @@
 #include <commctrl.h>
 
 #include <algorithm>
+#include <iterator>
 #include <cstdint>
 
 #include "commands/action_setup.h"
@@ -13,6 +14,7 @@
 #include "kit/page.h"
 #include "kit/splitter.h"
 #include "kit/subclass.h"
+#include "platform/language.h"
 #include "platform/optional_functions.h"
 #include "platform/win_text.h"
 #include "settings/my_settingfile.h"
@@ -37,9 +39,12 @@ const char kTargetList[] = "ComboBox_TargetWindow";
 const char kResult[] = "StringGrid_Result";
 const char kHint[] = "Memo_Hint";
 
-const char* const kTargetNames[] = {"キャプチャウィンドウ", "親ウィンドウ", "トップレベルウィンドウ",
-                                    "デスクトップウィンドウ"};
-const char* const kHeaders[] = {"引数", "値", "説明"};
+const Bilingual kCaption{"APIテスト", "API Test"};
+const Bilingual kTargetNames[] = {{"キャプチャウィンドウ", "Captured window"},
+                                  {"親ウィンドウ", "Parent window"},
+                                  {"トップレベルウィンドウ", "Top-level window"},
+                                  {"デスクトップウィンドウ", "Desktop window"}};
+const Bilingual kHeaders[] = {{"引数", "Argument"}, {"値", "Value"}, {"説明", "Description"}};
 
 // The controls; Layout places them for the window's size.
 const kit::ControlTableDesc& Design() {
@@ -71,12 +76,14 @@ int FrameHeightOf(HWND w) {
 }  // namespace
 
 TApp_ZorvikAPITest::TApp_ZorvikAPITest(kit::ToolHost& app, const CaptureState& capture)
-    : ToolWindow(L"TApp_ZorvikAPITest", "APIテスト", kDesignWidth, kDesignHeight), app_(app), capture_(capture) {
+    : ToolWindow(L"TApp_ZorvikAPITest", kCaption.Text(), kDesignWidth, kDesignHeight), app_(app), capture_(capture) {
   // Closing only hides the window; the command's check follows.
   onClose = [this] { ActionOf(app_.Actions(), Cmd::Test_APITest).SetChecked(false); };
+  languageListener_ = AddLanguageListener([this] { LanguageChanged(); });
 }
 
 TApp_ZorvikAPITest::~TApp_ZorvikAPITest() {
+  RemoveLanguageListener(languageListener_);
   if (tickListener_) app_.RemoveTickListener(tickListener_);
   // The controls go before the objects that serve them.
   if (Handle()) DestroyWindow(Handle());
@@ -164,8 +171,8 @@ void TApp_ZorvikAPITest::OnCreate() {
 void TApp_ZorvikAPITest::BuildControls() {
   HWND pageWindow = page_->Handle();
   HWND targets = Control(kTargetList);
-  for (const char* name : kTargetNames)
-    SendMessageW(targets, CB_ADDSTRING, 0, reinterpret_cast<LPARAM>(W(name).c_str()));
+  for (const Bilingual& name : kTargetNames)
+    SendMessageW(targets, CB_ADDSTRING, 0, reinterpret_cast<LPARAM>(W(name.Text()).c_str()));
   SendMessageW(targets, CB_SETCURSEL, kCaptureWindow, 0);
   BuildDeclarationLine();
   BuildResultGrid();
@@ -224,7 +231,7 @@ void TApp_ZorvikAPITest::BuildResultGrid() {
     g->SetColCount(3);
     for (int c = 0; c < 3; ++c) {
       g->SetColWidth(c, Scale(kDesignColWidths[c]));
-      g->SetCell(c, 0, std::string_view(kHeaders[c]));
+      g->SetCell(c, 0, std::string_view(kHeaders[c].Text()));
     }
     g->SetRowCount(2);
     // The selected row shows in highlight colours only while the grid has the focus.
@@ -339,6 +346,34 @@ void TApp_ZorvikAPITest::Layout() {
   SetWindowPos(hint, nullptr, 0, h - hintShown, w, hintShown, kFlags);
   splitter_->SetPane(hint, kit::Splitter::PaneSide::After, 0, gridTop);
   FitResultColumn();
+}
+
+void TApp_ZorvikAPITest::LanguageChanged() {
+  SetCaption(kCaption.Text());
+  if (!Exists() || !page_ || !api_) return;
+  HWND targets = Control(kTargetList);
+  const LRESULT target = SendMessageW(targets, CB_GETCURSEL, 0, 0);
+  for (int i = 0; i < static_cast<int>(std::size(kTargetNames)); ++i) {
+    SendMessageW(targets, CB_DELETESTRING, static_cast<WPARAM>(i), 0);
+    SendMessageW(targets, CB_INSERTSTRING, static_cast<WPARAM>(i),
+                 reinterpret_cast<LPARAM>(W(kTargetNames[i].Text()).c_str()));
+  }
+  SendMessageW(targets, CB_SETCURSEL, static_cast<WPARAM>(target), 0);
+  kit::Grid* g = ResultGrid();
+  if (!g) return;
+  for (int c = 0; c < g->ColCount() && c < static_cast<int>(std::size(kHeaders)); ++c)
+    g->SetCell(c, 0, std::string_view(kHeaders[c].Text()));
+  // The entry's reference text anew, on what the window shows now; the
+  // user's row, scroll position and place in the description stay.
+  const int row = g->Row(), top = g->TopRow();
+  HWND hint = Control(kHint);
+  const LRESULT hintLine = SendMessageW(hint, EM_GETFIRSTVISIBLELINE, 0, 0);
+  api_->ResetEntry();
+  SetDeclaration(L"");
+  RunOnTarget(reinterpret_cast<HWND>(capture_.Current().Handle), capture_.CapturePoint());
+  if (row > 0 && row < g->RowCount()) g->SelectRow(row);
+  g->SetTopRow(top);
+  SendMessageW(hint, EM_LINESCROLL, 0, hintLine);
 }
 
 // ---------------------------------------------------------------------------

@@ -1,7 +1,10 @@
-// The API test window "APIテスト": pick an entry of the API catalogue and
-// watch its results for the window under the capture point change live.
-// Top to bottom: the entry list, the declaration line, the choice of target
-// window, the result grid ("引数", "値", "説明") and the entry's description.
+// The API test window "APIテスト" ("API Test"): pick an entry of the API
+// catalogue and watch its results for the window under the capture point
+// change live. Top to bottom: the entry list, the declaration line, the
+// choice of target window, the result grid ("引数", "値", "説明") and the
+// entry's description. A change of language shows the window in the other
+// language at once, keeping the entry, the target, the grid's selected row
+// and scroll position.
 //
 // The main window owns one from the start (so that it can take its block of
 // the settings file); the window itself is made on first use and from then
@@ -126,6 +129,9 @@ private:
   void SetDeclaration(const std::wstring& text);
   void FitResultColumn();
   void FollowInfoFont();
+  // The texts of the current language: caption, target choice, headers, and
+  // the entry's reference text made again.
+  void LanguageChanged();
 
   kit::ToolHost& app_;
   const CaptureState& capture_;
@@ -134,6 +140,7 @@ private:
   std::unique_ptr<kit::Splitter> splitter_;
   HWND border_ = nullptr;  // the line under the top controls
   int tickListener_ = 0;
+  int languageListener_ = 0;
   int hintHeight_ = 0;
   kit::FontAtDpi hintFont_;  // the main window's information font at this window's DPI
   bool laidOut_ = false;

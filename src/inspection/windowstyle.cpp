@@ -12,6 +12,7 @@
 #include "kit/page.h"
 #include "kit/splitter.h"
 #include "kit/window.h"
+#include "platform/language.h"
 #include "platform/win_text.h"
 
 namespace zorvik {
@@ -43,6 +44,35 @@ constexpr SwitchDef kSwitches[] = {
 };
 constexpr uint32_t kAllSwitches = 0x7F;
 
+const Bilingual kCaption{"ウィンドウスタイル", "Window Styles"};
+
+// The viewer's own commands and the items of its menu, in both languages.
+struct CommandText {
+  const char* name;
+  Bilingual caption, hint, category;
+};
+const CommandText kCommandTexts[] = {
+    {"actWindowStyle_TextOpen",
+     {"開く(&O)", "&Open"},
+     {"テキストをクリップボードへコピー", "Copy the text to the clipboard"},
+     {"コピー", "Copy"}},
+    {"actWindowStyle_TextCopy",
+     {"クリップボードへコピー(&C)", "&Copy to Clipboard"},
+     {"テキストをクリップボードへコピー", "Copy the text to the clipboard"},
+     {"コピー", "Copy"}},
+    {"actFile_Close", {"閉じる(&C)", "&Close"}, {nullptr, nullptr}, {nullptr, nullptr}},
+    {"actMenu_Popup", {"メニュー表示", "Show Menu"}, {nullptr, nullptr}, {nullptr, nullptr}},
+};
+struct MenuItemText {
+  const char* name;
+  Bilingual caption;
+};
+const MenuItemText kMenuTexts[] = {
+    {"mniWindowStyle_Copy", {"コピー(&C)", "&Copy"}},
+    {"mniFile_Close", {"閉じる(&C)\tAlt+F4", "C&lose\tAlt+F4"}},
+};
+const char* TextOr(const Bilingual& b) { return b.ja ? b.Text() : ""; }
+
 kit::ControlTableDesc ViewerTable() {
   using kit::ControlKind;
   kit::ControlTableDesc t;
@@ -69,18 +99,30 @@ kit::ControlTableDesc ViewerTable() {
 class TApp_ZorvikWindowStyle::StylePage : public kit::Page {
 public:
   explicit StylePage(TApp_ZorvikWindowStyle& viewer)
-      : kit::Page("WindowStyle", "ウィンドウスタイル", ViewerTable(), kDesignWidth, kDesignHeight), v_(viewer) {
-    AddCommand("actWindowStyle_TextOpen", "開く(&O)", [this] { v_.RunCopy(); }, "テキストをクリップボードへコピー")
-        .category = "コピー";
-    AddCommand("actWindowStyle_TextCopy", "クリップボードへコピー(&C)", [this] { v_.RunCopy(); },
-               "テキストをクリップボードへコピー")
-        .category = "コピー";
-    AddCommand("actFile_Close", "閉じる(&C)", [this] { v_.Close(); });
-    AddCommand("actMenu_Popup", "メニュー表示", [this] { v_.OpenMenu(); });
-    AddMenu("mnuWindowStyle", {{"mniWindowStyle_Copy", "actWindowStyle_TextCopy", "コピー(&C)"},
+      : kit::Page("WindowStyle", kCaption.Text(), ViewerTable(), kDesignWidth, kDesignHeight), v_(viewer) {
+    AddCommand("actWindowStyle_TextOpen", "", [this] { v_.RunCopy(); });
+    AddCommand("actWindowStyle_TextCopy", "", [this] { v_.RunCopy(); });
+    AddCommand("actFile_Close", "", [this] { v_.Close(); });
+    AddCommand("actMenu_Popup", "", [this] { v_.OpenMenu(); });
+    AddMenu("mnuWindowStyle", {{"mniWindowStyle_Copy", "actWindowStyle_TextCopy"},
                                {"mniWindowStyle_Line"},
-                               {"mniFile_Close", "actFile_Close", "閉じる(&C)\tAlt+F4"}});
+                               {"mniFile_Close", "actFile_Close"}});
     SetPageMenu("mnuWindowStyle");
+    ShowLanguage();
+  }
+
+  // The captions, hints and categories of the commands and menu items in the
+  // current language (a menu is built anew each time it opens).
+  void ShowLanguage() {
+    for (const CommandText& t : kCommandTexts)
+      if (kit::Action* a = PageActions().Find(t.name)) {
+        a->caption = t.caption.Text();
+        a->hint = TextOr(t.hint);
+        a->category = TextOr(t.category);
+      }
+    if (kit::PopupMenu* menu = Menu("mnuWindowStyle"))
+      for (const MenuItemText& t : kMenuTexts)
+        if (kit::MenuNode* item = menu->Find(t.name)) item->caption = t.caption.Text();
   }
 
   kit::OwnerList* StyleList() const { return Controls().List("ListBox_Style"); }
@@ -131,7 +173,7 @@ private:
 
 TApp_ZorvikWindowStyle::TApp_ZorvikWindowStyle(kit::ToolHost& app, const CaptureState& capture,
                                                BoundKeyQuery isBoundKey, StyleCopy copyStyleDetails)
-    : kit::ToolWindow(L"TApp_ZorvikWindowStyle", "ウィンドウスタイル", kDesignWidth, kDesignHeight),
+    : kit::ToolWindow(L"TApp_ZorvikWindowStyle", kCaption.Text(), kDesignWidth, kDesignHeight),
       app_(app),
       capture_(capture),
       isBoundKey_(std::move(isBoundKey)),
@@ -143,9 +185,11 @@ TApp_ZorvikWindowStyle::TApp_ZorvikWindowStyle(kit::ToolHost& app, const Capture
     Command().SetChecked(false);
   };
   tickListener_ = app_.AddTickListener([this] { OnTick(); });
+  languageListener_ = AddLanguageListener([this] { LanguageChanged(); });
 }
 
 TApp_ZorvikWindowStyle::~TApp_ZorvikWindowStyle() {
+  RemoveLanguageListener(languageListener_);
   app_.RemoveTickListener(tickListener_);
   SetPage(nullptr);  // the page goes before the window that hosts it
 }
@@ -259,6 +303,7 @@ void TApp_ZorvikWindowStyle::ListStyles(uintptr_t handle, int32_t exStyle, int32
   if (!Ensure(app_.MainWindow(), app_.Dpi()) || !page_) return;
   if (listed_ && listed_->first == style && listed_->second == exStyle) return;
   listed_ = std::make_pair(style, exStyle);
+  listedWindow_ = Listed{handle, exStyle, style, std::u16string(text), std::u16string(className)};
   ++rebuilds_;
   kit::OwnerList* list = page_->StyleList();
   if (!list) return;
@@ -269,6 +314,24 @@ void TApp_ZorvikWindowStyle::ListStyles(uintptr_t handle, int32_t exStyle, int32
   SendMessageW(list->Handle(), WM_SETREDRAW, TRUE, 0);
   InvalidateRect(list->Handle(), nullptr, TRUE);
   SetWindowTextW(HintMemo(), L"");
+}
+
+void TApp_ZorvikWindowStyle::LanguageChanged() {
+  SetCaption(kCaption.Text());
+  if (page_) page_->ShowLanguage();
+  kit::OwnerList* list = page_ && page_->Handle() ? page_->StyleList() : nullptr;
+  if (!list || !listed_) return;
+  // The same window listed again in the other language: the selected line,
+  // the scroll position and the hint of the selected line stay.
+  const int selected = list->Selected();
+  const LRESULT top = SendMessageW(list->Handle(), LB_GETTOPINDEX, 0, 0);
+  const bool hinted = !HintText().empty();
+  const Listed w = listedWindow_;
+  listed_.reset();
+  ListStyles(w.handle, w.exStyle, w.style, w.text, w.className);
+  if (selected >= 0 && selected < list->Count()) list->Select(selected);
+  SendMessageW(list->Handle(), LB_SETTOPINDEX, static_cast<WPARAM>(std::max<LRESULT>(top, 0)), 0);
+  if (hinted) LineSelected(selected);
 }
 
 void TApp_ZorvikWindowStyle::SetClassMask(uint32_t mask) {

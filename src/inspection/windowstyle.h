@@ -1,4 +1,5 @@
-// The window style viewer TApp_ZorvikWindowStyle ("ウィンドウスタイル"): every
+// The window style viewer TApp_ZorvikWindowStyle ("ウィンドウスタイル",
+// "Window Styles"): every
 // window style and extended window style of the window under the capture
 // point, one line each with its explanation, and on demand the styles read
 // as button, edit, static, combo box or list box styles. It follows the
@@ -6,7 +7,9 @@
 // rebuilding its list only when the style pair (or a class switch) changes;
 // while the capture is paused a clicked line is explained below the list.
 // Its "コピー(&C)" runs the main window's copy of the style details, handed
-// this viewer as the origin of the listing.
+// this viewer as the origin of the listing. A change of language lists the
+// same window again in the other language, keeping the selected line and
+// the scroll position.
 #pragma once
 #include <windows.h>
 
@@ -102,6 +105,7 @@ private:
   friend class StylePage;
 
   void OnTick();
+  void LanguageChanged();
   void SyncWithApp();  // paused colours and hint, the information font
   void SwitchClicked();
   void LineSelected(int index);
@@ -118,6 +122,7 @@ private:
   StyleCopy copyStyleDetails_;
   std::unique_ptr<StylePage> page_;
   int tickListener_ = 0;
+  int languageListener_ = 0;
   Placement saved_;
   uint32_t classMask_ = 0;
   int hintHeight_ = 0;
@@ -126,6 +131,12 @@ private:
   kit::FontAtDpi listFont_;  // the main window's information font at this window's DPI
   // The style and extended style last listed; empty: rebuild on the next call.
   std::optional<std::pair<int32_t, int32_t>> listed_;
+  // The window last listed, to list again in another language.
+  struct Listed {
+    uintptr_t handle = 0;
+    int32_t exStyle = 0, style = 0;
+    std::u16string text, className;
+  } listedWindow_;
   int rebuilds_ = 0;
 };
 

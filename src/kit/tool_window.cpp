@@ -75,6 +75,11 @@ void ToolWindow::Show() {
   SetForegroundWindow(Handle());
 }
 
+void ToolWindow::SetCaption(std::string caption) {
+  caption_ = std::move(caption);
+  if (Handle()) SetWindowTextW(Handle(), W(caption_).c_str());
+}
+
 void ToolWindow::Hide() {
   if (Handle()) ShowWindow(Handle(), SW_HIDE);
 }

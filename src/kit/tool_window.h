@@ -35,6 +35,8 @@ public:
   void Hide();
   void Close();  // what the close box and Alt+F4 do: hide, then onClose
   bool Visible() const { return Handle() && IsWindowVisible(Handle()); }
+  // The title (UTF-8): now, when the window exists, and when it is made.
+  void SetCaption(std::string caption);
 
   // The window rectangle on the screen; empty before creation.
   RECT Bounds() const;

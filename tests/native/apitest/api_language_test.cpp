@@ -131,22 +131,6 @@ TEST(TableLanguages, TheJapaneseColumnIsTodaysTextAndTheEnglishOneHasNoJapaneseC
   }
 }
 
-// One parsed row: label and description as the table holds them.
-std::vector<std::pair<std::string, std::string>> Rows(const char* text) {
-  std::vector<std::pair<std::string, std::string>> out;
-  std::string_view s = text;
-  while (!s.empty()) {
-    const size_t end = std::min(s.find('\n'), s.size());
-    const std::string_view line = s.substr(0, end);
-    s.remove_prefix(std::min(end + 1, s.size()));
-    if (line.empty()) continue;
-    const size_t tab = line.find('\t');
-    out.emplace_back(std::string(line.substr(0, tab)),
-                     tab == std::string_view::npos ? std::string() : std::string(line.substr(tab + 1)));
-  }
-  return out;
-}
-
 TEST(TableLanguages, EveryEntryHasBothColumnsWithTheRowsInStep) {
   for (size_t i = 0; i < ApiEntryCount(); ++i) {
     const ApiEntryInfo& e = ApiEntryAt(i);
@@ -154,19 +138,19 @@ TEST(TableLanguages, EveryEntryHasBothColumnsWithTheRowsInStep) {
     ASSERT_TRUE(e.description.ja && e.description.en && e.rows.ja && e.rows.en);
     EXPECT_STRNE(e.description.en, "");
     EXPECT_EQ(std::string_view(e.description.en).find("  \n"), std::string_view::npos);
-    const auto ja = Rows(e.rows.ja), en = Rows(e.rows.en);
+    const std::vector<ApiRowText> ja = ParseApiRows(e.rows.ja), en = ParseApiRows(e.rows.en);
     ASSERT_EQ(ja.size(), en.size()) << "one English row for each Japanese row";
     for (size_t r = 0; r < ja.size(); ++r) {
-      SCOPED_TRACE(ja[r].first);
-      EXPECT_FALSE(en[r].first.empty());
-      EXPECT_FALSE(en[r].second.empty());
+      SCOPED_TRACE(ja[r].label);
+      EXPECT_FALSE(en[r].label.empty());
+      EXPECT_FALSE(en[r].description.empty());
       // An identifier stays as it is; words are translated.
-      if (!ContainsJapanese(ja[r].first)) {
-        EXPECT_EQ(en[r].first, ja[r].first);
+      if (!ContainsJapanese(ja[r].label)) {
+        EXPECT_EQ(en[r].label, ja[r].label);
       }
-      // As many line breaks of a description ('|').
-      EXPECT_EQ(std::count(en[r].second.begin(), en[r].second.end(), '|'),
-                std::count(ja[r].second.begin(), ja[r].second.end(), '|'));
+      // As many line breaks in a description.
+      EXPECT_EQ(std::count(en[r].description.begin(), en[r].description.end(), '\n'),
+                std::count(ja[r].description.begin(), ja[r].description.end(), '\n'));
     }
   }
   size_t n = 0;
