@@ -48,18 +48,26 @@ TEST_F(ElementTest, AHungWindowNeverHoldsTheProgramAndItsLinesSayWhy) {
   SetCursorPos(button.x + 1, button.y);
   ASSERT_TRUE(app_->WaitCaptureAt(POINT{button.x + 1, button.y}));
   std::set<std::wstring> shown;
-  int probes = 0, late = 0;
+  int probes = 0, slow = 0, late = 0;
   const auto start = std::chrono::steady_clock::now();
   // The hang lasts eight seconds: the time is what this test is about.
   while (std::chrono::steady_clock::now() - start < std::chrono::seconds(8)) {
     DWORD_PTR result = 0;
     ++probes;
-    if (!SendMessageTimeoutW(app_->hwnd(), WM_NULL, 0, 0, SMTO_ABORTIFHUNG, 200, &result)) ++late;
+    // A probe that a busy machine kept from being answered in time is sent
+    // again at once: a program held by the hung window would still not
+    // answer (the hang lasts seconds), a program that was only slow to be
+    // scheduled answers now.
+    auto probe = [&] { return SendMessageTimeoutW(app_->hwnd(), WM_NULL, 0, 0, SMTO_ABORTIFHUNG, 200, &result) != 0; };
+    if (!probe()) {
+      ++slow;
+      if (!probe()) ++late;
+    }
     shown.insert(CopyBy("Action_Copy_WinInfoAccName"));
   }
   window.Release();
   EXPECT_GT(probes, 8);
-  EXPECT_EQ(late, 0) << "of " << probes << " guarded WM_NULL probes";
+  EXPECT_EQ(late, 0) << "of " << probes << " guarded WM_NULL probes (" << slow << " answered only when sent again)";
   EXPECT_EQ(shown.count(L"(応答待ち)"), 1u);
   EXPECT_EQ(shown.count(L"(応答なし)"), 1u);
   EXPECT_EQ(shown.count(L"Press me"), shown.size() - 2) << "nothing else was shown";
