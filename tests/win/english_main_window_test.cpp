@@ -4,16 +4,18 @@
 // with the markers unique within each menu; the information area changes its
 // texts; choosing Japanese again gives exactly the pixels of before; the
 // choice is kept in the settings file over a restart, and a Japanese file
-// holds nothing of it. A picture of the window in English is kept when
-// ZORVIK_SCREENSHOT_DIR is set.
+// holds nothing of it. Pictures of the window and of its menu in English are
+// kept when ZORVIK_SCREENSHOT_DIR is set.
 #include <gtest/gtest.h>
 
 #include <windows.h>
 #include <commctrl.h>
 
+#include <cstdlib>
 #include <cwctype>
 #include <set>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "commands/main_menus.h"
@@ -231,6 +233,63 @@ TEST_F(EnglishMainWindow, FollowsALanguageSetElsewhere) {
   EXPECT_TRUE(app_.ActionByName("Action_Opt_LanguageEnglish")->Checked());
   EXPECT_EQ(app_.ActionByName("Action_Menu_Copy")->caption, "&Copy");
   EXPECT_EQ(SystemMenuItem(app_.MainWindow(), syscmd::kMoveMonitor), L"Next Monitor");
+}
+
+// The shown popup menus (class "#32768") and the rectangle around them.
+std::vector<HWND> ShownMenus() {
+  std::vector<HWND> out;
+  for (HWND h = FindWindowExW(nullptr, nullptr, L"#32768", nullptr); h;
+       h = FindWindowExW(nullptr, h, L"#32768", nullptr))
+    if (IsWindowVisible(h)) out.push_back(h);
+  return out;
+}
+
+// A key pressed and released for the menu's own loop (which is not this
+// thread's, so nothing here can count what it took).
+void Tap(WORD vk) {
+  INPUT in[2] = {wintest::KeyInput(vk, true), wintest::KeyInput(vk, false)};
+  SendInput(2, in, sizeof(INPUT));
+}
+
+// A picture of the main menu in English with its options section open, over
+// the window (kept only when pictures are asked for).
+TEST_F(EnglishMainWindow, PictureOfTheMenu) {
+  if (!std::getenv("ZORVIK_SCREENSHOT_DIR")) GTEST_SKIP() << "pictures only";
+  Choose(app_, Cmd::Opt_LanguageEnglish);
+  RECT window;
+  GetWindowRect(app_.MainWindow(), &window);
+  std::thread helper([&] {
+    // The menu opens; its options section is opened by its marker.
+    wintest::WaitUntil([] { return !ShownMenus().empty(); });
+    Tap('O');
+    wintest::WaitUntil([] { return ShownMenus().size() >= 2; });
+    RECT all = window;
+    for (HWND m : ShownMenus()) {
+      RECT r;
+      GetWindowRect(m, &r);
+      UnionRect(&all, &all, &r);
+    }
+    // A menu is drawn a moment after it shows: its last item has text.
+    wintest::WaitUntil([] {
+      for (HWND m : ShownMenus()) {
+        RECT r;
+        GetWindowRect(m, &r);
+        r.top = r.bottom - (r.bottom - r.top) / 6;
+        const kittest::Picture p = kittest::Capture(r);
+        bool text = false;
+        for (uint32_t px : p.pixels) text = text || ((px >> 16) & 0xFF) + ((px >> 8) & 0xFF) + (px & 0xFF) < 200;
+        if (!text) return false;
+      }
+      return true;
+    });
+    kittest::Keep(kittest::Capture(all), "main-menu-en-" + std::to_string(app_.Dpi()) + "dpi");
+    Tap(VK_ESCAPE);
+    wintest::WaitUntil([] { return ShownMenus().size() < 2; });
+    Tap(VK_ESCAPE);
+  });
+  app_.ShowMainMenuAtClientOrigin();  // returns when the menu closes
+  helper.join();
+  EXPECT_TRUE(ShownMenus().empty());
 }
 
 std::string FileBytes(const std::wstring& path) {
