@@ -1,7 +1,7 @@
 #!/usr/bin/env python3
 """Checks the release package: zorvik-<version>-win64.zip holds zorvik.exe,
-help/zorvik-help.html and readme.txt, and its zorvik.exe carries no debug
-sections. Run by the test command after `cmake --build build --target package`.
+the help pages help/zorvik-help.html (Japanese) and help/zorvik-help-en.html
+(English) and readme.txt, and its zorvik.exe carries no debug sections. Run by the test command after `cmake --build build --target package`.
 
     scripts/check_package.py ZIP VERSION
 """
@@ -24,20 +24,25 @@ def main(path, version):
     top = f"zorvik-{version}-win64/"
     with zipfile.ZipFile(path) as z:
         names = set(z.namelist())
-        want = {top + "zorvik.exe", top + "help/zorvik-help.html", top + "readme.txt"}
+        pages = {"ja": top + "help/zorvik-help.html", "en": top + "help/zorvik-help-en.html"}
+        want = {top + "zorvik.exe", top + "readme.txt", *pages.values()}
         missing = sorted(want - names)
         if missing:
             print("package: missing", ", ".join(missing), "in", sorted(names))
             return 1
         exe = z.read(top + "zorvik.exe")
-        help_page = z.read(top + "help/zorvik-help.html").decode("utf-8", "replace")
+        help_pages = {lang: z.read(name).decode("utf-8", "replace") for lang, name in pages.items()}
     debug = [s for s in section_names(exe) if s.startswith(".debug") or s.startswith("/")]
     if debug:
         print("package: zorvik.exe has debug sections:", debug)
         return 1
-    if version not in help_page:
-        print("package: the help page does not name version", version)
-        return 1
+    for lang, page in help_pages.items():
+        if version not in page:
+            print(f"package: the help page ({lang}) does not name version", version)
+            return 1
+        if f'<html lang="{lang}">' not in page:
+            print(f"package: the help page {pages[lang]} is not the {lang} one")
+            return 1
     print(f"package: {path.split('/')[-1]} holds {len(names)} entries; zorvik.exe {len(exe):,} bytes, no debug sections")
     return 0
 

@@ -41,6 +41,9 @@ for dpi in 96 144; do
     (cd "$WIN" && ZORVIK_SCREENSHOT_DIR="$SHOTS" timeout 600 wine win_tests.exe --gtest_brief=1 \
         --gtest_filter="$WIN_FILTER" </dev/null) || true
   fi
+  # The main window in English, at the prefix's DPI.
+  (cd "$WIN" && ZORVIK_SCREENSHOT_DIR="$SHOTS" timeout 300 wine win_tests.exe --gtest_brief=1 \
+      --gtest_filter='EnglishMainWindow.EveryMenu*:EnglishMainWindow.PictureOfTheMenu' </dev/null) || true
   stop_wine; stop_xvfb
 done
 
@@ -62,6 +65,8 @@ png apitest-moved-to-144dpi api-test-window-144dpi
 png styleviewer-96dpi style-viewer-96dpi
 png styleviewer-moved-to-144dpi style-viewer-144dpi
 for dpi in 96 144; do  # the tool windows made in English
+  png "main-window-en-${dpi}dpi" "main-window-en-${dpi}dpi"
+  png "main-menu-en-${dpi}dpi" "main-menu-en-${dpi}dpi"
   png "apitest-en-${dpi}dpi" "api-test-window-en-${dpi}dpi"
   png "styleviewer-en-${dpi}dpi" "style-viewer-en-${dpi}dpi"
 done

@@ -1,5 +1,6 @@
 // Build-time tool: writes the help page from the program's own tables.
-//   make_help OUTPUT.html VERSION
+//   make_help OUTPUT.html VERSION [en]
+// in Japanese, or in English with "en".
 // Built with the host's compiler (also when the program is cross-built).
 #include <cstdio>
 #include <string>
@@ -7,10 +8,12 @@
 #include "help/help_page.h"
 
 int main(int argc, char** argv) {
-  if (argc != 3) {
-    std::fprintf(stderr, "usage: %s OUTPUT.html VERSION\n", argv[0]);
+  const bool english = argc == 4 && std::string(argv[3]) == "en";
+  if (argc != 3 && !english) {
+    std::fprintf(stderr, "usage: %s OUTPUT.html VERSION [en]\n", argv[0]);
     return 2;
   }
+  if (english) zorvik::SetCurrentLanguage(zorvik::Language::English);
   const std::string html = zorvik::HelpPageHtml(argv[2]);
   std::FILE* f = std::fopen(argv[1], "wb");
   if (!f) {

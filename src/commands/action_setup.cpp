@@ -12,9 +12,6 @@ bool PopulateActions(kit::ActionList& list) {
     const CommandDef& d = table[i];
     kit::Action& a = list.Add(d.name);
     a.id = d.id;
-    a.category = d.category;
-    a.caption = d.caption;
-    a.hint = d.hint ? d.hint : "";
     a.imageIndex = d.icon;
     a.tag = d.tag;
     a.groupIndex = d.group;
@@ -23,7 +20,25 @@ bool PopulateActions(kit::ActionList& list) {
     a.SetEnabled(!d.DisabledAtStart());
     a.SetVisible(!d.HiddenAtStart());
   }
+  ShowCommandLanguage(list);
   return true;
+}
+
+void ShowCommandLanguage(kit::ActionList& list) {
+  const CommandDef* table = CommandTable();
+  for (size_t i = 0; i < CommandCount() && i < list.Count(); ++i) {
+    kit::Action& a = list.At(i);
+    if (a.name != table[i].name) continue;
+    a.category = table[i].Category();
+    a.caption = table[i].Caption();
+    a.hint = table[i].Hint();
+  }
+}
+
+const char* CategoryKeyOf(const kit::Action& a) {
+  if (const CommandDef* d = CommandByName(a.name); d && d != &SeparatorCommand()) return d->category;
+  const char* key = CategoryKey(a.category);
+  return key ? key : "";
 }
 
 uint32_t MenuCommandOf(const kit::ActionList& list, const kit::Action& a) {

@@ -1,6 +1,9 @@
 #include "commands/command_table.h"
 
+#include <array>
 #include <iterator>
+
+#include "platform/language.h"
 
 namespace zorvik {
 
@@ -32,8 +35,8 @@ constexpr uint8_t C = kChecked;
 constexpr uint8_t D = kDisabled;
 constexpr uint8_t H = kHidden;
 
-#define COMMAND(id, name, category, caption, hint, icon, flags, group, tag, key, shortcut) \
-  {id, "Action_" #name, category, caption, hint, icon, flags, group, tag, key, shortcut},
+#define COMMAND(id, name, category, caption, captionEn, hint, hintEn, icon, flags, group, tag, key, shortcut) \
+  {id, "Action_" #name, category, caption, captionEn, hint, hintEn, icon, flags, group, tag, key, shortcut},
 const CommandDef kCommands[] = {
 #include "commands/command_rows.h"
 };
@@ -41,7 +44,27 @@ const CommandDef kCommands[] = {
 static_assert(std::size(kCommands) == kCommandCount, "one row per typed identifier");
 
 const CommandDef kSeparatorCommand = {
-    0, "actSpc", kCategorySeparator, "-", "", -1, 0, 0, 0, nullptr, nullptr};
+    0, "actSpc", kCategorySeparator, "-", "-", "", "", -1, 0, 0, 0, nullptr, nullptr};
+
+// The categories in both languages, in the order they first appear.
+const Bilingual kCategories[] = {
+    {kCatZoom, "Zoom"},
+    {kCatGrid, "Grid"},
+    {kCatColor, "Color"},
+    {kCatPos, "Cursor Position"},
+    {kCatWinInfo, "Window"},
+    {kCatCopy, "Copy"},
+    {kCatCapture, "Capture"},
+    {kCatTest, "Test"},
+    {kCatOption, "Options"},
+    {kCatCustom, "Customize"},
+    {kCatMenu, "Menu"},
+    {kCatMove, "Move"},
+    {kCatFile, "File"},
+    {kCatHelp, "Help"},
+    {kCatWrite, "Write Text"},
+    {kCategorySeparator, "Separator"},
+};
 
 // Copy format slot -> menu item identifier of its copy item.
 struct SlotLink {
@@ -87,6 +110,32 @@ const CommandMenu kMenuCommandMenus[] = {
 bool Same(const char* a, std::string_view b) { return a != nullptr && b == a; }
 
 }  // namespace
+
+const char* CommandDef::Caption() const { return Pick(caption, captionEn); }
+const char* CommandDef::Hint() const { return Pick(hint, hintEn); }
+const char* CommandDef::Category() const { return CategoryText(category); }
+
+const char* CategoryText(const char* category) {
+  for (const Bilingual& c : kCategories)
+    if (Same(c.ja, category ? category : "")) return c.Text();
+  return category;
+}
+
+const char* CategoryKey(std::string_view text) {
+  for (const Bilingual& c : kCategories)
+    if (Same(c.ja, text) || Same(c.en, text)) return c.ja;
+  return nullptr;
+}
+
+const char* const* CategoryKeys() {
+  static const auto keys = [] {
+    std::array<const char*, std::size(kCategories)> k{};
+    for (size_t i = 0; i < k.size(); ++i) k[i] = kCategories[i].ja;
+    return k;
+  }();
+  return keys.data();
+}
+size_t CategoryCount() { return std::size(kCategories); }
 
 const CommandDef* CommandTable() { return kCommands; }
 const CommandDef& CommandOf(Cmd c) { return kCommands[IndexOf(c)]; }

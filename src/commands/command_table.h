@@ -21,9 +21,13 @@ enum CommandFlags : uint8_t {
 struct CommandDef {
   uint16_t id;           // 0 = no identifier (cannot be stored in the settings)
   const char* name;      // Action_Zoom_6
-  const char* category;  // UTF-8, e.g. "拡大倍率"
-  const char* caption;   // UTF-8, "&" marks the accelerator character
-  const char* hint;      // UTF-8, "" when there is none
+  // The category in Japanese, e.g. "拡大倍率": also the key the code tells
+  // the categories by; CategoryText gives it in the current language.
+  const char* category;
+  const char* caption;   // UTF-8, Japanese, "&" marks the accelerator character
+  const char* captionEn; // the same in English
+  const char* hint;      // UTF-8, Japanese, "" when there is none
+  const char* hintEn;    // the same in English
   int16_t icon;          // index into the 18x18 command icon list, -1 = none
   uint8_t flags;         // CommandFlags
   uint8_t group;         // exclusive check group, 0 = none
@@ -35,6 +39,11 @@ struct CommandDef {
   // Modifier accelerator owned by the command itself ("Alt+F4"); it is not
   // part of the customisable bindings. nullptr when none.
   const char* fixedShortcut;
+
+  // The texts in the current language.
+  const char* Caption() const;
+  const char* Hint() const;
+  const char* Category() const;
 
   bool Toggles() const { return (flags & kToggle) != 0; }
   bool CheckedAtStart() const { return (flags & kChecked) != 0; }
@@ -57,7 +66,7 @@ constexpr size_t kCommandCount = 0
     ;
 constexpr size_t IndexOf(Cmd c) { return static_cast<size_t>(c); }
 
-// All commands of the main action list in list order: the 244 with an
+// All commands of the main action list in list order: the 246 with an
 // identifier and the 29 without one (the separator pseudo-command lives in a
 // list of its own, see SeparatorCommand).
 const CommandDef* CommandTable();
@@ -109,6 +118,16 @@ struct ToolButtonMenus {
 ToolButtonMenus ToolButtonMenusOf(const CommandDef& command);
 // Whether a toolbar button of the command stays pressed while it is checked.
 bool IsCheckToolButton(const CommandDef& command);
+
+// A category (its Japanese text, the key) in the current language; a text
+// that is no category comes back as it is.
+const char* CategoryText(const char* category);
+// The category key of a category text in either language; nullptr when the
+// text is no category.
+const char* CategoryKey(std::string_view text);
+// Every category key, in table order, and their number.
+const char* const* CategoryKeys();
+size_t CategoryCount();
 
 // Category texts used by the code (the rest only appear in the table).
 extern const char kCategoryCopy[];       // "コピー"

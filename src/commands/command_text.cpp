@@ -3,7 +3,7 @@
 namespace zorvik {
 
 std::string CommandDisplayText(const CommandDef& command) {
-  return std::string(command.category) + "/" + CaptionWithoutAccelerator(command.caption);
+  return std::string(command.Category()) + "/" + CaptionWithoutAccelerator(command.Caption());
 }
 
 }  // namespace zorvik

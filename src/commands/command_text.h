@@ -9,7 +9,8 @@
 
 namespace zorvik {
 
-// "category/caption", the caption without its accelerator marker.
+// "category/caption" in the current language, the caption without its
+// accelerator marker.
 std::string CommandDisplayText(const CommandDef& command);
 
 }  // namespace zorvik

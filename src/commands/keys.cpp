@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <iterator>
 
+#include "platform/language.h"
+
 namespace zorvik {
 
 namespace {
@@ -11,7 +13,7 @@ const KeyDef kKeys[kKeyCount] = {
     {0, 0x30, "0", "0"},          {1, 0x31, "1", "1"},          {2, 0x32, "2", "2"},
     {3, 0x33, "3", "3"},          {4, 0x34, "4", "4"},          {5, 0x35, "5", "5"},
     {6, 0x36, "6", "6"},          {7, 0x37, "7", "7"},          {8, 0x38, "8", "8"},
-    {9, 0x39, "9", "9"},          {10, 0x20, "Space", "ｽﾍﾟｰｽ"}, {11, 0x41, "A", "A"},
+    {9, 0x39, "9", "9"},          {10, 0x20, "Space", "ｽﾍﾟｰｽ", "Space"}, {11, 0x41, "A", "A"},
     {12, 0x42, "B", "B"},         {13, 0x43, "C", "C"},         {14, 0x44, "D", "D"},
     {15, 0x45, "E", "E"},         {16, 0x46, "F", "F"},         {17, 0x47, "G", "G"},
     {18, 0x48, "H", "H"},         {19, 0x49, "I", "I"},         {20, 0x4A, "J", "J"},
@@ -24,15 +26,15 @@ const KeyDef kKeys[kKeyCount] = {
     {39, 0x72, "F3", "F3"},       {40, 0x73, "F4", "F4"},       {41, 0x74, "F5", "F5"},
     {42, 0x75, "F6", "F6"},       {43, 0x76, "F7", "F7"},       {44, 0x77, "F8", "F8"},
     {45, 0x78, "F9", "F9"},       {46, 0x79, "F10", "F10"},     {47, 0x7A, "F11", "F11"},
-    {48, 0x7B, "F12", "F12"},     {49, 0x0D, "Enter", "Enter"}, {50, 0x08, "BkSp", "BS(後退)"},
+    {48, 0x7B, "F12", "F12"},     {49, 0x0D, "Enter", "Enter"}, {50, 0x08, "BkSp", "BS(後退)", "Backspace"},
     {51, 0x2E, "Del", "Del"},     {52, 0x2D, "Ins", "Ins"},     {53, 0x1B, "Esc", "Esc"},
     {54, 0x21, "PgUp", "PgUp"},   {55, 0x22, "PgDn", "PgDn"},   {56, 0x24, "Home", "Home"},
     {57, 0x23, "End", "End"},     {58, 0x26, "Up", "↑"},        {59, 0x28, "Down", "↓"},
     {60, 0x25, "Left", "←"},      {61, 0x27, "Right", "→"},
 };
 
-const char* const kGestureNames[kGestureSlotCount] = {
-    "ｼﾞｪｽﾁｬ ↑", "ｼﾞｪｽﾁｬ ↓", "ｼﾞｪｽﾁｬ ←", "ｼﾞｪｽﾁｬ →"};
+const Bilingual kGestureNames[kGestureSlotCount] = {
+    {"ｼﾞｪｽﾁｬ ↑", "Gesture ↑"}, {"ｼﾞｪｽﾁｬ ↓", "Gesture ↓"}, {"ｼﾞｪｽﾁｬ ←", "Gesture ←"}, {"ｼﾞｪｽﾁｬ →", "Gesture →"}};
 
 constexpr Cmd kDefaultGestures[kGestureSlotCount] = {Cmd::Opt_StayOnTop, Cmd::Custom_Setting, Cmd::Grid_Disp,
                                                      Cmd::Capture_Pause};
@@ -41,9 +43,11 @@ constexpr Cmd kDefaultGestures[kGestureSlotCount] = {Cmd::Opt_StayOnTop, Cmd::Cu
 
 const KeyDef* KeyTable() { return kKeys; }
 
+const char* KeyDef::Shown() const { return Pick(shown, shownEn); }
+
 uint16_t KeyNameToKey(std::string_view shownName) {
   for (const KeyDef& k : kKeys)
-    if (shownName == k.shown) return k.code;
+    if (shownName == k.Shown()) return k.code;
   return 0;
 }
 
@@ -55,7 +59,7 @@ void SetSystemKeyNameSource(SystemKeyNameSource source) { g_systemKeyNames = sou
 
 const char* FixedKeyName(uint16_t code) {
   const int row = KeyRowOf(code);
-  return row < 0 ? nullptr : kKeys[row].shown;
+  return row < 0 ? nullptr : kKeys[row].Shown();
 }
 
 std::string KeyToKeyName(uint16_t code) {
@@ -76,7 +80,7 @@ int KeyRowOf(uint16_t code) {
 }
 
 const char* GestureName(int slot) {
-  return slot >= 0 && slot < kGestureSlotCount ? kGestureNames[slot] : nullptr;
+  return slot >= 0 && slot < kGestureSlotCount ? kGestureNames[slot].Text() : nullptr;
 }
 
 const char* DefaultGestureCommand(int slot) {

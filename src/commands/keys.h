@@ -18,18 +18,22 @@ struct KeyDef {
   uint16_t code;      // Windows virtual-key code
   const char* name;   // the key's own name ("Space", "BkSp", "Up")
   const char* shown;  // the name shown to the user (UTF-8: "ｽﾍﾟｰｽ", "↑")
+  const char* shownEn = nullptr;  // the same in English where it differs ("Space")
+  // The shown name in the current language.
+  const char* Shown() const;
 };
 
 constexpr int kKeyCount = 62;
 const KeyDef* KeyTable();  // kKeyCount rows in row order
 
-// Shown name (exact, case-sensitive) -> key code; 0 when it is not one of
-// the 62 shown names.
+// Shown name in the current language (exact, case-sensitive) -> key code; 0
+// when it is not one of the 62 shown names.
 uint16_t KeyNameToKey(std::string_view shownName);
-// Key code -> shown name (UTF-8). A key outside the fixed set gets the name
+// Key code -> shown name (UTF-8, current language). A key outside the fixed set gets the name
 // the installed system key-name source gives it; "" when there is none.
 std::string KeyToKeyName(uint16_t code);
-// Shown name of a key of the fixed set; nullptr for any other key.
+// Shown name of a key of the fixed set in the current language; nullptr for
+// any other key.
 const char* FixedKeyName(uint16_t code);
 // Where names of keys outside the fixed set come from. This table knows no
 // window system; the Win32 layer installs its source once at start
@@ -44,7 +48,7 @@ int KeyRowOf(uint16_t code);
 // Gesture slots, in the order used everywhere (settings file included).
 enum GestureSlot : int { kGestureUp = 0, kGestureDown = 1, kGestureLeft = 2, kGestureRight = 3 };
 constexpr int kGestureSlotCount = 4;
-// "ｼﾞｪｽﾁｬ ↑" ... per slot.
+// "ｼﾞｪｽﾁｬ ↑" ... per slot ("Gesture ↑" ... in English).
 const char* GestureName(int slot);
 // The command of a default gesture slot; nullptr for an invalid slot.
 const char* DefaultGestureCommand(int slot);

@@ -3,6 +3,7 @@
 #include <functional>
 
 #include "commands/menu_table.h"
+#include "platform/language.h"
 
 namespace zorvik {
 
@@ -12,7 +13,7 @@ std::unique_ptr<kit::MenuNode> NodeFrom(const MenuItemDef& d, kit::ActionList& a
   n->name = d.name;
   n->id = d.id;
   n->separator = d.kind == MenuKind::Separator;
-  n->caption = d.ownCaption ? d.ownCaption : "";
+  n->caption = d.ownCaption ? Pick(d.ownCaption, d.ownCaptionEn) : "";
   n->visible = d.visible;
   n->isDefault = d.isDefault;
   n->radio = d.radio;
@@ -59,6 +60,20 @@ void MainMenus::Build() {
   BuildTree(toolbar->Root(), ToolBarMenuTable(), ToolBarMenuItemCount(), actions);
   toolbar->stripAccelerators = true;
   menus_["PopupMenu_ToolBar"] = std::move(toolbar);
+}
+
+void MainMenus::ShowLanguage() {
+  // The items of the commands show their actions' captions; the own captions
+  // are found by their text in either language (the section copies share
+  // them under names of their own).
+  for (size_t i = 0; i < MenuItemCount(); ++i) {
+    const MenuItemDef& d = MenuTable()[i];
+    if (!d.ownCaption || !d.ownCaptionEn || d.kind == MenuKind::Separator) continue;
+    for (auto& [name, menu] : menus_)
+      DepthFirst(menu->Root(), [&d](kit::MenuNode& n) {
+        if (n.caption == d.ownCaption || n.caption == d.ownCaptionEn) n.caption = Pick(d.ownCaption, d.ownCaptionEn);
+      });
+  }
 }
 
 kit::PopupMenu* MainMenus::ByName(const std::string& name) {

@@ -35,6 +35,9 @@ public:
   void CloneSections();
 
   kit::MenuNode* ItemById(uint16_t id);
+  // Gives the items with a caption of their own the caption of the current
+  // language, in every menu (the rest show their actions' captions).
+  void ShowLanguage();
 
 private:
   std::string UniqueName(const std::string& base);

@@ -2,6 +2,8 @@
 
 #include <iterator>
 
+#include "platform/language.h"
+
 namespace zorvik {
 
 namespace {
@@ -11,7 +13,8 @@ constexpr MenuKind kSub = MenuKind::Submenu;
 constexpr MenuKind kSep = MenuKind::Separator;
 
 // Columns: id, name, depth, kind, command, own caption, visible, default,
-// radio, group. Items that are hidden at design time have visible = false.
+// radio, group, and the own caption in English where there is one (else
+// none; the English markers are unique within each menu). Items that are hidden at design time have visible = false.
 // MenuItem_Copy_All is visible itself but its command starts hidden, so it
 // does not show until the command is made visible.
 const MenuItemDef kMenu[] = {
@@ -55,12 +58,12 @@ const MenuItemDef kMenu[] = {
     {3011, "MenuItem_Color_Lab", 1, kCmd, "Action_Color_Lab", nullptr, true, false, false, 0},
     {3012, "MenuItem_Color_Contrast", 1, kCmd, "Action_Color_Contrast", nullptr, true, false, false, 0},
     {3013, "MenuItem_Color_P3", 1, kCmd, "Action_Color_P3", nullptr, true, false, false, 0},
-    {3020, "MenuItem_Color_Sample", 1, kSub, nullptr, "サンプル範囲(&M)", true, false, false, 0},
+    {3020, "MenuItem_Color_Sample", 1, kSub, nullptr, "サンプル範囲(&M)", true, false, false, 0, "Sa&mple Size"},
     {3021, "MenuItem_Color_Sample1", 2, kCmd, "Action_Color_Sample1", nullptr, true, false, true, 8},
     {3023, "MenuItem_Color_Sample3", 2, kCmd, "Action_Color_Sample3", nullptr, true, false, true, 8},
     {3025, "MenuItem_Color_Sample5", 2, kCmd, "Action_Color_Sample5", nullptr, true, false, true, 8},
     {3029, "MenuItem_Color_Sample9", 2, kCmd, "Action_Color_Sample9", nullptr, true, false, true, 8},
-    {3040, "MenuItem_Color_Vision", 1, kSub, nullptr, "色覚シミュレーション(&S)", true, false, false, 0},
+    {3040, "MenuItem_Color_Vision", 1, kSub, nullptr, "色覚シミュレーション(&S)", true, false, false, 0, "Color-Vision &Simulation"},
     {3041, "MenuItem_Color_VisionNormal", 2, kCmd, "Action_Color_VisionNormal", nullptr, true, false, true, 9},
     {3042, "MenuItem_Color_VisionProtan", 2, kCmd, "Action_Color_VisionProtan", nullptr, true, false, true, 9},
     {3043, "MenuItem_Color_VisionDeutan", 2, kCmd, "Action_Color_VisionDeutan", nullptr, true, false, true, 9},
@@ -68,7 +71,7 @@ const MenuItemDef kMenu[] = {
     {3045, "MenuItem_Color_VisionAchroma", 2, kCmd, "Action_Color_VisionAchroma", nullptr, true, false, true, 9},
     {3007, "MenuItem_Color_Line1", 1, kSep, nullptr, "-", true, false, false, 0},
     {3099, "MenuItem_Color_InfoOnOff", 1, kCmd, "Action_Color_InfoOnOff", nullptr, true, true, false, 0},
-    {4000, "MenuItem_Pos", 0, kSub, nullptr, "カーソル位置情報(&P)", true, false, false, 0},
+    {4000, "MenuItem_Pos", 0, kSub, nullptr, "カーソル位置情報(&P)", true, false, false, 0, "Cursor &Position"},
     {4001, "MenuItem_Pos_Screen", 1, kCmd, "Action_Pos_Screen", nullptr, true, false, false, 0},
     {4002, "MenuItem_Pos_Monitor", 1, kCmd, "Action_Pos_Monitor", nullptr, true, false, false, 0},
     {4003, "MenuItem_Pos_Client", 1, kCmd, "Action_Pos_Client", nullptr, true, false, false, 0},
@@ -248,15 +251,18 @@ const MenuItemDef kMenu[] = {
     {8002, "MenuItem_Opt_TitleBar", 1, kCmd, "Action_Opt_TitleBar", nullptr, true, false, false, 0},
     {8003, "MenuItem_Opt_ToolBar", 1, kCmd, "Action_Opt_ToolBar", nullptr, true, false, false, 0},
     {8011, "MenuItem_Opt_LargeIcon", 1, kCmd, "Action_Opt_LargeIcon", nullptr, true, false, false, 0},
-    {8010, "MenuItem_Opt_ZoomWheel", 1, kCmd, "Action_Opt_ZoomWheel", "ホイール操作の向きを換える(&W)", true, false, false, 0},
+    {8010, "MenuItem_Opt_ZoomWheel", 1, kCmd, "Action_Opt_ZoomWheel", "ホイール操作の向きを換える(&W)", true, false, false, 0, "Reverse &Wheel Zoom"},
     {8015, "MenuItem_Opt_LineTo", 1, kCmd, "Action_Opt_LineTo", nullptr, true, false, false, 0},
     {8004, "MenuItem_Opt_SelFont", 1, kCmd, "Action_Opt_SelFont", nullptr, true, false, false, 0},
+    {8030, "MenuItem_Opt_Language", 1, kSub, nullptr, "言語 / Language(&G)", true, false, false, 0, "言語 / Language(&G)"},
+    {8031, "MenuItem_Opt_LanguageJapanese", 2, kCmd, "Action_Opt_LanguageJapanese", nullptr, true, false, true, 10},
+    {8032, "MenuItem_Opt_LanguageEnglish", 2, kCmd, "Action_Opt_LanguageEnglish", nullptr, true, false, true, 10},
     {8013, "MenuItem_Opt_Line1", 1, kSep, nullptr, "-", true, false, false, 0},
     {8014, "MenuItem_Test", 1, kSub, "Action_Menu_Test", nullptr, true, false, false, 0},
     {0, "MenuItem_Test_DispAPITest", 2, kCmd, "Action_Test_APITest", nullptr, true, false, false, 0},
     {0, "MenuItem_Test_AeroThemeOnOff", 2, kCmd, "Action_Test_AeroThemeOnOff", nullptr, true, false, false, 0},
     {0, "MenuItem_Test_Line1", 2, kSep, nullptr, "-", true, false, false, 0},
-    {7010, "MenuItem_Test_Flip", 2, kSub, nullptr, "画像の反転・回転(&R)", true, false, false, 0},
+    {7010, "MenuItem_Test_Flip", 2, kSub, nullptr, "画像の反転・回転(&R)", true, false, false, 0, "&Rotate and Flip"},
     {7011, "Menuitem_Test_FlipNone", 3, kCmd, "Action_Test_FlipNone", nullptr, true, false, true, 5},
     {7012, "MenuItem_Test_FlipHorizontal", 3, kCmd, "Action_Test_FlipHorizontal", nullptr, true, false, true, 5},
     {7013, "MenuItem_Test_FlipVertical", 3, kCmd, "Action_Test_FlipVertical", nullptr, true, false, true, 5},
@@ -265,7 +271,7 @@ const MenuItemDef kMenu[] = {
     {7015, "MenuItem_Test_Rotate270", 3, kCmd, "Action_Test_Rotate270", nullptr, true, false, true, 5},
     {0, "MenuItem_Test_Flip_Line1", 3, kSep, nullptr, "-", true, false, false, 0},
     {0, "MenuItem_Move_OptMoveBitmap", 3, kCmd, "Action_Move_OptMoveBitmap", nullptr, true, false, false, 0},
-    {0, "MenuItem_Test_ROP", 2, kSub, nullptr, "ラスタオペレーション(&O)", true, false, false, 0},
+    {0, "MenuItem_Test_ROP", 2, kSub, nullptr, "ラスタオペレーション(&O)", true, false, false, 0, "Raster &Operation"},
     {0, "MenuItem_Test_Rop_SRCCOPY", 3, kCmd, "Action_Test_Rop_SRCCOPY", nullptr, true, true, true, 6},
     {0, "MenuItem_Test_Rop_NOTSRCCOPY", 3, kCmd, "Action_Test_Rop_NOTSRCCOPY", nullptr, true, false, true, 6},
     {0, "MenuItem_Test_Rop_SRCINVERT", 3, kCmd, "Action_Test_Rop_SRCINVERT", nullptr, true, false, true, 6},
@@ -281,7 +287,7 @@ const MenuItemDef kMenu[] = {
     {0, "MenuItem_Test_Rop_DSTINVERT", 3, kCmd, "Action_Test_Rop_DSTINVERT", nullptr, true, false, true, 6},
     {0, "MenuItem_Test_Rop_BLACKNESS", 3, kCmd, "Action_Test_Rop_BLACKNESS", nullptr, true, false, true, 6},
     {0, "MenuItem_Test_Rop_WHITENESS", 3, kCmd, "Action_Test_Rop_WHITENESS", nullptr, true, false, true, 6},
-    {0, "MenuItem_Brush", 2, kSub, nullptr, "背景ブラシ(&B)", true, false, false, 0},
+    {0, "MenuItem_Brush", 2, kSub, nullptr, "背景ブラシ(&B)", true, false, false, 0, "Background &Brush"},
     {0, "MenuItem_Capture_Brush_Solid", 3, kCmd, "Action_Test_Brush_Solid", nullptr, true, true, true, 7},
     {0, "MenuItem_Capture_Brush_Clear", 3, kCmd, "Action_Test_Brush_Clear", nullptr, true, false, true, 7},
     {0, "MenuItem_Capture_Brush_Horizontal", 3, kCmd, "Action_Test_Brush_Horizontal", nullptr, true, false, true, 7},
@@ -365,8 +371,8 @@ const CommandDef* MenuItemCommand(const MenuItemDef& item) {
 }
 
 const char* MenuItemCaption(const MenuItemDef& item) {
-  if (item.ownCaption) return item.ownCaption;
-  if (const CommandDef* c = MenuItemCommand(item)) return c->caption;
+  if (item.ownCaption) return Pick(item.ownCaption, item.ownCaptionEn);
+  if (const CommandDef* c = MenuItemCommand(item)) return c->Caption();
   return "";
 }
 

@@ -26,6 +26,7 @@ struct MenuItemDef {
   bool isDefault;          // the submenu's default item (drawn bold)
   bool radio;              // radio item (its command is in an exclusive group)
   uint8_t group;           // group index (that of its command), 0 = none
+  const char* ownCaptionEn = nullptr;  // the own caption in English; nullptr = the same
 };
 
 // PopupMenu_Main flattened depth first in menu order: an item's children
@@ -46,7 +47,8 @@ int MenuIndexOf(const MenuItemDef* item);
 int MenuParentIndex(int index);
 // The command an item runs, nullptr for none.
 const CommandDef* MenuItemCommand(const MenuItemDef& item);
-// Caption shown for an item: its own caption, else its command's, else "".
+// Caption shown for an item in the current language: its own caption, else
+// its command's, else "".
 const char* MenuItemCaption(const MenuItemDef& item);
 
 // PopupMenu_ToolBar (no identifiers), top level only.

@@ -37,9 +37,10 @@ void CopyCommands::Bind() {
   // own.
   for (size_t i = 0; i < actions.Count(); ++i) {
     kit::Action& a = actions.At(i);
-    if (a.category == kCategoryCopy)
+    const std::string_view category = CategoryKeyOf(a);
+    if (category == kCategoryCopy)
       a.onExecute = [this](kit::Action& c) { CopyText(c, nullptr); };
-    else if (a.category == kCategoryWrite)
+    else if (category == kCategoryWrite)
       a.onExecute = [this](kit::Action& c) { WriteValue(c); };
   }
   ActionOf(actions, Cmd::Copy_Picture).onExecute = [this](kit::Action& c) {
@@ -72,7 +73,7 @@ void CopyCommands::CopyPicture() {
     PutClipboardBitmap(app_.MainWindow(), bmp);
   }
   DeleteObject(bmp);
-  host_.ShowStatusMessage(Wide(CopiedMessage(u"ズーム画像", u"")));
+  host_.ShowStatusMessage(Wide(CopiedMessage(FromUtf8(CommandOf(Cmd::Copy_Picture).Caption()), u"")));
 }
 
 void CopyCommands::CopyStyleDetails(const TApp_ZorvikWindowStyle& origin) {

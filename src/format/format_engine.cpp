@@ -4,6 +4,7 @@
 #include <optional>
 #include <utility>
 
+#include "platform/language.h"
 #include "platform/text.h"
 
 namespace zorvik {
@@ -14,6 +15,9 @@ namespace zorvik {
 namespace {
 
 const char16_t kErrorHead[] = u"コピーの形式指定子にエラーがあります\r";
+const char16_t kErrorHeadEn[] = u"The copy format has an error\r";
+
+std::u16string ErrorHead() { return English() ? kErrorHeadEn : kErrorHead; }
 
 }  // namespace
 
@@ -21,21 +25,23 @@ EFormatError::EFormatError(std::u16string message, std::u16string specifier)
     : message_(std::move(message)), specifier_(std::move(specifier)), utf8_(ToUtf8(message_)) {}
 
 EFormatStringError::EFormatStringError(std::u16string specifierSoFar)
-    : EFormatError(kErrorHead + std::u16string(u"形式指定子が正しく終了していません\r") + specifierSoFar,
+    : EFormatError(ErrorHead() + (English() ? u"A format specifier does not end properly\r"
+                                             : u"形式指定子が正しく終了していません\r") +
+                       specifierSoFar,
                    specifierSoFar) {}
 
 namespace {
 
 std::u16string TypeErrorMessage(const std::vector<std::u16string>& allowed, const std::u16string& specifier) {
-  std::u16string m = kErrorHead;
-  m += u"指定できる指定子は\r";
+  std::u16string m = ErrorHead();
+  m += English() ? u"The specifiers allowed are\r" : u"指定できる指定子は\r";
   for (const std::u16string& a : allowed) {
     m += u' ';
     m += a;
   }
-  m += u"\rですが ";
+  m += English() ? u"\rbut " : u"\rですが ";
   m += specifier;
-  m += u" が指定されています";
+  m += English() ? u" was given" : u" が指定されています";
   return m;
 }
 
@@ -415,19 +421,50 @@ constexpr SlotDef kSlots[kCopySlotCount] = {
     /* 66 */ {u"%s,%s", Cmd::Copy_PosLogical, std::nullopt, u"論理座標", u"X=%s Y=%s (%d%%)", {u"%s"}},
 };
 
+// The information lines' labels and display formats that hold a Japanese
+// word, in English (nullptr: the same in both). A label fits the label
+// column at its default width: at most 10 characters. The copy formats have
+// no Japanese word and are the user's data besides.
+struct SlotEnglish {
+  int slot;
+  const char16_t* label;
+  const char16_t* display;
+};
+constexpr SlotEnglish kSlotsEnglish[] = {
+    {0, nullptr, u"%2dx"},        {19, u"Screen", nullptr},    {20, u"Monitor", nullptr},
+    {21, u"Client", nullptr},     {22, u"Length", nullptr},    {24, u"Handle", nullptr},
+    {25, u"Class", nullptr},      {26, u"Text", nullptr},      {27, u"Win Size", nullptr},
+    {28, u"Cli Size", nullptr},   {30, u"Control ID", nullptr}, {31, u"Style", nullptr},
+    {32, u"ExStyle", nullptr},    {34, u"Parent", nullptr},    {36, u"Executable", nullptr},
+    {37, u"File Ver", nullptr},   {58, u"Contrast", u"White %s:1 Black %s:1%s"},
+    {60, u"Element", nullptr},    {61, u"Role", nullptr},      {62, u"Value", nullptr},
+    {63, u"State", nullptr},      {64, u"Elem. Rect", nullptr}, {65, u"Framework", nullptr},
+    {66, u"Logical", nullptr},
+};
+
 bool ValidSlot(int slot) { return slot >= 0 && slot < kCopySlotCount; }
 
 // The texts as strings, built once (the accessors hand out references).
 struct SlotTexts {
-  std::array<std::u16string, kCopySlotCount> defaults, labels, displays;
+  std::array<std::u16string, kCopySlotCount> defaults;
+  std::array<std::u16string, kCopySlotCount> labels[kLanguageCount], displays[kLanguageCount];
   SlotTexts() {
     for (int i = 0; i < kCopySlotCount; ++i) {
       defaults[i] = kSlots[i].defaultFormat;
-      labels[i] = kSlots[i].label;
-      displays[i] = kSlots[i].display;
+      for (int l = 0; l < kLanguageCount; ++l) {
+        labels[l][i] = kSlots[i].label;
+        displays[l][i] = kSlots[i].display;
+      }
+    }
+    const int en = static_cast<int>(Language::English);
+    for (const SlotEnglish& e : kSlotsEnglish) {
+      if (e.label) labels[en][e.slot] = e.label;
+      if (e.display) displays[en][e.slot] = e.display;
     }
   }
 };
+
+int LanguageIndex() { return static_cast<int>(CurrentLanguage()); }
 
 const SlotTexts& Texts() {
   static const SlotTexts texts;
@@ -444,8 +481,12 @@ bool OptionOn(const std::u16string& format, size_t index) { return index >= form
 }  // namespace
 
 const std::u16string& DefaultCopyFormat(int slot) { return ValidSlot(slot) ? Texts().defaults[slot] : Empty(); }
-const std::u16string& DisplayFormat(int slot) { return ValidSlot(slot) ? Texts().displays[slot] : Empty(); }
-const std::u16string& DisplayLabel(int slot) { return ValidSlot(slot) ? Texts().labels[slot] : Empty(); }
+const std::u16string& DisplayFormat(int slot) {
+  return ValidSlot(slot) ? Texts().displays[LanguageIndex()][slot] : Empty();
+}
+const std::u16string& DisplayLabel(int slot) {
+  return ValidSlot(slot) ? Texts().labels[LanguageIndex()][slot] : Empty();
+}
 
 std::vector<std::u16string> AllowedSpecifiers(int slot) {
   std::vector<std::u16string> list;

@@ -147,9 +147,9 @@ SpecifierSplit NextSpecifier(std::u16string& remaining,
 
 // Built-in copy format of a slot; "" outside 0 .. 66.
 const std::u16string& DefaultCopyFormat(int slot);
-// Display format and label of the slot's information line (DisplayTable);
-// "" for slots without a line and outside 0 .. 66. Slot 0 is the zoom caption
-// of the status row and has no label.
+// Display format and label of the slot's information line (DisplayTable) in
+// the current language; "" for slots without a line and outside 0 .. 66.
+// Slot 0 is the zoom caption of the status row and has no label.
 const std::u16string& DisplayFormat(int slot);
 const std::u16string& DisplayLabel(int slot);
 // Specifiers the copy format page accepts for the slot; empty when the slot

@@ -9,12 +9,15 @@
 #include <thread>
 #include <vector>
 
+#include "platform/language.h"
 #include "platform/optional_functions.h"
 
 namespace zorvik {
 
 const wchar_t kAccessibleWaiting[] = L"(応答待ち)";
 const wchar_t kAccessibleNoAnswer[] = L"(応答なし)";
+const wchar_t* AccessibleWaitingText() { return English() ? L"(waiting)" : kAccessibleWaiting; }
+const wchar_t* AccessibleNoAnswerText() { return English() ? L"(no answer)" : kAccessibleNoAnswer; }
 
 bool AccessibleElement::operator==(const AccessibleElement& o) const {
   return name == o.name && role == o.role && value == o.value && state == o.state && hasRect == o.hasRect &&

@@ -69,5 +69,8 @@ private:
 // The lines' texts: the answer's, or the waiting texts as the whole value.
 extern const wchar_t kAccessibleWaiting[];   // "(応答待ち)"
 extern const wchar_t kAccessibleNoAnswer[];  // "(応答なし)"
+// The waiting texts in the current language ("(waiting)", "(no answer)").
+const wchar_t* AccessibleWaitingText();
+const wchar_t* AccessibleNoAnswerText();
 
 }  // namespace zorvik

@@ -1,5 +1,7 @@
 #include "inspection/colour_vision.h"
 
+#include "platform/language.h"
+
 #include <algorithm>
 #include <cmath>
 
@@ -53,13 +55,13 @@ VisionType VisionTypeFromByte(uint8_t b) {
 const char* VisionShortName(VisionType t) {
   switch (t) {
     case VisionType::Protan:
-      return "P型";
+      return Pick("P型", "Protan");
     case VisionType::Deutan:
-      return "D型";
+      return Pick("D型", "Deutan");
     case VisionType::Tritan:
-      return "T型";
+      return Pick("T型", "Tritan");
     case VisionType::Achroma:
-      return "全色盲";
+      return Pick("全色盲", "Achroma");
     default:
       return "";
   }

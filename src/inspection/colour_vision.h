@@ -15,7 +15,8 @@ constexpr int kVisionTypeCount = 5;
 // A stored byte as a type; anything unknown is Normal.
 VisionType VisionTypeFromByte(uint8_t b);
 
-// The short name the status row shows ("P型", "D型", "T型", "全色盲"; UTF-8);
+// The short name the status row shows in the current language ("P型", "D型",
+// "T型", "全色盲"; "Protan", "Deutan", "Tritan", "Achroma"; UTF-8);
 // "" for Normal.
 const char* VisionShortName(VisionType t);
 

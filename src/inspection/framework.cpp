@@ -3,6 +3,8 @@
 #include <cctype>
 #include <string_view>
 
+#include "platform/language.h"
+
 namespace zorvik {
 
 namespace {
@@ -30,7 +32,7 @@ const std::vector<FrameworkRule> kRules = {
     {"SDL", "", "", "SDL_app", false, false},
     {"GLFW", "", "", "GLFW30", false, false},
     {"Windows Terminal", "", "", "CASCADIA_HOSTING_WINDOW_CLASS", false, false},
-    {"コンソール", "", "", "ConsoleWindowClass", false, false},
+    {"コンソール", "", "", "ConsoleWindowClass", false, false, "Console"},
     {"MFC", "", "", "Afx:*", false, false},
     {"ATL/WTL", "", "", "ATL:*", false, false},
     {"VCL", "", "", "", false, true},
@@ -85,9 +87,11 @@ bool RuleMatches(const FrameworkRule& r, const FrameworkFacts& f) {
 
 const std::vector<FrameworkRule>& FrameworkTable() { return kRules; }
 
+const char* FrameworkRule::Name() const { return Pick(name, nameEn); }
+
 const char* FrameworkOf(const FrameworkFacts& facts) {
   for (const FrameworkRule& r : kRules)
-    if (RuleMatches(r, facts)) return r.name;
+    if (RuleMatches(r, facts)) return r.Name();
   return "Win32";
 }
 

@@ -19,7 +19,8 @@ struct FrameworkFacts {
   bool hasTApplication = false;
 };
 
-// "WebView2", "CEF", "Electron", "Chromium", ... "Win32" (UTF-8).
+// "WebView2", "CEF", "Electron", "Chromium", ... "Win32" (UTF-8), in the
+// current language.
 const char* FrameworkOf(const FrameworkFacts& facts);
 
 // One row of the table, for the help page and the tests.
@@ -31,6 +32,9 @@ struct FrameworkRule {
                          // trailing "*" matches any rest ("" none)
   bool classAndModule;   // both a class and the module must match (else any one of the rules does)
   bool vcl;              // the top-level class starts with "T" and the process has a TApplication window
+  const char* nameEn = nullptr;  // the name in English where it is a word ("Console"), else none
+  // The name in the current language.
+  const char* Name() const;
 };
 const std::vector<FrameworkRule>& FrameworkTable();
 

@@ -3,6 +3,7 @@
 #include "commands/action_setup.h"
 #include "commands/command_table.h"
 #include "kit/window.h"
+#include "platform/language.h"
 #include "platform/message_dialog.h"
 #include "platform/optional_functions.h"
 #include "platform/screen_size.h"
@@ -81,10 +82,15 @@ void CaptureCommands::CheckComposition(std::optional<CaptureMode> only) {
     if (!modes_.On(m) || (only && *only != m)) continue;
     modes_.Set(m, false);
     const std::wstring line =
-        L"\u3000・" + W(CaptionWithoutAccelerator(ActionOf(app_.Actions(), CommandOfMode(m)).caption));
+        (English() ? L"  - " : L"\u3000・") +
+        W(CaptionWithoutAccelerator(ActionOf(app_.Actions(), CommandOfMode(m)).caption));
     lines = lines.empty() ? line : lines + L"\r" + line;
   }
-  if (!lines.empty())
+  if (lines.empty()) return;
+  if (English())
+    ShowNotice(L"While the Aero theme is on, these features cannot be used:\r\r" + lines +
+               L"\r\rThey have been turned off.");
+  else
     ShowNotice(L"Aero テーマが有効の場合以下の機能は使用できません\r\r" + lines + L"\r\r機能を解除します");
 }
 

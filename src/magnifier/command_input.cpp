@@ -133,7 +133,7 @@ void CommandInput::ShowMainMenuAtClientOrigin() {
 // A command run from a key or a gesture: toggles first when it toggles. The
 // menu commands show their menu at the client origin.
 void CommandInput::RunBound(kit::Action& a) {
-  if (a.category == kCategoryMenu) {
+  if (std::string_view(CategoryKeyOf(a)) == kCategoryMenu) {
     const CommandDef* def = CommandByName(a.name);
     const char* menu = def ? ToolButtonMenusOf(*def).contextMenu : nullptr;
     if (menu && menus_.ByName(menu)) {

@@ -54,8 +54,8 @@ void ElementFacts::FillElement(T_DispInfo& info, uint32_t now) const {
   AccessibleElement e;
   switch (probe_->Shown(now, &e)) {
     case AccessibleShown::Answer: SetElement(info, e); break;
-    case AccessibleShown::Waiting: info.AccWaiting = U16(kAccessibleWaiting); break;
-    case AccessibleShown::NoAnswer: info.AccWaiting = U16(kAccessibleNoAnswer); break;
+    case AccessibleShown::Waiting: info.AccWaiting = U16(AccessibleWaitingText()); break;
+    case AccessibleShown::NoAnswer: info.AccWaiting = U16(AccessibleNoAnswerText()); break;
     case AccessibleShown::None: SetElement(info, AccessibleElement{}); break;
   }
 }
@@ -88,7 +88,7 @@ void ElementFacts::CompleteForCopy(T_DispInfo& info, int slot) {
   if (!probe_) probe_ = std::make_unique<AccessibleProbe>();
   AccessibleElement e;
   if (probe_->AskAndWait(WindowOf(info), PointOf(info), kCopyWaitMs, e)) SetElement(info, e);
-  else info.AccWaiting = U16(kAccessibleWaiting);
+  else info.AccWaiting = U16(AccessibleWaitingText());
 }
 
 bool ElementFacts::TakeChange() { return probe_ && !paused_ && probe_->TakeChange(Now()); }

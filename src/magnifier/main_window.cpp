@@ -8,6 +8,7 @@
 #include "commands/menu_table.h"
 #include "kit/fonts.h"
 #include "magnifier/window_frame.h"
+#include "platform/language.h"
 #include "platform/message_dialog.h"
 #include "platform/optional_functions.h"
 #include "platform/private_messages.h"
@@ -20,7 +21,9 @@ namespace zorvik {
 namespace {
 constexpr wchar_t kClassName[] = L"TApp_Zorvik";
 constexpr wchar_t kTitle[] = L"Zorvik";
-constexpr wchar_t kNoMemoryMessage[] = L"メモリ不足のため拡大画像を表示できません";
+const wchar_t* NoMemoryMessage() {
+  return English() ? L"Not enough memory to show the magnified picture" : L"メモリ不足のため拡大画像を表示できません";
+}
 }  // namespace
 
 // ---------------------------------------------------------------------------
@@ -33,7 +36,10 @@ TApp_Zorvik::TApp_Zorvik() {
   };
 }
 
-TApp_Zorvik::~TApp_Zorvik() { FormDestroy(); }
+TApp_Zorvik::~TApp_Zorvik() {
+  RemoveLanguageListener(languageListener_);
+  FormDestroy();
+}
 
 bool TApp_Zorvik::CreateMainWindow() {
   BuildActions();
@@ -81,6 +87,8 @@ void TApp_Zorvik::BuildActions() {
       ApplyFont();
     }
   });
+  On(Cmd::Opt_LanguageJapanese, [](kit::Action&) { SetCurrentLanguage(Language::Japanese); });
+  On(Cmd::Opt_LanguageEnglish, [](kit::Action&) { SetCurrentLanguage(Language::English); });
   On(Cmd::File_Minimize, [this](kit::Action&) { ShowWindow(Handle(), SW_MINIMIZE); });
   On(Cmd::File_Exit, [this](kit::Action&) { PostMessageW(Handle(), WM_CLOSE, 0, 0); });
   On(Cmd::Move_Monitor, [this](kit::Action&) { MoveToMonitorCorner(Handle(), KeyHeld(VK_SHIFT)); });
@@ -108,6 +116,10 @@ void TApp_Zorvik::FormCreate() {
   const bool shiftHeld = startShift >= 0 ? startShift != 0 : IsKeyDown(VK_SHIFT);
   const bool ctrlHeld = startCtrl >= 0 ? startCtrl != 0 : IsKeyDown(VK_CONTROL);
   tools_.Bind([this] { return created_; });
+  // The settings file may choose the language; the settings page and the
+  // menu may change it later.
+  languageListener_ = AddLanguageListener([this] { ShowLanguage(); });
+  ShowLanguage();
   tools_.DesignState().Record(actions_, modes_.ZoomIndex());  // before the settings file changes anything
   if (!settings_.Load(settingsFile, shiftHeld, ctrlHeld)) {
     // Nothing stored: default keys and gestures, and the two-colour sub-grid rule.
@@ -234,6 +246,16 @@ void TApp_Zorvik::OnDpiChanged(int dpi, const RECT* suggested) {
   ApplyFont();
 }
 
+void TApp_Zorvik::ShowLanguage() {
+  if (!Handle()) return;
+  Act(English() ? Cmd::Opt_LanguageEnglish : Cmd::Opt_LanguageJapanese).SetChecked(true);
+  ShowCommandLanguage(actions_);
+  menus_.ShowLanguage();
+  UpdateSystemMenuItem(Handle(), syscmd::kCustomSetting, Act(Cmd::Custom_Setting).caption);
+  UpdateSystemMenuItem(Handle(), syscmd::kMoveMonitor, Act(Cmd::Move_Monitor).caption);
+  ApplyFont();  // lays out again, which ends a status message of the other language
+}
+
 void TApp_Zorvik::ApplyFont() {
   RECT cr;
   GetClientRect(Handle(), &cr);
@@ -258,7 +280,7 @@ void TApp_Zorvik::FormResize() {
   readyFlag_ = 1;
   statusMessage_.clear();
   StopTimer(kTimerInfomation);
-  if (!picture) statusMessage_ = kNoMemoryMessage;  // the view shows white: the status row says why
+  if (!picture) statusMessage_ = NoMemoryMessage();  // the view shows white: the status row says why
   InvalidateRect(Handle(), nullptr, FALSE);
   RefreshView();
 }

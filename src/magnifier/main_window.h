@@ -194,6 +194,10 @@ private:
   void HandleException(const std::exception& e);
   // After the information font or the zoom changed: measure, then lay out.
   void ApplyFont();
+  // After the language changed (whoever changed it): the language choice's
+  // check, the commands' and menus' captions, the system menu's items, then
+  // the information area measured again (its labels change width).
+  void ShowLanguage();
   int Scale(int designPixels) const { return MulDiv(designPixels, dpi_, 96); }
 
   // The window's own messages by kind: nothing when a kind left one alone.
@@ -234,6 +238,7 @@ private:
   bool savedForSession_ = false;  // saved for an ending session (or the exit)
   bool moveGuard_ = false;
   std::wstring statusMessage_;
+  int languageListener_ = 0;
 
   ToolWindowSet tools_{*this, modes_, *this, *this, copy_, bindings_};
 };

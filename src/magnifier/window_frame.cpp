@@ -66,6 +66,11 @@ void SetUpSystemMenu(HWND window, UINT firstId, const std::string& first, UINT s
   InsertMenuW(sys, 0, MF_BYPOSITION | MF_STRING, firstId, W(first).c_str());
 }
 
+void UpdateSystemMenuItem(HWND window, UINT id, const std::string& caption) {
+  HMENU sys = GetSystemMenu(window, FALSE);
+  if (sys) ModifyMenuW(sys, id, MF_BYCOMMAND | MF_STRING, id, W(caption).c_str());
+}
+
 void PlaceOnMonitorUnderCursor(HWND window) {
   POINT cur{0, 0};
   CursorPos(cur);

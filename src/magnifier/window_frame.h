@@ -27,6 +27,8 @@ void ShowTitleBar(HWND window, bool shown, bool redraw);
 
 // No maximise on the system menu; two commands of the program on top.
 void SetUpSystemMenu(HWND window, UINT firstId, const std::string& first, UINT secondId, const std::string& second);
+// Captions one of those two items anew (the language changed).
+void UpdateSystemMenuItem(HWND window, UINT id, const std::string& caption);
 
 // Opens on the monitor under the cursor, 75 pixels in from its corner.
 void PlaceOnMonitorUnderCursor(HWND window);

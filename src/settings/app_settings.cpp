@@ -18,6 +18,7 @@
 #include "format/format_engine.h"
 #include "inspection/disp_info.h"
 #include "platform/activity.h"
+#include "platform/language.h"
 #include "platform/screen_size.h"
 #include "platform/optional_functions.h"
 #include "platform/text.h"
@@ -346,6 +347,10 @@ const Field kFields[] = {
        s.sampleSize = static_cast<uint8_t>(c.capture.SampleSize());
        s.visionType = static_cast<uint8_t>(c.capture.Vision());
      }},
+    // In the extension: Japanese without one. Whoever shows texts listens.
+    {"language", kSectionPrefix,
+     [](Context&, const SettingsData& s) { SetCurrentLanguage(LanguageFromByte(s.language)); },
+     [](SettingsData& s, const Context&) { s.language = static_cast<uint8_t>(CurrentLanguage()); }},
     FlagWord<GeneralRow::kPosLines, kPosLines>("position lines"),
     FlagWord<GeneralRow::kWinInfoLines, kWinInfoLines>("window lines"),
     {"length origin", kSectionPrefix,

@@ -25,7 +25,7 @@ constexpr Cmd kColourCommands[] = {Cmd::Grid_SelColor, Cmd::Grid_SelSubColor, Cm
 
 // The grid colour and sub-grid colour choices: a handler that checks its
 // own command, so only the one to be checked is run.
-bool IsGridChoice(const kit::Action& a) { return a.category == kCatGrid && a.groupIndex > 0; }
+bool IsGridChoice(const kit::Action& a) { return std::string_view(CategoryKeyOf(a)) == kCatGrid && a.groupIndex > 0; }
 
 }  // namespace
 
@@ -33,16 +33,19 @@ std::vector<kit::Action*> ZoomActions(const kit::ActionList& actions) {
   std::vector<kit::Action*> out;
   for (size_t i = 0; i < actions.Count(); ++i) {
     kit::Action& a = actions.At(i);
-    if (a.category == kCatZoom && a.groupIndex == 1) out.push_back(&a);
+    if (std::string_view(CategoryKeyOf(a)) == kCatZoom && a.groupIndex == 1) out.push_back(&a);
   }
   return out;
 }
 
 std::vector<kit::Action*> ToggleActions(const kit::ActionList& actions, const std::string& category) {
   std::vector<kit::Action*> out;
+  // The category may be named in either language.
+  const char* key = CategoryKey(category);
+  if (!key) return out;
   for (size_t i = 0; i < actions.Count(); ++i) {
     kit::Action& a = actions.At(i);
-    if (a.category == category && a.autoCheck) out.push_back(&a);
+    if (std::string_view(CategoryKeyOf(a)) == key && a.autoCheck) out.push_back(&a);
   }
   return out;
 }

@@ -51,8 +51,8 @@ private:
 
 // The zoom commands in zoom-step order (the track bar's positions).
 std::vector<kit::Action*> ZoomActions(const kit::ActionList& actions);
-// The commands of one category that toggle their check, in list order (the
-// rows of the page's check lists).
+// The commands of one category (named in either language) that toggle their
+// check, in list order (the rows of the page's check lists).
 std::vector<kit::Action*> ToggleActions(const kit::ActionList& actions, const std::string& category);
 
 }  // namespace zorvik

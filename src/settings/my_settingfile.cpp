@@ -11,6 +11,7 @@
 #include "commands/menu_table.h"
 #include "inspection/colour_sample.h"
 #include "inspection/colour_vision.h"
+#include "platform/language.h"
 #include "platform/text.h"
 
 namespace zorvik {
@@ -370,6 +371,8 @@ bool ReadExtension(Cursor& in, SettingsData& s) {
   // they existed ends before it.
   if (f.Remaining() == 1) return false;
   if (f.Has(2)) read.extraInfoLines = f.U16() & kExtraInfoLinesAll;
+  // The language, a byte; written only for English.
+  if (f.Has(1)) read.language = static_cast<uint8_t>(LanguageFromByte(f.U8()));
   // Whatever follows inside the length belongs to later fields.
   s = std::move(read);
   return true;
@@ -568,7 +571,10 @@ std::vector<uint8_t> WriteSettings(const SettingsData& s) {
   out.Zeros(12);
   out.Bytes(std::string_view(s.font.name).substr(0, nameLength));
 
-  const bool infoLines = s.extraInfoLines != 0;
+  // Japanese, the default, writes no language byte: its file keeps the
+  // bytes it always had.
+  const bool language = LanguageFromByte(s.language) != Language::Japanese;
+  const bool infoLines = s.extraInfoLines != 0 || language;
   // The pair is written when it differs from its default or a later field follows.
   const bool sampleOrVision =
       infoLines || s.sampleSize != SettingsData{}.sampleSize || s.visionType != SettingsData{}.visionType;
@@ -581,6 +587,7 @@ std::vector<uint8_t> WriteSettings(const SettingsData& s) {
       fields.U8(s.visionType);
     }
     if (infoLines) fields.U16(s.extraInfoLines);
+    if (language) fields.U8(static_cast<uint8_t>(Language::English));
     const std::vector<uint8_t> bytes = fields.Take();
     for (uint8_t b : kExtensionTag) out.U8(b);
     out.U32(static_cast<uint32_t>(bytes.size()));

@@ -102,7 +102,7 @@ bool SettingsData::operator==(const SettingsData& o) const {
          copyFormats == o.copyFormats && styleViewer == o.styleViewer && apiTest == o.apiTest &&
          apiList == o.apiList && flipMode == o.flipMode && font == o.font &&
          extraColourLines == o.extraColourLines && sampleSize == o.sampleSize && visionType == o.visionType &&
-         extraInfoLines == o.extraInfoLines;
+         extraInfoLines == o.extraInfoLines && language == o.language;
 }
 
 }  // namespace zorvik

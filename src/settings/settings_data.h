@@ -238,6 +238,7 @@ struct SettingsData {
   uint8_t sampleSize = 1;         // the side of the averaged sample: 1, 3, 5 or 9
   uint8_t visionType = 0;         // the simulation of the view (VisionType): 0 normal .. 4 achromatic
   uint16_t extraInfoLines = 0;    // SettingsExtraInfoLines
+  uint8_t language = 0;           // the user interface's language (Language): 0 Japanese, 1 English
 
   bool operator==(const SettingsData& other) const;
   bool operator!=(const SettingsData& other) const { return !(*this == other); }

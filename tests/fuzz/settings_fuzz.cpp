@@ -45,6 +45,7 @@ void Check(const uint8_t* data, size_t size) {
   if (side != 1 && side != 3 && side != 5 && side != 9) Fail("a sample side that is no sample size");
   if (first.data.visionType > 4) Fail("an unknown simulation type");
   if ((first.data.extraInfoLines & ~kExtraInfoLinesAll) != 0) Fail("unknown inspection-line bits kept");
+  if (first.data.language > 1) Fail("an unknown language");
 
   // The extension's values, and the file without them: the bytes up to and
   // including the font must not depend on the extension, which is written
@@ -54,6 +55,7 @@ void Check(const uint8_t* data, size_t size) {
   base.sampleSize = SettingsData{}.sampleSize;
   base.visionType = SettingsData{}.visionType;
   base.extraInfoLines = 0;
+  base.language = 0;
   base.copyFormats.clear();
   for (const StoredCopyFormat& f : first.data.copyFormats)
     if (CopySlotOfMenuId(f.menuId) < kSectionCopySlotCount) base.copyFormats.push_back(f);

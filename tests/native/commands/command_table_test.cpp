@@ -26,12 +26,14 @@ constexpr Cmd kAppendedInspection[] = {
     Cmd::WinInfo_AccState,     Cmd::WinInfo_AccRect,     Cmd::WinInfo_Framework,    Cmd::Copy_PosLogical,
     Cmd::Copy_WinInfoAccName,  Cmd::Copy_WinInfoAccRole, Cmd::Copy_WinInfoAccValue, Cmd::Copy_WinInfoAccState,
     Cmd::Copy_WinInfoAccRect,  Cmd::Copy_WinInfoFramework};
+constexpr Cmd kAppendedLanguage[] = {Cmd::Opt_LanguageJapanese, Cmd::Opt_LanguageEnglish};
 const struct Batch {
   const Cmd* commands;
   size_t count;
   int firstIcon;
 } kBatches[] = {{kAppendedColour, std::size(kAppendedColour), 219},
-                {kAppendedInspection, std::size(kAppendedInspection), 231}};
+                {kAppendedInspection, std::size(kAppendedInspection), 231},
+                {kAppendedLanguage, std::size(kAppendedLanguage), 245}};
 constexpr int kFirstAppendedIcon = 219;
 
 // The batch whose icons a row's command appended, or -1.
@@ -66,12 +68,13 @@ TEST(CommandTable, CountsAndIcons) {
     EXPECT_NE(c.hint, nullptr);
     EXPECT_NE(c.category, nullptr);
   }
-  EXPECT_EQ(withId, 244);
+  EXPECT_EQ(withId, 246);
   EXPECT_EQ(withoutId + 1, 30);  // + the separator pseudo-command
   EXPECT_EQ(icons, kFirstAppendedIcon);
   for (size_t b = 0; b < std::size(kBatches); ++b) EXPECT_EQ(appended[b], static_cast<int>(kBatches[b].count));
-  EXPECT_EQ(kBatches[1].firstIcon, kBatches[0].firstIcon + static_cast<int>(kBatches[0].count));
-  EXPECT_EQ(CommandIconCount(), 245);
+  for (size_t b = 1; b < std::size(kBatches); ++b)
+    EXPECT_EQ(kBatches[b].firstIcon, kBatches[b - 1].firstIcon + static_cast<int>(kBatches[b - 1].count));
+  EXPECT_EQ(CommandIconCount(), 247);
 
   const CommandDef& spc = SeparatorCommand();
   EXPECT_STREQ(spc.name, "actSpc");
@@ -217,7 +220,7 @@ TEST(CommandTable, ExclusiveGroupsHaveTheRightSizeAndAtMostOneCheckedMember) {
     ++members[c.group];
     if (c.CheckedAtStart()) ++checked[c.group];
   }
-  const std::map<int, int> expected = {{1, 10}, {2, 6}, {3, 4}, {4, 2}, {5, 6}, {6, 15}, {7, 9}, {8, 4}, {9, 5}};
+  const std::map<int, int> expected = {{1, 10}, {2, 6}, {3, 4}, {4, 2}, {5, 6}, {6, 15}, {7, 9}, {8, 4}, {9, 5}, {10, 2}};
   EXPECT_EQ(members, expected);
   for (const auto& [group, n] : checked) EXPECT_LE(n, 1) << "group " << group;
 }

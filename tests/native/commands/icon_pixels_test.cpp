@@ -279,6 +279,8 @@ const Pin kCommandPins[] = {
     {Cmd::Write_ClearCash, 0x06ab3ad9cebf2a2full},
     {Cmd::Write_ClipboardText, 0x241557b4b91134e3ull},
     {Cmd::Write_TextClear, 0xc0bf27244086761dull},
+    {Cmd::Opt_LanguageJapanese, 0x8f35a6cf2655f8deull},
+    {Cmd::Opt_LanguageEnglish, 0x14c824254f28f492ull},
 };
 
 const uint64_t kInfoPins[kInfoIconCount] = {

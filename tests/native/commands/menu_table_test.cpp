@@ -22,8 +22,8 @@ TEST(MenuTable, CountsAndUniqueness) {
     ++withId;
     EXPECT_TRUE(ids.insert(m.id).second) << "duplicate id " << m.id;
   }
-  EXPECT_EQ(withId, 255);
-  EXPECT_EQ(MenuItemCount(), 255u + 35u);
+  EXPECT_EQ(withId, 258);
+  EXPECT_EQ(MenuItemCount(), 258u + 35u);
 }
 
 TEST(MenuTable, EveryRowMapsBothWaysAndIsWellFormed) {

@@ -9,6 +9,7 @@
 #include "commands/keys.h"
 #include "format/format_engine.h"
 #include "inspection/info_text.h"
+#include "platform/language.h"
 
 namespace zorvik {
 namespace {
@@ -109,6 +110,46 @@ TEST_F(HelpPage, MarkupIsBalancedAndEscaped) {
         << page.substr(at > 30 ? at - 30 : 0, 60);
   }
   EXPECT_EQ(HtmlEscape("a<b>&\"c\""), "a&lt;b&gt;&amp;&quot;c&quot;");
+}
+
+// The page in each language: the Japanese one is what it always was apart
+// from the rows of the language choice (checksum of the page written before
+// there was an English one, with version "1.0"); the English one has the
+// English texts of the same tables, and no Japanese character but the
+// language's own name.
+TEST(HelpPageLanguages, JapaneseAsAlwaysEnglishWithoutJapanese) {
+  uint64_t h = 1469598103934665603ull;
+  std::string ja = HelpPageHtml("1.0");
+  for (const char* name : {"Action_Opt_LanguageJapanese", "Action_Opt_LanguageEnglish"}) {
+    const size_t at = ja.find(std::string("<tr id=\"cmd-") + name + "\">");
+    ASSERT_NE(at, std::string::npos) << name;
+    ja.erase(at, ja.find("</tr>\n", at) + 6 - at);
+  }
+  for (const unsigned char c : ja) {
+    h ^= c;
+    h *= 1099511628211ull;
+  }
+  h *= 1099511628211ull;
+  EXPECT_EQ(h, 0x871499f7b4c36cb8ull) << "the Japanese page changed";
+  EXPECT_NE(ja.find("<html lang=\"ja\">"), std::string::npos);
+
+  SetCurrentLanguage(Language::English);
+  const std::string en = HelpPageHtml("1.0");
+  const std::string own = "<td>日本語</td>";
+  std::string rest = en;
+  ASSERT_EQ(Count(rest, own), 1u);
+  rest.erase(rest.find(own), own.size());
+  const char* fileEn = HelpPageFileName();
+  const std::string english = CommandOf(Cmd::Opt_StayOnTop).Caption();
+  SetCurrentLanguage(Language::Japanese);
+  EXPECT_FALSE(ContainsJapanese(rest));
+  EXPECT_NE(en.find("<html lang=\"en\">"), std::string::npos);
+  EXPECT_NE(en.find("<h3>Options</h3>"), std::string::npos);
+  EXPECT_NE(en.find("<td>" + CaptionWithoutAccelerator(english) + "</td>"), std::string::npos);
+  EXPECT_NE(en.find("<kbd>Space</kbd>"), std::string::npos);
+  EXPECT_STREQ(fileEn, "zorvik-help-en.html");
+  EXPECT_STREQ(HelpPageFileName(), "zorvik-help.html");
+  EXPECT_STREQ(HelpPageFileName(Language::English), "zorvik-help-en.html");
 }
 
 }  // namespace

@@ -1041,6 +1041,59 @@ TEST(SettingsExtension, SampleAndSimulationPair) {
   }
 }
 
+// The language: one byte after the later lines' word, written only for
+// English, so that a Japanese file keeps the bytes it always had. A byte
+// that is no language reads as Japanese; an extension without the byte
+// (written before it existed) gives Japanese.
+TEST(SettingsExtension, LanguageByte) {
+  const Bytes plain = WriteSettings(SettingsData{});
+  SettingsData english;
+  english.language = 1;
+  Bytes englishOnly = plain;
+  Text(englishOnly, "ZRVE");
+  U32le(englishOnly, 9);
+  U16le(englishOnly, 0);  // no colour-form lines
+  U16le(englishOnly, 0);  // no records
+  englishOnly.push_back(1);  // the sample pair, as its defaults
+  englishOnly.push_back(0);
+  U16le(englishOnly, 0);  // no later lines
+  englishOnly.push_back(1);
+  EXPECT_EQ(WriteSettings(english), englishOnly);
+  EXPECT_TRUE(Read(englishOnly).data == english);
+
+  // Japanese writes nothing of its own, with or without other fields.
+  EXPECT_EQ(WriteSettings(SettingsData{}), plain);
+  SettingsData element;
+  element.extraInfoLines = kInfoLineAccName;
+  const Bytes elementBytes = WriteSettings(element);
+  EXPECT_EQ(elementBytes.size(), plain.size() + 8 + 8);
+  element.language = 1;
+  const Bytes both = WriteSettings(element);
+  ASSERT_EQ(both.size(), elementBytes.size() + 1);
+  EXPECT_EQ(both.back(), 1);
+  EXPECT_TRUE(Read(both).data == element);
+
+  const struct {
+    uint8_t stored, read;
+  } cases[] = {{0, 0}, {1, 1}, {2, 0}, {255, 0}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(int(c.stored));
+    Bytes b = englishOnly;
+    b.back() = c.stored;
+    const SettingsReadResult r = Read(b);
+    ASSERT_TRUE(r.Has(kSectionExtension));
+    EXPECT_EQ(r.data.language, c.read);
+  }
+  // Written before the byte existed: the extension counts, in Japanese.
+  Bytes before = plain;
+  Text(before, "ZRVE");
+  U32le(before, 8);
+  before.insert(before.end(), englishOnly.end() - 9, englishOnly.end() - 1);
+  const SettingsReadResult r = Read(before);
+  ASSERT_TRUE(r.Has(kSectionExtension));
+  EXPECT_EQ(r.data.language, 0);
+}
+
 TEST(SettingsHelpers, ChangedCopyFormats) {
   std::vector<std::string> defaults, current;
   for (int slot = 0; slot < kCopySlotCount; ++slot) defaults.push_back("%d" + std::to_string(slot));
