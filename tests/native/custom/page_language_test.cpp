@@ -116,10 +116,10 @@ struct Table {
   const char* japanese;  // the checksum of the Japanese texts as they always were
 };
 const Table kTables[] = {
-    {"settings page", SettingPageTexts, "?"},
-    {"shortcut page", ShortCutPageTexts, "?"},
-    {"copy page", CopyPageTexts, "?"},
-    {"version list", VersionListTexts, "?"},
+    {"settings page", SettingPageTexts, "ae91f8bfea722277"},
+    {"shortcut page", ShortCutPageTexts, "61e7c10a0f0cf1ae"},
+    {"copy page", CopyPageTexts, "20a1368a5229a064"},
+    {"version list", VersionListTexts, "192a53ef2fe8ff41"},
 };
 
 // The character after a lone '&', upper case; 0 when none.
