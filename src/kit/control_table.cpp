@@ -355,8 +355,11 @@ bool ControlTable::ShowLanguage() {
     Entry& e = *entries_[i];
     if (!e.hwnd) continue;
     const ControlDesc& d = e.desc;
-    if (!d.hint.empty()) e.hint = W(d.hint.Text());
-    if (!d.caption.empty() && d.kind != ControlKind::SpinEdit) SetWindowTextW(e.hwnd, W(d.caption.Text()).c_str());
+    // Only what differs between the languages: a text that is no language
+    // ("%d", "X") may have been changed by the page since.
+    if (d.hint.ja != d.hint.en) e.hint = W(d.hint.Text());
+    if (d.caption.ja != d.caption.en && d.kind != ControlKind::SpinEdit)
+      SetWindowTextW(e.hwnd, W(d.caption.Text()).c_str());
     const DesignRect& r = places[i].rect;
     if (r.left != e.design.left || r.top != e.design.top || r.width != e.design.width || r.height != e.design.height) {
       e.design = r;
