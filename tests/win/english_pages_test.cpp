@@ -340,7 +340,7 @@ TEST_F(EnglishPages, MadeInJapaneseTheTextsAreTodaysToTheCharacter) {
   auto custom = Make(96);
   const std::vector<std::wstring> texts = WindowTexts(*custom);
   EXPECT_GT(texts.size(), 2000u);
-  EXPECT_EQ(ChecksumOf(texts), "?");
+  EXPECT_EQ(ChecksumOf(texts), "72064dd8899a3c64") << "taken before the pages had an English column";
   custom->Hide();
 }
 
