@@ -18,8 +18,9 @@ trap 'stop_wine; stop_xvfb' EXIT
 
 # The Win32 tests that keep the pictures (ZORVIK_SCREENSHOT_DIR): each tool
 # window and the customisation window's pages at 96 dpi, then moved to 144;
-# the API test window and the style viewer made in English at 96 and 144.
-WIN_FILTER='Windows/DpiChange.*:DpiChange.*:Dpi/EnglishToolWindowsDpi.*'
+# the API test window, the style viewer and the customisation window made in
+# English at 96 and 144.
+WIN_FILTER='Windows/DpiChange.*:DpiChange.*:Dpi/EnglishToolWindowsDpi.*:Dpi/EnglishPagesDpi.*'
 
 for dpi in 96 144; do
   start_xvfb 1280x800x24
@@ -73,5 +74,9 @@ done
 for page in TabSheet_Option:settings tabMenu:menu tabToolBar:toolbar tabShortCut:shortcut tabCopy:copy \
             tabHelp:version; do
   for dpi in 96 144; do png "customisation-${page%%:*}-${dpi}dpi" "${page#*:}-page-${dpi}dpi"; done
+done
+for page in TabSheet_Option:settings tabMenu:menu tabToolBar:toolbar tabShortCut:shortcut tabCopy:copy \
+            tabHelp:version; do  # the customisation window made in English
+  for dpi in 96 144; do png "customisation-${page%%:*}-en-${dpi}dpi" "customisation-${page#*:}-en-${dpi}dpi"; done
 done
 log "pictures written to $DOCS; look at each before committing"

@@ -10,6 +10,7 @@
 #include "settings/editable_parts.h"
 #include "kit/control_table.h"
 #include "kit/scroll_box.h"
+#include "platform/language.h"
 #include "platform/message_dialog.h"
 #include "platform/text.h"
 #include "platform/win_text.h"
@@ -18,7 +19,8 @@ namespace zorvik {
 
 namespace {
 
-const char kResetQuestion[] = "コピー形式の設定をすべてリセットします\rよろしいですか";
+const Bilingual kResetQuestion{"コピー形式の設定をすべてリセットします\rよろしいですか",
+                               "This resets every copy format.\rAre you sure?"};
 const char kBox[] = "ScrollBox_Copy";
 
 // One line for a label: the error texts break lines with "\r".
@@ -42,7 +44,8 @@ bool IsChecked(HWND h) { return h && SendMessageW(h, BM_GETCHECK, 0, 0) == BST_C
 }  // namespace
 
 TForm_Custom_Copy::TForm_Custom_Copy(kit::ToolHost& app, EditableParts& parts)
-    : kit::Page("TForm_Custom_Copy", "コピーカスタマイズ - Zorvik", CopyPageTable(), kDesignWidth, kDesignHeight),
+    : kit::Page("TForm_Custom_Copy", {"コピーカスタマイズ - Zorvik", "Copy Format Customization - Zorvik"},
+                CopyPageTable(), kDesignWidth, kDesignHeight),
       app_(app),
       parts_(parts) {
   ask = [](const std::wstring& message, const std::wstring& title) { return AskYesNo(message, title); };
@@ -50,10 +53,13 @@ TForm_Custom_Copy::TForm_Custom_Copy(kit::ToolHost& app, EditableParts& parts)
 
   for (size_t i = 0; i < CopyPanelCount(); ++i) {
     const CopyPanelDef& panel = CopyPanels()[i];
-    AddCommand(ResetActionName(panel), "リセット", [this, &panel] { LoadPanel(panel, true); }, ResetHintOf(panel));
+    // The hint names the command: given again at a change of language.
+    AddCommand(ResetActionName(panel), {"リセット", "Reset"}, [this, &panel] { LoadPanel(panel, true); })
+        .hint = ResetHintOf(panel);
   }
-  AddCommand("actCopy_ResetAll", "リセット", [this] { ResetAll(); }, "すべてのコピー形式の設定をデフォルトの設定に戻す");
-  AddCommand("actFile_Close", "閉じる", [this] { CloseHost(app_.MainWindow()); });
+  AddCommand("actCopy_ResetAll", {"リセット", "Reset"}, [this] { ResetAll(); },
+             {"すべてのコピー形式の設定をデフォルトの設定に戻す", "Reset every copy format to the default"});
+  AddCommand("actFile_Close", {"閉じる", "Close"}, [this] { CloseHost(app_.MainWindow()); });
 
   // The chooser's entries: the copy submenu's command items in menu order,
   // without the copy of all values.
@@ -66,7 +72,8 @@ TForm_Custom_Copy::TForm_Custom_Copy(kit::ToolHost& app, EditableParts& parts)
     }
     if (!inCopy || m.depth != 1 || !m.command || std::string_view(m.name) == "MenuItem_Copy_All") continue;
     const kit::Action* command = app_.ActionNamed(m.command);
-    entries_.push_back({command ? command->caption : std::string(m.command), CopyPanelOfSlot(SlotOfCommand(m.command))});
+    entries_.push_back({command ? command->caption : std::string(m.command), m.command,
+                        CopyPanelOfSlot(SlotOfCommand(m.command))});
   }
 }
 
@@ -119,6 +126,24 @@ void TForm_Custom_Copy::OnCreate() {
   for (size_t i = 0; i < Controls().Count(); ++i)
     if (const std::string& name = Controls().DescAt(i).name; name == "Label_Copy_Title" || IsGroupLabelName(name))
       OnClick(name, [this] { SetFocus(ScrollBox()); });
+}
+
+void TForm_Custom_Copy::OnLanguageChanged() {
+  for (size_t i = 0; i < CopyPanelCount(); ++i)
+    if (kit::Action* a = PageActions().Find(ResetActionName(CopyPanels()[i]))) a->hint = ResetHintOf(CopyPanels()[i]);
+  Bindings().ShowLanguage(Controls());  // the reset buttons' hints
+  // The chooser's entries as the commands now read, the entry kept.
+  HWND chooser = Control("ComboBox_Copy_FmtSel");
+  const int chosen = SelectedEntry();
+  SendMessageW(chooser, CB_RESETCONTENT, 0, 0);
+  for (Entry& e : entries_) {
+    if (const kit::Action* command = app_.ActionNamed(e.command)) e.caption = command->caption;
+    SendMessageW(chooser, CB_ADDSTRING, 0, reinterpret_cast<LPARAM>(W(e.caption).c_str()));
+  }
+  SendMessageW(chooser, CB_SETCURSEL, static_cast<WPARAM>(chosen), 0);
+  // The previews on the samples of the language; what the boxes hold is
+  // the user's and stays.
+  for (size_t i = 0; i < CopyPanelCount(); ++i) UpdatePreview(CopyPanels()[i]);
 }
 
 // --- panels -----------------------------------------------------------------
@@ -230,7 +255,7 @@ void TForm_Custom_Copy::UpdatePreview(const CopyPanelDef& panel) {
 }
 
 void TForm_Custom_Copy::ResetAll() {
-  if (!ask || ask(W(kResetQuestion), L"Zorvik") != kResultYes) return;
+  if (!ask || ask(W(kResetQuestion.Text()), L"Zorvik") != kResultYes) return;
   for (size_t i = 0; i < CopyPanelCount(); ++i) LoadPanel(CopyPanels()[i], true);  // the zoom panel first
 }
 

@@ -74,11 +74,15 @@ public:
 
 protected:
   void OnCreate() override;
+  // The reset hints, the chooser and the previews in the new language; the
+  // formats, the entry and the scroll position stay.
+  void OnLanguageChanged() override;
   bool OnKey(HWND control, UINT msg, WPARAM vk, LPARAM lp) override;
 
 private:
   struct Entry {
     std::string caption;             // UTF-8, as the command has it
+    const char* command;             // its name
     const CopyPanelDef* panel;       // null: an item without a panel
   };
   void Show(const CopyPanelDef& panel, const CopyPanelState& state);

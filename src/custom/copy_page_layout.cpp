@@ -24,8 +24,12 @@ constexpr int kCheckX = 300, kCheckW = kRight - kCheckX;
 
 const struct {
   const char* group;
-  const char* caption;
-} kGroups[] = {{"Zoom", " ズーム画像"}, {"Color", " カラー情報"}, {"Pos", " カーソル位置"}, {"WinInfo", " ウィンドウ情報"}};
+  Bilingual caption;
+} kGroups[] = {{"Zoom", {" ズーム画像", " Zoom picture"}},
+               {"Color", {" カラー情報", " Color"}},
+               {"Pos", {" カーソル位置", " Cursor position"}},
+               {"WinInfo", {" ウィンドウ情報", " Window"}}};
+const kit::BiText kReset{"リセット", "Reset"};
 
 std::string Utf8(const char16_t* s) { return s ? ToUtf8(s) : std::string(); }
 
@@ -34,12 +38,13 @@ void AddPanel(kit::ControlTableDesc& t, const CopyPanelDef& p, int y) {
   const bool options = p.kind == CopyPanelKind::kOptions;
   t.push_back({ControlKind::Panel, panel, "", {0, y, kPanelWidth, options ? kOptionsPanelH : kPanelH}, "pnlCopy_Body",
                kit::kBorder});
-  t.push_back({ControlKind::Label, TitleLabelName(p), p.title, {kLeft, kTitleY, kResetX - kLeft - 8, kLabelH}, panel});
+  t.push_back({ControlKind::Label, TitleLabelName(p), kit::BiText(p.title), {kLeft, kTitleY, kResetX - kLeft - 8, kLabelH}, panel});
   if (options) {
-    t.push_back({ControlKind::CheckBox, kZoomInfoCheckName, kZoomInfoCheckCaption, {kLeft + 8, kBoxY, 120, 18}, panel});
-    t.push_back({ControlKind::CheckBox, kZoomGridCheckName, kZoomGridCheckCaption, {kLeft + 136, kBoxY, 220, 18},
-                 panel});
-    t.push_back({ControlKind::Button, std::string("btnCopy_") + p.name + "Reset", "リセット",
+    t.push_back({ControlKind::CheckBox, kZoomInfoCheckName, kit::BiText(kZoomInfoCheckCaption),
+                 {kLeft + 8, kBoxY, 120, 18}, panel});
+    t.push_back({ControlKind::CheckBox, kZoomGridCheckName, kit::BiText(kZoomGridCheckCaption),
+                 {kLeft + 136, kBoxY, 220, 18}, panel});
+    t.push_back({ControlKind::Button, std::string("btnCopy_") + p.name + "Reset", kReset,
                  {kResetX, 3, kResetW, 22}, panel, 0, "", ResetActionName(p)});
     return;
   }
@@ -56,9 +61,10 @@ void AddPanel(kit::ControlTableDesc& t, const CopyPanelDef& p, int y) {
     t.push_back({ControlKind::Label, SpecifierLabelName(p, i), Utf8(shown), {x + 2, kBoxY + 2, kSpecW - 4, kLabelH},
                  panel, kit::kNoTabStop});
     // The sample value under its specifier, as wide as the next box allows.
-    const char16_t* sample = i < 4 ? p.samples[i] : nullptr;
+    const kit::BiText sample{Utf8(CopyPanelSample(p, i, Language::Japanese)),
+                             Utf8(CopyPanelSample(p, i, Language::English))};
     const int sampleW = (i + 1 == specs ? kRight - x : boxW + kSpecW) - 8;
-    t.push_back({ControlKind::Label, SampleLabelName(p, i), Utf8(sample), {x, kSampleY, sampleW, kLabelH}, panel,
+    t.push_back({ControlKind::Label, SampleLabelName(p, i), sample, {x, kSampleY, sampleW, kLabelH}, panel,
                  kit::kNoTabStop, "", "", 0, 100, 0, kit::LabelColors::kField});
     x += kSpecW;
   }
@@ -66,8 +72,8 @@ void AddPanel(kit::ControlTableDesc& t, const CopyPanelDef& p, int y) {
   t.push_back({ControlKind::Label, PreviewLabelName(p), "", {kLeft, kPreviewY, previewW, kLabelH}, panel, 0, "", "",
                0, 100, 0, kit::LabelColors::kPreview});
   if (p.checkName)
-    t.push_back({ControlKind::CheckBox, p.checkName, p.checkCaption, {kCheckX, kPreviewY - 1, kCheckW, 18}, panel});
-  t.push_back({ControlKind::Button, std::string("btnCopy_") + p.name + "Reset", "リセット", {kResetX, 3, kResetW, 22},
+    t.push_back({ControlKind::CheckBox, p.checkName, kit::BiText(p.checkCaption), {kCheckX, kPreviewY - 1, kCheckW, 18}, panel});
+  t.push_back({ControlKind::Button, std::string("btnCopy_") + p.name + "Reset", kReset, {kResetX, 3, kResetW, 22},
                panel, 0, "", ResetActionName(p)});
 }
 
@@ -82,7 +88,7 @@ std::string SampleLabelName(const CopyPanelDef& panel, int index) {
 std::string TitleLabelName(const CopyPanelDef& panel) { return std::string("lblCopy_") + panel.name + "Title"; }
 std::string GroupLabelName(std::string_view group) { return "lblCopy_" + std::string(group); }
 
-std::string GroupCaption(std::string_view group) {
+kit::BiText GroupCaption(std::string_view group) {
   for (const auto& g : kGroups)
     if (group == g.group) return g.caption;
   return {};
@@ -97,7 +103,7 @@ bool IsGroupLabelName(std::string_view name) {
 kit::ControlTableDesc CopyPageTable() {
   constexpr unsigned kFooter = kit::kStretchRight | kit::kMoveBottom;
   kit::ControlTableDesc t = {
-      {ControlKind::Label, "Label_Copy_Title", " 移動", {8, 10, 36, kLabelH}},
+      {ControlKind::Label, "Label_Copy_Title", {" 移動", " Go to"}, {8, 10, 36, kLabelH}},
       {ControlKind::ComboBox, "ComboBox_Copy_FmtSel", "", {48, 6, 300, 20}, "", kit::kOwnerDraw},
       {ControlKind::ScrollBox, "ScrollBox_Copy", "", {8, 34, 484, 254}, "",
        kit::kBorder | kit::kStretchRight | kit::kStretchBottom},
@@ -120,9 +126,9 @@ kit::ControlTableDesc CopyPageTable() {
   }
   t[body].rect.height = y;
   t.push_back({ControlKind::Panel, "Panel_Cmd", "", {0, 292, 500, 38}, "", kFooter});
-  t.push_back({ControlKind::Button, "Button_Reset", "リセット", {336, 7, 76, 24}, "Panel_Cmd", kit::kMoveRight, "",
+  t.push_back({ControlKind::Button, "Button_Reset", kReset, {336, 7, 76, 24}, "Panel_Cmd", kit::kMoveRight, "",
                "actCopy_ResetAll"});
-  t.push_back({ControlKind::Button, "Button_Close", "閉じる", {418, 7, 76, 24}, "Panel_Cmd", kit::kMoveRight, "",
+  t.push_back({ControlKind::Button, "Button_Close", {"閉じる", "Close"}, {418, 7, 76, 24}, "Panel_Cmd", kit::kMoveRight, "",
                "actFile_Close"});
   return t;
 }

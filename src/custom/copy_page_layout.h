@@ -23,7 +23,7 @@ std::string SampleLabelName(const CopyPanelDef& panel, int index);
 std::string TitleLabelName(const CopyPanelDef& panel);
 // The group labels "lblCopy_Zoom", "lblCopy_Color", "lblCopy_Pos", "lblCopy_WinInfo".
 std::string GroupLabelName(std::string_view group);
-std::string GroupCaption(std::string_view group);
+kit::BiText GroupCaption(std::string_view group);
 bool IsGroupLabelName(std::string_view name);
 
 }  // namespace zorvik

@@ -14,11 +14,11 @@ namespace zorvik {
 
 std::vector<TApp_ZorvikCustom::Tab> CustomisationTabs(const CustomisationParts& with, CustomisationPages& made) {
   return {
-      {"TabSheet_Option", "一覧設定",
+      {"TabSheet_Option", {"一覧設定", "Settings"},
        [with] { return std::make_unique<TForm_Setting>(with.app, with.capture, with.live, with.apiEntries, with.design); }},
-      {"tabMenu", "メニュー", [with] { return std::make_unique<TForm_Custom_Menu>(with.app, with.parts); }},
-      {"tabToolBar", "ツールバー", [with] { return std::make_unique<TForm_Custom_ToolBar>(with.app, with.parts); }},
-      {"tabShortCut", "ショートカット",
+      {"tabMenu", {"メニュー", "Menu"}, [with] { return std::make_unique<TForm_Custom_Menu>(with.app, with.parts); }},
+      {"tabToolBar", {"ツールバー", "Toolbar"}, [with] { return std::make_unique<TForm_Custom_ToolBar>(with.app, with.parts); }},
+      {"tabShortCut", {"ショートカット", "Shortcuts"},
        [with, &made] {
          auto page = std::make_unique<TForm_Custom_ShortCut>(with.app, with.parts);
          // The version page lists the bindings: it follows every change.
@@ -27,13 +27,13 @@ std::vector<TApp_ZorvikCustom::Tab> CustomisationTabs(const CustomisationParts& 
          };
          return page;
        }},
-      {"tabCopy", "コピー形式",
+      {"tabCopy", {"コピー形式", "Copy Formats"},
        [with, &made] {
          auto page = std::make_unique<TForm_Custom_Copy>(with.app, with.parts);
          made.copy = page.get();
          return page;
        }},
-      {"tabHelp", "バージョン情報",
+      {"tabHelp", {"バージョン情報", "About"},
        [with, &made] {
          auto page = std::make_unique<TForm_VersionInfo>(with.app, with.parts);
          made.version = page.get();

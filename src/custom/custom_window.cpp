@@ -6,6 +6,7 @@
 
 #include "kit/control_table.h"
 #include "kit/page.h"
+#include "platform/language.h"
 #include "platform/optional_functions.h"
 #include "platform/screen_size.h"
 #include "platform/win_text.h"
@@ -17,17 +18,28 @@ namespace {
 constexpr UINT kTabId = 100;
 // The row of tab buttons at 96 dpi, until the tab control tells its own.
 constexpr int kDesignTabStrip = 26;
+const Bilingual kCaption{"カスタマイズ", "Customize"};
 
 }  // namespace
 
 TApp_ZorvikCustom::TApp_ZorvikCustom(kit::ToolHost& app, std::vector<Tab> tabs)
-    : ToolWindow(L"TApp_ZorvikCustom", "カスタマイズ", kDesignPageWidth, kDesignPageHeight + kDesignTabStrip, true),
+    : ToolWindow(L"TApp_ZorvikCustom", kCaption.Text(), kDesignPageWidth, kDesignPageHeight + kDesignTabStrip, true),
       app_(app) {
   for (Tab& t : tabs) pages_.Add(std::move(t.name), std::move(t.caption), std::move(t.factory));
+  languageListener_ = AddLanguageListener([this] { LanguageChanged(); });
 }
 
 // The pages' windows go before this window; the pages themselves with the host.
-TApp_ZorvikCustom::~TApp_ZorvikCustom() = default;
+TApp_ZorvikCustom::~TApp_ZorvikCustom() { RemoveLanguageListener(languageListener_); }
+
+void TApp_ZorvikCustom::LanguageChanged() {
+  SetCaption(kCaption.Text());
+  if (!tabs_.Handle()) return;
+  std::vector<std::wstring> captions;
+  for (size_t i = 0; i < pages_.Count(); ++i) captions.push_back(W(pages_.Caption(i)));
+  tabs_.SetCaptions(captions);
+  pages_.Resize(PageArea());
+}
 
 void TApp_ZorvikCustom::OnCreate() {
   HWND hwnd = Handle();

@@ -1,10 +1,12 @@
-// The customisation window TApp_ZorvikCustom ("カスタマイズ"): one window
+// The customisation window TApp_ZorvikCustom ("カスタマイズ", "Customize"): one window
 // whose tabs host the customisation pages (settings, menu, toolbar,
 // shortcuts, copy formats, version). Each page is made the first time its
 // tab is shown, at most once, fills the tab area and lives until the
 // program ends; a hint bar under the tabs shows the hint of the control
 // under the pointer. The pages come from a table the main window gives (so
-// this window knows none of them); a tab without a page stays empty.
+// this window knows none of them); a tab without a page stays empty. A change
+// of language re-captions the window and its tabs at once; each page follows
+// by itself (kit::Page), keeping its state.
 #pragma once
 #include <windows.h>
 
@@ -24,7 +26,8 @@ public:
   // One tab: its name ("TabSheet_Option"), caption and the page's factory
   // (none: the tab stays empty).
   struct Tab {
-    std::string name, caption;
+    std::string name;
+    kit::BiText caption;
     kit::PageHost::Factory factory;
   };
   // The tab area's size at 96 dpi (the page control without its tabs).
@@ -59,6 +62,7 @@ protected:
 
 private:
   void ShowTab(int index);
+  void LanguageChanged();
   void ChainKeys(kit::Page& page);
   bool TabKey(UINT msg, WPARAM vk);
 
@@ -66,6 +70,7 @@ private:
   kit::PageHost pages_;
   kit::TabStrip tabs_;
   std::vector<kit::Page*> chained_;  // pages whose keys pass here first
+  int languageListener_ = 0;
 };
 
 }  // namespace zorvik

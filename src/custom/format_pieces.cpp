@@ -12,88 +12,93 @@
 namespace zorvik {
 
 const char kZoomGridCheckName[] = "chkCopy_ZoomGrid";
-const char kZoomGridCheckCaption[] = "グリッド・カーソルポイント";
+const Bilingual kZoomGridCheckCaption{"グリッド・カーソルポイント", "Grid and cursor point"};
 const char kZoomInfoCheckName[] = "chkCopy_ZoomInfo";
-const char kZoomInfoCheckCaption[] = "情報表示欄";
+const Bilingual kZoomInfoCheckCaption{"情報表示欄", "Information area"};
 
 namespace {
 
 using K = CopyPanelKind;
 using S = SampleKind;
-constexpr char kHex[] = "16進";
+constexpr Bilingual kHex{"16進", "Hex"};
+
+// The samples that are words, and the word in English (the role and state
+// texts as an English system gives them).
+constexpr Bilingual16 kSampleWords[] = {
+    {u"サンプル", u"Sample"}, {u"プッシュ ボタン", u"push button"}, {u"フォーカス可能", u"focusable"}};
 
 // name, group, slot, title, kind, specifiers, checked / unchecked specifier,
 // check box and caption, samples.
 const CopyPanelDef kPanels[] = {
-    {"Zoom", "Zoom", 0, "ズーム画像", K::kOptions, 0, nullptr, nullptr, nullptr, nullptr, S::kDecimal, {}},
-    {"ColorRGB", "Color", 1, "RGB (赤, 緑, 青)", K::kPieces, 3, u"%x", u"%d", "chkCopy_ColorRGBHex", kHex,
+    {"Zoom", "Zoom", 0, {"ズーム画像", "Zoom picture"}, K::kOptions, 0, nullptr, nullptr, nullptr, {}, S::kDecimal, {}},
+    {"ColorRGB", "Color", 1, {"RGB (赤, 緑, 青)", "RGB (red, green, blue)"}, K::kPieces, 3, u"%x", u"%d", "chkCopy_ColorRGBHex", kHex,
      S::kDecimal, {u"255", u"255", u"255"}},
-    {"ColorRGBRed", "Color", 2, "RGB - 赤", K::kPieces, 1, u"%x", u"%d", "chkCopy_ColorRGBRedHex", kHex,
+    {"ColorRGBRed", "Color", 2, {"RGB - 赤", "RGB - red"}, K::kPieces, 1, u"%x", u"%d", "chkCopy_ColorRGBRedHex", kHex,
      S::kDecimal, {u"255"}},
-    {"ColorRGBGreen", "Color", 3, "RGB - 緑", K::kPieces, 1, u"%x", u"%d", "chkCopy_ColorRGBGreenHex", kHex,
+    {"ColorRGBGreen", "Color", 3, {"RGB - 緑", "RGB - green"}, K::kPieces, 1, u"%x", u"%d", "chkCopy_ColorRGBGreenHex", kHex,
      S::kDecimal, {u"255"}},
-    {"ColorRGBBlue", "Color", 4, "RGB - 青", K::kPieces, 1, u"%x", u"%d", "chkCopy_ColorRGBBlueHex", kHex,
+    {"ColorRGBBlue", "Color", 4, {"RGB - 青", "RGB - blue"}, K::kPieces, 1, u"%x", u"%d", "chkCopy_ColorRGBBlueHex", kHex,
      S::kDecimal, {u"255"}},
-    {"ColorHTML", "Color", 5, "HTML", K::kPieces, 1, u"%.6x", nullptr, nullptr, nullptr, S::kHex, {u"FFFFFF"}},
-    {"ColorCOLORREF", "Color", 6, "COLORREF", K::kPieces, 1, u"%.6x", u"%d", "chkCopy_ColorCOLORREFHex", kHex,
+    {"ColorHTML", "Color", 5, {"HTML", "HTML"}, K::kPieces, 1, u"%.6x", nullptr, nullptr, {}, S::kHex, {u"FFFFFF"}},
+    {"ColorCOLORREF", "Color", 6, {"COLORREF", "COLORREF"}, K::kPieces, 1, u"%.6x", u"%d", "chkCopy_ColorCOLORREFHex", kHex,
      S::kDecimal, {u"16777215"}},
-    {"ColorHSV", "Color", 7, "HSV (色相, 彩度, 明度)", K::kPieces, 3, u"%d", nullptr, nullptr, nullptr,
+    {"ColorHSV", "Color", 7, {"HSV (色相, 彩度, 明度)", "HSV (hue, saturation, value)"}, K::kPieces, 3, u"%d", nullptr, nullptr, {},
      S::kDecimal, {u"180", u"50", u"50"}},
-    {"ColorHLS", "Color", 11, "HLS (色相, 彩度, 輝度)", K::kPieces, 3, u"%d", nullptr, nullptr, nullptr,
+    {"ColorHLS", "Color", 11, {"HLS (色相, 彩度, 輝度)", "HLS (hue, lightness, saturation)"}, K::kPieces, 3, u"%d", nullptr, nullptr, {},
      S::kDecimal, {u"180", u"50", u"50"}},
-    {"ColorHLSWin", "Color", 15, "HLS Windows (色あい, 鮮やかさ, 明るさ)", K::kPieces, 3, u"%d", nullptr, nullptr,
-     nullptr, S::kDecimal, {u"120", u"120", u"120"}},
-    {"ColorOKLCH", "Color", 56, "OKLCH (L, C, H)", K::kPieces, 3, u"%s", nullptr, nullptr, nullptr, S::kText,
+    {"ColorHLSWin", "Color", 15, {"HLS Windows (色あい, 鮮やかさ, 明るさ)", "HLS Windows (hue, luminosity, saturation)"}, K::kPieces, 3, u"%d", nullptr, nullptr,
+     {}, S::kDecimal, {u"120", u"120", u"120"}},
+    {"ColorOKLCH", "Color", 56, {"OKLCH (L, C, H)", "OKLCH (L, C, H)"}, K::kPieces, 3, u"%s", nullptr, nullptr, {}, S::kText,
      {u"62.80", u"0.2577", u"29.23"}},
-    {"ColorLab", "Color", 57, "Lab (L, a, b)", K::kPieces, 3, u"%s", nullptr, nullptr, nullptr, S::kText,
+    {"ColorLab", "Color", 57, {"Lab (L, a, b)", "Lab (L, a, b)"}, K::kPieces, 3, u"%s", nullptr, nullptr, {}, S::kText,
      {u"54.29", u"80.80", u"69.89"}},
-    {"ColorP3", "Color", 59, "Display P3 (R, G, B)", K::kPieces, 3, u"%s", nullptr, nullptr, nullptr, S::kText,
+    {"ColorP3", "Color", 59, {"Display P3 (R, G, B)", "Display P3 (R, G, B)"}, K::kPieces, 3, u"%s", nullptr, nullptr, {}, S::kText,
      {u"0.9175", u"0.2003", u"0.1386"}},
-    {"PosScreen", "Pos", 19, "スクリーン座標 (X, Y)", K::kPieces, 2, u"%d", nullptr, nullptr, nullptr, S::kDecimal,
+    {"PosScreen", "Pos", 19, {"スクリーン座標 (X, Y)", "Screen position (X, Y)"}, K::kPieces, 2, u"%d", nullptr, nullptr, {}, S::kDecimal,
      {u"1024", u"768"}},
-    {"PosMonitor", "Pos", 20, "モニター座標 (X, Y)", K::kPieces, 2, u"%d", nullptr, nullptr, nullptr, S::kDecimal,
+    {"PosMonitor", "Pos", 20, {"モニター座標 (X, Y)", "Monitor position (X, Y)"}, K::kPieces, 2, u"%d", nullptr, nullptr, {}, S::kDecimal,
      {u"1024", u"768"}},
-    {"PosClient", "Pos", 21, "クライアント座標 (X, Y)", K::kPieces, 2, u"%d", nullptr, nullptr, nullptr,
+    {"PosClient", "Pos", 21, {"クライアント座標 (X, Y)", "Client position (X, Y)"}, K::kPieces, 2, u"%d", nullptr, nullptr, {},
      S::kDecimal, {u"320", u"240"}},
-    {"PosUser", "Pos", 22, "長さ (幅, 高さ, 原点X, 原点Y)", K::kLength, 4, u"%d", nullptr, "chkCopy_PosUserOrigin",
-     "長さの原点を含める", S::kDecimal, {u"100", u"100", u"100", u"100"}},
-    {"PosLogical", "Pos", 66, "論理座標 (X, Y)", K::kPieces, 2, u"%s", nullptr, nullptr, nullptr, S::kText,
+    {"PosUser", "Pos", 22, {"長さ (幅, 高さ, 原点X, 原点Y)", "Length (width, height, origin X, origin Y)"}, K::kLength, 4, u"%d", nullptr, "chkCopy_PosUserOrigin",
+     {"長さの原点を含める", "Include the origin"}, S::kDecimal, {u"100", u"100", u"100", u"100"}},
+    {"PosLogical", "Pos", 66, {"論理座標 (X, Y)", "Logical position (X, Y)"}, K::kPieces, 2, u"%s", nullptr, nullptr, {}, S::kText,
      {u"200", u"100.67"}},
-    {"WinInfoHandle", "WinInfo", 24, "ハンドル", K::kPieces, 1, u"%x", u"%d", "chkCopy_WinInfoHandleHex", kHex,
+    {"WinInfoHandle", "WinInfo", 24, {"ハンドル", "Handle"}, K::kPieces, 1, u"%x", u"%d", "chkCopy_WinInfoHandleHex", kHex,
      S::kDecimal, {u"16777215"}},
-    {"WinInfoClassName", "WinInfo", 25, "クラス名", K::kPieces, 1, u"%s", nullptr, nullptr, nullptr, S::kText,
+    {"WinInfoClassName", "WinInfo", 25, {"クラス名", "Class name"}, K::kPieces, 1, u"%s", nullptr, nullptr, {}, S::kText,
      {u"TPanel"}},
-    {"WinInfoText", "WinInfo", 26, "ウィンドウテキスト", K::kPieces, 1, u"%s", nullptr, nullptr, nullptr, S::kText,
+    {"WinInfoText", "WinInfo", 26, {"ウィンドウテキスト", "Window text"}, K::kPieces, 1, u"%s", nullptr, nullptr, {}, S::kText,
      {u"サンプル"}},
-    {"WinInfoWindowSize", "WinInfo", 27, "ウィンドウサイズ (Left, Top, Width, Height)", K::kPieces, 4, u"%d",
-     nullptr, nullptr, nullptr, S::kDecimal, {u"100", u"100", u"640", u"480"}},
-    {"WinInfoClientSize", "WinInfo", 28, "クライアントサイズ (Width, Height)", K::kPieces, 2, u"%d", nullptr,
-     nullptr, nullptr, S::kDecimal, {u"320", u"240"}},
-    {"WinInfoRect", "WinInfo", 29, "RECT (Left, Top, Right, Bottom)", K::kPieces, 4, u"%d", nullptr, nullptr,
-     nullptr, S::kDecimal, {u"0", u"0", u"1024", u"768"}},
-    {"WinInfoControlID", "WinInfo", 30, "コントロールID", K::kPieces, 1, u"%d", nullptr, nullptr, nullptr,
+    {"WinInfoWindowSize", "WinInfo", 27, {"ウィンドウサイズ (Left, Top, Width, Height)", "Window size (Left, Top, Width, Height)"}, K::kPieces, 4, u"%d",
+     nullptr, nullptr, {}, S::kDecimal, {u"100", u"100", u"640", u"480"}},
+    {"WinInfoClientSize", "WinInfo", 28, {"クライアントサイズ (Width, Height)", "Client size (Width, Height)"}, K::kPieces, 2, u"%d", nullptr,
+     nullptr, {}, S::kDecimal, {u"320", u"240"}},
+    {"WinInfoRect", "WinInfo", 29, {"RECT (Left, Top, Right, Bottom)", "RECT (Left, Top, Right, Bottom)"}, K::kPieces, 4, u"%d", nullptr, nullptr,
+     {}, S::kDecimal, {u"0", u"0", u"1024", u"768"}},
+    {"WinInfoControlID", "WinInfo", 30, {"コントロールID", "Control ID"}, K::kPieces, 1, u"%d", nullptr, nullptr, {},
      S::kDecimal, {u"1"}},
-    {"WinInfoStyle", "WinInfo", 31, "ウィンドウスタイル", K::kPieces, 1, u"%x", u"%d", "chkCopy_WinInfoStyleHex",
+    {"WinInfoStyle", "WinInfo", 31, {"ウィンドウスタイル", "Window style"}, K::kPieces, 1, u"%x", u"%d", "chkCopy_WinInfoStyleHex",
      kHex, S::kDecimal, {u"16777215"}},
-    {"WinInfoStyleEx", "WinInfo", 32, "拡張ウィンドウスタイル", K::kPieces, 1, u"%x", u"%d",
+    {"WinInfoStyleEx", "WinInfo", 32, {"拡張ウィンドウスタイル", "Extended window style"}, K::kPieces, 1, u"%x", u"%d",
      "chkCopy_WinInfoStyleExHex", kHex, S::kDecimal, {u"16777215"}},
-    {"WinInfoPID", "WinInfo", 35, "プロセスID", K::kPieces, 1, u"%x", u"%d", "chkCopy_WinInfoPIDHex", kHex,
+    {"WinInfoPID", "WinInfo", 35, {"プロセスID", "Process ID"}, K::kPieces, 1, u"%x", u"%d", "chkCopy_WinInfoPIDHex", kHex,
      S::kDecimal, {u"16777215"}},
-    {"WinInfoExeName", "WinInfo", 36, "実行ファイル名", K::kPieces, 1, u"%1:s", u"%0:s",
-     "chkCopy_WinInfoExeNameFileName", "ファイル名のみ", S::kPath, {u"C:\\Windows\\calc.exe"}},
-    {"WinInfoFileVersion", "WinInfo", 37, "ファイルバージョン", K::kPieces, 1, u"%s", nullptr, nullptr, nullptr,
+    {"WinInfoExeName", "WinInfo", 36, {"実行ファイル名", "Executable"}, K::kPieces, 1, u"%1:s", u"%0:s",
+     "chkCopy_WinInfoExeNameFileName", {"ファイル名のみ", "File name only"}, S::kPath, {u"C:\\Windows\\calc.exe"}},
+    {"WinInfoFileVersion", "WinInfo", 37, {"ファイルバージョン", "File version"}, K::kPieces, 1, u"%s", nullptr, nullptr, {},
      S::kText, {u"2.1.5.96"}},
-    {"WinInfoAccName", "WinInfo", 60, "UI要素 - 名前", K::kPieces, 1, u"%s", nullptr, nullptr, nullptr, S::kText,
+    {"WinInfoAccName", "WinInfo", 60, {"UI要素 - 名前", "UI element - name"}, K::kPieces, 1, u"%s", nullptr, nullptr, {}, S::kText,
      {u"OK"}},
-    {"WinInfoAccRole", "WinInfo", 61, "UI要素 - ロール", K::kPieces, 1, u"%s", nullptr, nullptr, nullptr, S::kText,
+    {"WinInfoAccRole", "WinInfo", 61, {"UI要素 - ロール", "UI element - role"}, K::kPieces, 1, u"%s", nullptr, nullptr, {}, S::kText,
      {u"プッシュ ボタン"}},
-    {"WinInfoAccValue", "WinInfo", 62, "UI要素 - 値", K::kPieces, 1, u"%s", nullptr, nullptr, nullptr, S::kText,
+    {"WinInfoAccValue", "WinInfo", 62, {"UI要素 - 値", "UI element - value"}, K::kPieces, 1, u"%s", nullptr, nullptr, {}, S::kText,
      {u"https://example.com/"}},
-    {"WinInfoAccState", "WinInfo", 63, "UI要素 - 状態", K::kPieces, 1, u"%s", nullptr, nullptr, nullptr, S::kText,
+    {"WinInfoAccState", "WinInfo", 63, {"UI要素 - 状態", "UI element - state"}, K::kPieces, 1, u"%s", nullptr, nullptr, {}, S::kText,
      {u"フォーカス可能"}},
-    {"WinInfoAccRect", "WinInfo", 64, "UI要素 - 領域 (Left, Top, Right, Bottom)", K::kPieces, 4, u"%d", nullptr,
-     nullptr, nullptr, S::kDecimal, {u"100", u"100", u"180", u"124"}},
-    {"WinInfoFramework", "WinInfo", 65, "UIフレームワーク", K::kPieces, 1, u"%s", nullptr, nullptr, nullptr,
+    {"WinInfoAccRect", "WinInfo", 64, {"UI要素 - 領域 (Left, Top, Right, Bottom)", "UI element - rectangle (Left, Top, Right, Bottom)"}, K::kPieces, 4, u"%d", nullptr,
+     nullptr, {}, S::kDecimal, {u"100", u"100", u"180", u"124"}},
+    {"WinInfoFramework", "WinInfo", 65, {"UIフレームワーク", "UI framework"}, K::kPieces, 1, u"%s", nullptr, nullptr, {},
      S::kText, {u"WPF"}},
 };
 
@@ -272,7 +277,8 @@ CopyPanelState ResetCopyPanel(const CopyPanelDef& panel, CopyFormats& formats) {
 
 FormatArgs CopyPanelSampleArgs(const CopyPanelDef& panel) {
   FormatArgs args;
-  for (const char16_t* sample : panel.samples) {
+  for (int i = 0; i < 4; ++i) {
+    const char16_t* sample = CopyPanelSample(panel, i);
     if (!sample) break;
     const std::string text = ToUtf8(sample);
     switch (panel.sampleKind) {
@@ -305,14 +311,27 @@ std::u16string CopyPanelPreview(const CopyPanelDef& panel, const CopyFormats& fo
 
 std::string ResetHintOf(const CopyPanelDef& panel) {
   const CommandDef* command = CopyCommandOf(panel);
-  return (command ? CaptionWithoutAccelerator(command->caption) : std::string(panel.title)) +
-         "のコピー形式をデフォルトの設定に戻す";
+  const std::string item = command ? CaptionWithoutAccelerator(command->caption) : std::string(panel.title.Text());
+  return English() ? "Reset the copy format of " + item + " to the default" : item + "のコピー形式をデフォルトの設定に戻す";
 }
 
 std::u16string MisfitNoticeOf(const CopyPanelDef& panel) {
   const CommandDef* command = CopyCommandOf(panel);
-  const std::string item = command ? CommandDisplayText(*command) : std::string(panel.title);
-  return FromUtf8(item) + u"\r/コピー形式文字列にエラーがあります\r初期値に戻します";
+  const std::string item = command ? CommandDisplayText(*command) : std::string(panel.title.Text());
+  return FromUtf8(item) + (English() ? u"\r/The copy format has an error\rThe default is restored"
+                                     : u"\r/コピー形式文字列にエラーがあります\r初期値に戻します");
+}
+
+const char16_t* CopyPanelSample(const CopyPanelDef& panel, int index, Language language) {
+  const char16_t* sample = index >= 0 && index < 4 ? panel.samples[index] : nullptr;
+  if (!sample || language != Language::English) return sample;
+  for (const Bilingual16& w : kSampleWords)
+    if (std::u16string_view(sample) == w.ja) return w.en;
+  return sample;
+}
+
+const char16_t* CopyPanelSample(const CopyPanelDef& panel, int index) {
+  return CopyPanelSample(panel, index, CurrentLanguage());
 }
 
 }  // namespace zorvik

@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "format/format_engine.h"
+#include "platform/language.h"
 
 namespace zorvik {
 
@@ -36,7 +37,7 @@ struct CopyPanelDef {
   const char* name;   // after the component prefix: pnlCopy_<name>, edtCopy_<name>1, actCopy_<name>Reset
   const char* group;  // its group label lblCopy_<group>: "Zoom", "Color", "Pos", "WinInfo"
   int slot;           // the copy format slot (the length panel also keeps slot 23)
-  const char* title;  // panel title (UTF-8)
+  Bilingual title;    // panel title (UTF-8)
   CopyPanelKind kind;
   int specifiers;  // specifiers of the format; the length panel: 4 with the origin, 2 without
   // The specifier the check box selects, or the only one when there is no
@@ -44,7 +45,7 @@ struct CopyPanelDef {
   const char16_t* checkedSpecifier;
   const char16_t* uncheckedSpecifier;
   const char* checkName;     // "chkCopy_ColorRGBHex"; nullptr when the panel has no check box
-  const char* checkCaption;  // "16進"
+  Bilingual checkCaption;    // "16進", "Hex"
   SampleKind sampleKind;
   const char16_t* samples[4];  // sample captions, the preview's arguments in order; nullptr ends
 
@@ -66,9 +67,9 @@ std::string ResetActionName(const CopyPanelDef& panel);          // "actCopy_Col
 std::string PreviewLabelName(const CopyPanelDef& panel);         // "lblCopy_ColorRGBDisp"
 // Zoom panel's two check boxes and their captions.
 extern const char kZoomGridCheckName[];     // "chkCopy_ZoomGrid"
-extern const char kZoomGridCheckCaption[];  // "グリッド・カーソルポイント"
+extern const Bilingual kZoomGridCheckCaption;  // "グリッド・カーソルポイント"
 extern const char kZoomInfoCheckName[];     // "chkCopy_ZoomInfo"
-extern const char kZoomInfoCheckCaption[];  // "情報表示欄"
+extern const Bilingual kZoomInfoCheckCaption;  // "情報表示欄"
 
 // What a panel shows.
 struct CopyPanelState {
@@ -119,7 +120,13 @@ CopyPanelState ResetCopyPanel(const CopyPanelDef& panel, CopyFormats& formats);
 FormatArgs CopyPanelSampleArgs(const CopyPanelDef& panel);
 std::u16string CopyPanelPreview(const CopyPanelDef& panel, const CopyFormats& formats);
 
-// Texts of the page that come from the copy command of the panel's slot.
+// A sample caption in the current language (a sample that is a word has an
+// English one), nullptr past the last.
+const char16_t* CopyPanelSample(const CopyPanelDef& panel, int index);
+const char16_t* CopyPanelSample(const CopyPanelDef& panel, int index, Language language);
+
+// Texts of the page that come from the copy command of the panel's slot,
+// in the current language.
 // "カラー情報/RGBのコピー形式をデフォルトの設定に戻す"
 std::string ResetHintOf(const CopyPanelDef& panel);
 // "コピー/カラー情報/RGB\r/コピー形式文字列にエラーがあります\r初期値に戻します"

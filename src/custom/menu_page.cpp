@@ -7,6 +7,7 @@
 #include "kit/tool_host.h"
 #include "settings/editable_parts.h"
 #include "kit/owner_list.h"
+#include "platform/language.h"
 #include "platform/message_dialog.h"
 #include "platform/text.h"
 #include "platform/win_text.h"
@@ -15,7 +16,10 @@ namespace zorvik {
 
 namespace {
 
-const char kQuestion[] = "メニュー表示の設定をリセットします\rよろしいですか";
+const Bilingual kQuestion{"メニュー表示の設定をリセットします\rよろしいですか",
+                          "This resets which menu items are shown.\rAre you sure?"};
+const Bilingual kRoot{"ルート", "Root"};
+const Bilingual kMoveToSection{"カテゴリ移動(&M)", "&Go to Section"};
 
 // Columns: kind, name, caption, 96-dpi rectangle, parent, flags, hint, command.
 kit::ControlTableDesc MenuPageTable() {
@@ -23,15 +27,15 @@ kit::ControlTableDesc MenuPageTable() {
   constexpr unsigned kCorner = kit::kMoveRight | kit::kMoveBottom;
   constexpr unsigned kFooter = kit::kStretchRight | kit::kMoveBottom;
   return {
-      {ControlKind::Label, "Label_MenuText", "　表示するメニュー項目にチェック", {8, 8, 300, 16}},
+      {ControlKind::Label, "Label_MenuText", {"　表示するメニュー項目にチェック", "  Check the menu items to show"}, {8, 8, 300, 16}},
       {ControlKind::TreeView, "TreeView_Menu", "", {8, 28, 160, 210}, "", kit::kStretchBottom},
       {ControlKind::CheckList, "CheckListBox_Menu", "", {176, 28, 316, 210}, "",
        kit::kStretchRight | kit::kStretchBottom},
-      {ControlKind::GroupBox, "GroupBox_Hint", "コマンドヒント", {8, 244, 484, 44}, "", kFooter},
+      {ControlKind::GroupBox, "GroupBox_Hint", {"コマンドヒント", "Command hint"}, {8, 244, 484, 44}, "", kFooter},
       {ControlKind::Label, "Label_Hint", "", {8, 20, 468, 16}, "GroupBox_Hint", kFooter},
-      {ControlKind::Button, "Button_Test", "テスト", {252, 298, 76, 24}, "", kCorner, "", "actMenu_Test"},
-      {ControlKind::Button, "Button_Reset", "リセット", {334, 298, 76, 24}, "", kCorner, "", "actMenu_Reset"},
-      {ControlKind::Button, "Button_Close", "閉じる", {416, 298, 76, 24}, "", kCorner, "", "actFile_Close"},
+      {ControlKind::Button, "Button_Test", {"テスト", "Test"}, {252, 298, 76, 24}, "", kCorner, "", "actMenu_Test"},
+      {ControlKind::Button, "Button_Reset", {"リセット", "Reset"}, {334, 298, 76, 24}, "", kCorner, "", "actMenu_Reset"},
+      {ControlKind::Button, "Button_Close", {"閉じる", "Close"}, {416, 298, 76, 24}, "", kCorner, "", "actFile_Close"},
   };
 }
 
@@ -49,12 +53,13 @@ bool Internal(const kit::MenuNode& n) { return n.name.rfind("__", 0) == 0; }
 }  // namespace
 
 TForm_Custom_Menu::TForm_Custom_Menu(kit::ToolHost& app, EditableParts& parts)
-    : kit::Page("TForm_Custom_Menu", "メニューカスタマイズ", MenuPageTable(), kDesignWidth, kDesignHeight),
+    : kit::Page("TForm_Custom_Menu", {"メニューカスタマイズ", "Menu Customization"}, MenuPageTable(), kDesignWidth,
+                kDesignHeight),
       app_(app),
       parts_(parts) {
-  test_ = &AddCommand("actMenu_Test", "テスト", [this] { Test(); });
-  AddCommand("actMenu_Reset", "リセット", [this] { Reset(); });
-  AddCommand("actFile_Close", "閉じる", [this] { CloseHost(app_.MainWindow()); });
+  test_ = &AddCommand("actMenu_Test", {"テスト", "Test"}, [this] { Test(); });
+  AddCommand("actMenu_Reset", {"リセット", "Reset"}, [this] { Reset(); });
+  AddCommand("actFile_Close", {"閉じる", "Close"}, [this] { CloseHost(app_.MainWindow()); });
 
   // The nodes: the root for the whole menu, then every top-level item that
   // has items of its own (the sections).
@@ -64,10 +69,13 @@ TForm_Custom_Menu::TForm_Custom_Menu(kit::ToolHost& app, EditableParts& parts)
     if (!c->children.empty() && !Internal(*c)) nodes_.push_back(c.get());
 
   // "Move to category": one item per tree node.
-  kit::MenuRow category{"mniMenu_Category", "", "カテゴリ移動(&M)"};
+  kit::MenuRow category{"mniMenu_Category", "", kMoveToSection.Text()};
   for (size_t i = 0; i < nodes_.size(); ++i) {
     const std::string command = "actMenu_Category_" + std::to_string(i);
-    AddCommand(command, i == 0 ? "ルート" : U8(ItemText(*nodes_[i])), [this, i] { SelectNode(static_cast<int>(i)); });
+    // The root's caption is the page's; a section's is its menu item's.
+    kit::BiText caption = i == 0 ? kit::BiText(kRoot) : kit::BiText();
+    kit::Action& a = AddCommand(command, caption, [this, i] { SelectNode(static_cast<int>(i)); });
+    if (i > 0) a.caption = U8(ItemText(*nodes_[i]));
     category.items.push_back({"mniMenu_Category_" + std::to_string(i), command});
   }
   AddMenu("mnuMenu", {category,
@@ -97,7 +105,7 @@ void TForm_Custom_Menu::FillTree() {
   TreeView_DeleteAllItems(tree);
   HTREEITEM root = nullptr;
   for (size_t i = 0; i < nodes_.size(); ++i) {
-    std::wstring text = i == 0 ? std::wstring(L"ルート") : ItemText(*nodes_[i]);
+    std::wstring text = NodeText(i);
     TVINSERTSTRUCTW ins{};
     ins.hParent = i == 0 ? TVI_ROOT : root;
     ins.hInsertAfter = TVI_LAST;
@@ -112,6 +120,31 @@ void TForm_Custom_Menu::FillTree() {
     TreeView_Expand(tree, root, TVE_EXPAND);
     TreeView_SelectItem(tree, root);
   }
+}
+
+std::wstring TForm_Custom_Menu::NodeText(size_t node) const {
+  return node == 0 ? W(kRoot.Text()) : ItemText(*nodes_[node]);
+}
+
+void TForm_Custom_Menu::OnLanguageChanged() {
+  if (kit::MenuNode* item = PageMenu().Find("mniMenu_Category")) item->caption = kMoveToSection.Text();
+  HWND tree = Control("TreeView_Menu");
+  for (size_t i = 0; i < nodes_.size(); ++i) {
+    if (i > 0)
+      if (kit::Action* a = PageActions().Find("actMenu_Category_" + std::to_string(i))) a->caption = U8(ItemText(*nodes_[i]));
+    if (i >= treeItems_.size()) continue;
+    std::wstring text = NodeText(i);
+    TVITEMW item{};
+    item.mask = TVIF_TEXT;
+    item.hItem = treeItems_[i];
+    item.pszText = text.data();
+    TreeView_SetItem(tree, &item);
+  }
+  // The rows again, the selection and scroll position kept; the hint of the
+  // selected row in the new language.
+  const bool hinted = !HintText().empty();
+  FillList();
+  if (hinted && ItemList()) RowClicked(ItemList()->Selected());
 }
 
 kit::MenuNode* TForm_Custom_Menu::NodeItem(int node) const {
@@ -196,7 +229,7 @@ void TForm_Custom_Menu::Test() {
 }
 
 void TForm_Custom_Menu::Reset() {
-  if (AskYesNo(W(kQuestion), L"Zorvik") != kResultYes) return;
+  if (AskYesNo(W(kQuestion.Text()), L"Zorvik") != kResultYes) return;
   HCURSOR before = SetCursor(LoadCursorW(nullptr, IDC_WAIT));
   EnableWindow(Handle(), FALSE);
   parts_.Menus().ResetToDefaults();

@@ -27,7 +27,7 @@ public:
 
   TForm_Custom_Menu(kit::ToolHost& app, EditableParts& parts);
 
-  // Tree nodes: 0 is the root ("ルート"), then the sections in menu order.
+  // Tree nodes: 0 is the root ("ルート", "Root"), then the sections in menu order.
   int NodeCount() const { return static_cast<int>(nodes_.size()); }
   kit::MenuNode* NodeItem(int node) const;
   int SelectedNode() const;
@@ -46,9 +46,11 @@ public:
 
 protected:
   void OnCreate() override;
+  void OnLanguageChanged() override;
   bool OnKey(HWND control, UINT msg, WPARAM vk, LPARAM lp) override;
 
 private:
+  std::wstring NodeText(size_t node) const;
   void FillTree();
   void FillList();
   void RowChecked(int row);

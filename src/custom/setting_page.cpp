@@ -12,6 +12,7 @@
 #include "kit/control_table.h"
 #include "kit/owner_list.h"
 #include "kit/subclass.h"
+#include "platform/language.h"
 #include "platform/message_dialog.h"
 #include "platform/screen_size.h"
 #include "platform/win_text.h"
@@ -37,7 +38,10 @@ const char kFixedY[] = "SpinEdit_Capture_FixedY";
 // The length origin may lie anywhere the cursor can be, and a little beyond.
 constexpr int kLengthRange = 100000;
 
-const wchar_t kResetQuestion[] = L"一覧設定の設定値をリセットします\rよろしいですか";
+const Bilingual kResetQuestion{"一覧設定の設定値をリセットします\rよろしいですか",
+                               "This resets the values of the settings page.\rAre you sure?"};
+const char kJapaneseChoice[] = "RadioButton_Language_Japanese";
+const char kEnglishChoice[] = "RadioButton_Language_English";
 const wchar_t kTitle[] = L"Zorvik";
 
 // The whole text of an edit as a number; false for anything else (typed
@@ -64,6 +68,9 @@ void PlainRows(kit::OwnerList& list, const std::vector<kit::Action*>& commands) 
   }
 }
 
+// A node's text in the tree, in the current language.
+std::wstring NodeText(const SettingNode& n) { return W(Pick(n.caption, n.english)); }
+
 POINT LengthOrigin(const CaptureState& capture) {
   return POINT{capture.Current().LengthOriginX, capture.Current().LengthOriginY};
 }
@@ -72,7 +79,7 @@ POINT LengthOrigin(const CaptureState& capture) {
 
 TForm_Setting::TForm_Setting(kit::ToolHost& app, const CaptureState& capture, LiveSettings& live,
                              ApiEntryChoice& apiEntries, const SettingsDesignState& design)
-    : Page("TForm_Setting", "一覧設定", SettingPageDesign(), kSettingPageWidth, kSettingPageHeight, &app.Actions()),
+    : Page("TForm_Setting", {"一覧設定", "Settings"}, SettingPageDesign(), kSettingPageWidth, kSettingPageHeight, &app.Actions()),
       app_(app),
       capture_(capture),
       live_(live),
@@ -85,10 +92,7 @@ TForm_Setting::~TForm_Setting() {
 
 void TForm_Setting::OnCreate() {
   BuildTree();
-  for (size_t i = 0; i < Controls().Count(); ++i)
-    if (const kit::Action* a = Bindings().ActionOf(Controls().At(i)); a && Controls().DescAt(i).caption.empty())
-      SetWindowTextW(Controls().At(i),
-                     W(CaptionWithoutAccelerator(a->caption, AcceleratorMark::kRemovedForControls)).c_str());
+  ShowCommandCaptions();
   const size_t zooms = ZoomActions(app_.Actions()).size();
   if (HWND bar = Control(kTrackBar)) {
     SendMessageW(bar, TBM_SETRANGEMIN, FALSE, 0);
@@ -116,6 +120,9 @@ void TForm_Setting::OnCreate() {
     OnChange(name, [this, name] { SpinChanged(name); });
   OnClick("Button_Close", [this] { CloseHost(); });
   OnClick("Button_Reset", [this] { Reset(); });
+  // The language acts at once, as every choice of the page does.
+  OnClick(kJapaneseChoice, [] { SetCurrentLanguage(Language::Japanese); });
+  OnClick(kEnglishChoice, [] { SetCurrentLanguage(Language::English); });
   if (kit::OwnerList* opt = Controls().List(kOptList)) {
     const std::vector<kit::Action*> commands = ToggleActions(app_.Actions(), "オプション");
     Bindings().BindList(*opt, commands, [this](kit::Action&) { AfterListCheck(); });
@@ -128,12 +135,40 @@ void TForm_Setting::OnCreate() {
   });
 }
 
+// Bound controls without a caption of their own show their command's,
+// without the accelerator marker.
+void TForm_Setting::ShowCommandCaptions() {
+  for (size_t i = 0; i < Controls().Count(); ++i)
+    if (const kit::Action* a = Bindings().ActionOf(Controls().At(i)); a && Controls().DescAt(i).caption.empty())
+      SetWindowTextW(Controls().At(i),
+                     W(CaptionWithoutAccelerator(a->caption, AcceleratorMark::kRemovedForControls)).c_str());
+}
+
+void TForm_Setting::OnLanguageChanged() {
+  ShowCommandCaptions();
+  HWND tree = Control(kTree);
+  const std::vector<SettingNode>& nodes = SettingNodes();
+  for (size_t i = 0; i < treeItems_.size() && i < nodes.size(); ++i) {
+    std::wstring text = NodeText(nodes[i]);
+    TVITEMW item{};
+    item.mask = TVIF_TEXT;
+    item.hItem = treeItems_[i];
+    item.pszText = text.data();
+    SendMessageW(tree, TVM_SETITEMW, 0, reinterpret_cast<LPARAM>(&item));
+  }
+  // The check lists of the node in front: their rows are the commands'.
+  for (const char* name : {kInfoList, kOptList})
+    if (kit::OwnerList* list = Controls().List(name)) InvalidateRect(list->Handle(), nullptr, TRUE);
+  Sync();
+}
+
 void TForm_Setting::BuildTree() {
   HWND tree = Control(kTree);
   const std::vector<SettingNode>& nodes = SettingNodes();
-  std::vector<HTREEITEM> items(nodes.size(), nullptr);
+  std::vector<HTREEITEM>& items = treeItems_;
+  items.assign(nodes.size(), nullptr);
   for (size_t i = 0; i < nodes.size(); ++i) {
-    const std::wstring text = W(nodes[i].caption);
+    const std::wstring text = NodeText(nodes[i]);
     TVINSERTSTRUCTW ins{};
     ins.hParent = nodes[i].parent >= 0 ? items[static_cast<size_t>(nodes[i].parent)] : TVI_ROOT;
     ins.hInsertAfter = TVI_LAST;
@@ -158,7 +193,7 @@ bool TForm_Setting::SelectNode(std::string_view caption) {
     it.hItem = item;
     if (!SendMessageW(tree, TVM_GETITEMW, 0, reinterpret_cast<LPARAM>(&it))) continue;
     const auto node = static_cast<size_t>(it.lParam);
-    if (node >= nodes.size() || caption != nodes[node].caption) continue;
+    if (node >= nodes.size() || (caption != nodes[node].caption && caption != nodes[node].english)) continue;
     SendMessageW(tree, TVM_SELECTITEM, TVGN_CARET, reinterpret_cast<LPARAM>(item));
     if (node_ != static_cast<int>(node)) ShowNode(static_cast<int>(node));  // while building, no notification
     return true;
@@ -304,11 +339,16 @@ void TForm_Setting::Sync() {
   ZoomMoved();  // the label
   FixSpinRanges();
   SyncSpinEdits();
+  const bool english = English();
+  for (const auto& [name, on] : {std::pair{kJapaneseChoice, !english}, std::pair{kEnglishChoice, english}})
+    if (HWND radio = Control(name); radio && (SendMessageW(radio, BM_GETCHECK, 0, 0) == BST_CHECKED) != on)
+      SendMessageW(radio, BM_SETCHECK, on ? BST_CHECKED : BST_UNCHECKED, 0);
   syncing_ = false;
 }
 
 void TForm_Setting::Reset() {
-  const int answer = ask ? ask(kResetQuestion, kTitle) : AskYesNo(kResetQuestion, kTitle, kButtonYes);
+  const std::wstring question = W(kResetQuestion.Text());
+  const int answer = ask ? ask(question, kTitle) : AskYesNo(question, kTitle, kButtonYes);
   if (answer != kResultYes) return;
   design_.Restore(app_, live_);
   Sync();

@@ -4,9 +4,11 @@
 // are bound to the commands of the same name, its check lists list the
 // toggle commands of one category, and every change acts on the main window
 // at once. Reset asks first, then brings back the design state the main
-// window recorded at start.
+// window recorded at start. The language choice (日本語 / English) sets the
+// program's language at once.
 #pragma once
 #include <windows.h>
+#include <commctrl.h>
 
 #include <functional>
 #include <string>
@@ -35,8 +37,10 @@ public:
   // the main window; otherwise it is the page's as on every page.
   bool HostWheel(int delta, WPARAM keys) override;
 
-  // Selects a node of the category tree by its caption, as a click does.
+  // Selects a node of the category tree by its caption in either language,
+  // as a click does.
   bool SelectNode(std::string_view caption);
+  // The selected node's Japanese caption (its key in both languages).
   std::string SelectedNode() const;
   // The panel in front (its control name), "" when none.
   std::string VisiblePanel() const;
@@ -49,8 +53,12 @@ public:
 
 protected:
   void OnCreate() override;
+  // The tree, the bound controls' and the check lists' captions, the
+  // language choice; the node, panel and checks stay.
+  void OnLanguageChanged() override;
 
 private:
+  void ShowCommandCaptions();
   void BuildTree();
   void ShowNode(int node);
   void FillApiList();
@@ -71,6 +79,7 @@ private:
   int node_ = -1;
   bool syncing_ = false;
   std::vector<std::string> apiNames_;
+  std::vector<HTREEITEM> treeItems_;  // by node
   RECT fixedRange_{};  // the fixed point's range as last set
 };
 

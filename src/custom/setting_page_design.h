@@ -15,13 +15,18 @@ inline constexpr int kSettingPageWidth = 500, kSettingPageHeight = 330;
 const kit::ControlTableDesc& SettingPageDesign();
 
 struct SettingNode {
-  const char* caption;   // the tree's text, UTF-8
+  const char* caption;   // the tree's text, UTF-8; also the node's key
+  const char* english;   // the tree's text in English
   int parent;            // index of the parent node, -1 for a top node
   const char* panel;     // the panel it shows
   const char* category;  // the check list's commands (empty: none)
 };
 // In tree order; parents before their children.
 const std::vector<SettingNode>& SettingNodes();
+// The language choice's group: the same words in both languages, so that a
+// user can always find the way back.
+extern const char kLanguageCaption[];
+
 // The node selected when the page is made.
 inline constexpr const char* kSettingStartNode = "オプション";
 

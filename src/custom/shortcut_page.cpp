@@ -60,8 +60,8 @@ int NameColumnWidth(HFONT font, const std::vector<std::wstring>& names) {
 }  // namespace
 
 TForm_Custom_ShortCut::TForm_Custom_ShortCut(kit::ToolHost& app, EditableParts& parts)
-    : kit::Page("TForm_Custom_ShortCut", "ショートカットカスタマイズ", ShortCutPageTable(), kDesignWidth,
-                kDesignHeight),
+    : kit::Page("TForm_Custom_ShortCut", {"ショートカットカスタマイズ", "Shortcut Customization"}, ShortCutPageTable(),
+                kDesignWidth, kDesignHeight),
       app_(app),
       parts_(parts),
       keyRowCommand_(kKeyCount, -1) {
@@ -110,7 +110,8 @@ void TForm_Custom_ShortCut::BuildActions() {
     const auto* r = std::find_if(std::begin(runs), std::end(runs),
                                  [&](const auto& row) { return std::string_view(row.name) == table[i].name; });
     void (Self::*run)() = r != std::end(runs) ? r->run : nullptr;
-    kit::Action& a = AddCommand(table[i].name, table[i].caption, [this, run] { if (run) (this->*run)(); }, table[i].hint);
+    kit::Action& a = AddCommand(table[i].name, kit::BiText(table[i].caption), [this, run] { if (run) (this->*run)(); },
+                                kit::BiText(table[i].hint));
     if (r != std::end(runs) && r->kept) this->*(r->kept) = &a;
   }
 }
@@ -121,7 +122,7 @@ void TForm_Custom_ShortCut::BuildMenus() {
     const std::string prefix = keys ? "mniShortCutKey" : "mniGesture";
     std::vector<kit::MenuRow> rows;
     for (size_t c = 0; c < categories_.size(); ++c) {
-      kit::MenuRow sub{prefix + "_Category" + std::to_string(c), "", categories_[c].name + " コマンドをセット"};
+      kit::MenuRow sub{prefix + "_Category" + std::to_string(c), "", SetCommandMenuCaption(categories_[c].name)};
       for (size_t i = 0; i < commands_.size(); ++i) {
         if (commands_[i].action->category != categories_[c].name) continue;
         const std::string name = "actSetCommand_" + std::to_string(i + 1);
@@ -147,7 +148,7 @@ void TForm_Custom_ShortCut::BuildMenus() {
   const KeyDef* keyTable = KeyTable();
   for (size_t g = 0; g < kKeyMenuGroupCount; ++g) {
     const KeyMenuGroup& group = KeyMenuGroups()[g];
-    kit::MenuRow sub{group.name, "", group.caption};
+    kit::MenuRow sub{group.name, "", group.caption.Text()};
     for (int row = group.first; row <= group.last; ++row) {
       const std::string name = "actAddKey_" + std::to_string(row);
       AddCommand(name, std::string("[") + keyTable[row].shown + "]", [this, row] { AddKeyToSelected(row + 1); });
@@ -155,7 +156,7 @@ void TForm_Custom_ShortCut::BuildMenus() {
     }
     rows.push_back(std::move(sub));
   }
-  kit::MenuRow gestures{"mniCommand_Gesture", "", "ジェスチャを追加"};
+  kit::MenuRow gestures{"mniCommand_Gesture", "", kAddGestureMenu.Text()};
   for (int slot = 0; slot < kGestureSlotCount; ++slot) {
     const std::string name = "actAddGesture_" + std::to_string(slot);
     AddCommand(name, std::string("[") + GestureName(slot) + "]", [this, slot] { AddGestureToSelected(slot + 1); });
@@ -254,7 +255,7 @@ void TForm_Custom_ShortCut::OnCreate() {
   MakeFonts(Dpi());
 
   // The tab control's keys are the page's; Tab moves on from it.
-  tabs_.Create(Handle(), {L"キーリスト", L"マウスジェスチャ"}, Font());
+  tabs_.Create(Handle(), {W(kKeyTabCaption.Text()), W(kGestureTabCaption.Text())}, Font());
   tabs_.SetPanels({Control("Panel_ShortCutKey"), Control("Panel_Gesture")});
   tabs_.TabOrderWithin(Handle());
   tabs_.onKey = [this](UINT msg, WPARAM vk, LPARAM lp) { return PageKey(tabs_.Handle(), msg, vk, lp); };
@@ -287,6 +288,42 @@ void TForm_Custom_ShortCut::OnCreate() {
   RefreshStates();
 }
 
+void TForm_Custom_ShortCut::OnLanguageChanged() {
+  tabs_.SetCaptions({W(kKeyTabCaption.Text()), W(kGestureTabCaption.Text())});
+  // The categories as the commands now name them: the box, the menus.
+  std::vector<kit::Action*> listed;
+  for (const CommandRow& c : commands_) listed.push_back(c.action);
+  categories_ = kit::CategoriesOf(listed, 1);
+  HWND combo = Control("ComboBox_CommandCategory");
+  const LRESULT chosen = SendMessageW(combo, CB_GETCURSEL, 0, 0);
+  SendMessageW(combo, CB_RESETCONTENT, 0, 0);
+  for (const kit::ActionCategory& c : categories_)
+    SendMessageW(combo, CB_ADDSTRING, 0, reinterpret_cast<LPARAM>(W(c.name).c_str()));
+  SendMessageW(combo, CB_SETCURSEL, static_cast<WPARAM>(chosen), 0);
+  for (size_t c = 0; c < categories_.size(); ++c) {
+    if (kit::Action* a = PageActions().Find("actCategory_" + std::to_string(c)))
+      a->caption = CaptionWithoutAccelerator(categories_[c].name, AcceleratorMark::kRemovedForControls);
+    for (const char* menu : {"mnuShortCutKey", "mnuGesture"})
+      for (const char* prefix : {"mniShortCutKey", "mniGesture"})
+        if (kit::MenuNode* sub = Menu(menu)->Find(prefix + std::string("_Category") + std::to_string(c)))
+          sub->caption = SetCommandMenuCaption(categories_[c].name);
+  }
+  for (size_t i = 0; i < commands_.size(); ++i)
+    if (kit::Action* a = PageActions().Find("actSetCommand_" + std::to_string(i + 1))) {
+      a->caption = CaptionWithoutAccelerator(commands_[i].action->caption, AcceleratorMark::kRemovedForControls);
+      a->hint = commands_[i].action->hint;
+    }
+  for (size_t g = 0; g < kKeyMenuGroupCount; ++g)
+    if (kit::MenuNode* sub = CommandMenu().Find(KeyMenuGroups()[g].name)) sub->caption = KeyMenuGroups()[g].caption.Text();
+  if (kit::MenuNode* sub = CommandMenu().Find("mniCommand_Gesture")) sub->caption = kAddGestureMenu.Text();
+  // The grids' texts again, their selections and scroll positions kept; the
+  // columns fit the new names.
+  ShowGridTexts();
+  RefreshAll();
+  Layout(leftWidth_);
+  if (hintGrid_ && !HintText().empty()) ShowHintOf(hintGrid_, hintGrid_->Row());
+}
+
 void TForm_Custom_ShortCut::SetUpGrid(kit::Grid* grid) {
   grid->resizableColumns = false;
   grid->onDrawCell = [this, grid](HDC dc, kit::GridCellPaint& cell) { return DrawCell(grid, dc, cell); };
@@ -300,23 +337,30 @@ void TForm_Custom_ShortCut::SetUpGrid(kit::Grid* grid) {
 void TForm_Custom_ShortCut::FillGrids() {
   kit::Grid* keys = KeyGrid();
   keys->SetRowCount(kKeyCount + 1);
-  keys->SetCell(0, 0, std::wstring_view(L"キー"));
-  keys->SetCell(1, 0, std::wstring_view(L"コマンド"));
+  GestureGrid()->SetRowCount(kGestureSlotCount + 1);
+  CommandGrid()->SetRowCount(CommandCount() + 1);
+  ShowGridTexts();
+}
+
+// The headers, the names of the keys and gestures, and the category and
+// caption of every command, in the current language.
+void TForm_Custom_ShortCut::ShowGridTexts() {
+  kit::Grid* keys = KeyGrid();
+  keys->SetCell(0, 0, std::string_view(kKeyHeader.Text()));
+  keys->SetCell(1, 0, std::string_view(kCommandHeader.Text()));
   const KeyDef* table = KeyTable();
   for (int row = 0; row < kKeyCount; ++row) keys->SetCell(0, row + 1, std::string_view(table[row].shown));
 
   kit::Grid* gestures = GestureGrid();
-  gestures->SetRowCount(kGestureSlotCount + 1);
-  gestures->SetCell(0, 0, std::wstring_view(L"ジェスチャ"));
-  gestures->SetCell(1, 0, std::wstring_view(L"コマンド"));
+  gestures->SetCell(0, 0, std::string_view(kGestureHeader.Text()));
+  gestures->SetCell(1, 0, std::string_view(kCommandHeader.Text()));
   for (int slot = 0; slot < kGestureSlotCount; ++slot)
     gestures->SetCell(0, slot + 1, std::string_view(GestureName(slot)));
 
   kit::Grid* commands = CommandGrid();
-  commands->SetRowCount(CommandCount() + 1);
-  commands->SetCell(0, 0, std::wstring_view(L"カテゴリ"));
-  commands->SetCell(1, 0, std::wstring_view(L"コマンド"));
-  commands->SetCell(2, 0, std::wstring_view(L"キー"));
+  commands->SetCell(0, 0, std::string_view(kCategoryHeader.Text()));
+  commands->SetCell(1, 0, std::string_view(kCommandHeader.Text()));
+  commands->SetCell(2, 0, std::string_view(kKeysHeader.Text()));
   for (int row = 1; row <= CommandCount(); ++row) {
     const kit::Action& a = *CommandAt(row);
     commands->SetCell(0, row, std::string_view(a.category));
@@ -464,6 +508,7 @@ void TForm_Custom_ShortCut::ShowHintOf(kit::Grid* grid, int row) {
   std::wstring hint;
   if (def) hint = def->hint && *def->hint ? W(def->hint) : W(CommandDisplayText(*def));
   SetWindowTextW(Control("Label_Hint"), hint.c_str());
+  hintGrid_ = grid;
 }
 
 std::wstring TForm_Custom_ShortCut::HintText() const { return ControlText("Label_Hint"); }
@@ -560,31 +605,31 @@ void TForm_Custom_ShortCut::DeleteCommandBindings() {
 }
 
 void TForm_Custom_ShortCut::ResetKeys() {
-  if (AskYesNo(W(kResetKeysQuestion), L"Zorvik") != kResultYes) return;
+  if (AskYesNo(W(kResetKeysQuestion.Text()), L"Zorvik") != kResultYes) return;
   parts_.Bindings() = parts_.DefaultBindings();
   RefreshAll();
   Changed();
 }
 
 void TForm_Custom_ShortCut::ResetGestures() {
-  if (AskYesNo(W(kResetGesturesQuestion), L"Zorvik") != kResultYes) return;
+  if (AskYesNo(W(kResetGesturesQuestion.Text()), L"Zorvik") != kResultYes) return;
   parts_.Gestures() = parts_.DefaultGestures();
   RefreshAll();
   Changed();
 }
 
 void TForm_Custom_ShortCut::ResetAll() {
-  if (AskYesNo(W(kResetAllQuestion), L"Zorvik") != kResultYes) return;
+  if (AskYesNo(W(kResetAllQuestion.Text()), L"Zorvik") != kResultYes) return;
   parts_.Bindings() = parts_.DefaultBindings();
   parts_.Gestures() = parts_.DefaultGestures();
   RefreshAll();
   Changed();
 }
 
-// "[%:0s] には %:1s がセットされています\r置き換えますか" with the key or
+// "[%:0s] には %:1s がセットされています\r置き換えますか" (or the English) with the key or
 // gesture name and the display text of the command it holds.
 bool TForm_Custom_ShortCut::Ask(const CommandDef* holder, const std::string& name) const {
-  std::string question = kReplaceQuestion;
+  std::string question = kReplaceQuestion.Text();
   const std::string slot0 = "%:0s", slot1 = "%:1s";
   const size_t at0 = question.find(slot0);
   if (at0 != std::string::npos) question.replace(at0, slot0.size(), name);

@@ -82,7 +82,7 @@ public:
   // command; asks before it takes a key or gesture from another command.
   void AddKeyToSelected(int keyRow);
   void AddGestureToSelected(int gestureRow);
-  // A command chosen from a "%s コマンドをセット" submenu.
+  // A command chosen from a "%s コマンドをセット" ("Set %s Command") submenu.
   void SetCommandOnSelected(int commandRow);
   // A drop: the selected row of `from` and the data row under the pointer of
   // `onto` (one of them the command grid) make a pair for Set.
@@ -109,6 +109,9 @@ public:
 
 protected:
   void OnCreate() override;
+  // Tabs, grids, categories and menus in the new language, the selections,
+  // scroll positions, tab in front and splitter kept.
+  void OnLanguageChanged() override;
   void OnResize(int width, int height) override;
   void OnMenuOpening(kit::PopupMenu& menu, HWND control) override;
   bool OnKey(HWND control, UINT msg, WPARAM vk, LPARAM lp) override;
@@ -126,6 +129,7 @@ private:
   void BuildMenus();
   void SetUpGrid(kit::Grid* grid);
   void FillGrids();
+  void ShowGridTexts();
   void Layout(int leftWidth);
   void FitColumns();
   void ShowKeyRow(int keyRow);
@@ -151,6 +155,7 @@ private:
   int tab_ = kKeyTab;
   HFONT fixedFont_ = nullptr, uiFont_ = nullptr;
   kit::ListDrag drag_;
+  kit::Grid* hintGrid_ = nullptr;  // whose row the hint shows
   kit::Action* deleteKey_ = nullptr;  // the page's deletes, enabled as the selection allows
   kit::Action* deleteGesture_ = nullptr;
   kit::Action* deleteCommand_ = nullptr;

@@ -5,13 +5,14 @@
 #include <cstddef>
 
 #include "kit/control_desc.h"
+#include "platform/language.h"
 
 namespace zorvik {
 
 struct ShortCutPageCommand {
   const char* name;
-  const char* caption;
-  const char* hint;
+  Bilingual caption;
+  Bilingual hint;
 };
 const ShortCutPageCommand* ShortCutPageCommands();
 size_t ShortCutPageCommandCount();
@@ -20,8 +21,8 @@ size_t ShortCutPageCommandCount();
 // first..last of the fixed key set.
 struct KeyMenuGroup {
   const char* name;
-  const char* caption;
-  const char* hint;  // "" when none
+  Bilingual caption;
+  Bilingual hint;  // "" when none
   int first, last;
 };
 const KeyMenuGroup* KeyMenuGroups();
@@ -41,9 +42,17 @@ constexpr int kShortCutMinLeft = 150, kShortCutMinRight = 200;
 constexpr int kShortCutButtonWidth = 60, kShortCutButtonHeight = 24, kShortCutButtonGap = 4;
 constexpr int kShortCutCommandColumn = 112;  // the command grid's caption column
 
-extern const char kReplaceQuestion[];       // "[%:0s] には %:1s がセットされています\r置き換えますか"
-extern const char kResetKeysQuestion[];
-extern const char kResetGesturesQuestion[];
-extern const char kResetAllQuestion[];
+extern const Bilingual kReplaceQuestion;  // "[%:0s] には %:1s がセットされています\r置き換えますか"
+extern const Bilingual kResetKeysQuestion;
+extern const Bilingual kResetGesturesQuestion;
+extern const Bilingual kResetAllQuestion;
+
+// The page's other texts: the tabs, the grids' headers, the command grid
+// menu's submenus.
+extern const Bilingual kKeyTabCaption, kGestureTabCaption;
+extern const Bilingual kKeyHeader, kGestureHeader, kCommandHeader, kCategoryHeader, kKeysHeader;
+extern const Bilingual kAddGestureMenu;
+// A category's submenu of commands to set: "<category> コマンドをセット".
+std::string SetCommandMenuCaption(const std::string& category);
 
 }  // namespace zorvik

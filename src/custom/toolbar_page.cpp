@@ -12,6 +12,7 @@
 #include "kit/control_table.h"
 #include "kit/owner_list.h"
 #include "kit/subclass.h"
+#include "platform/language.h"
 #include "platform/message_dialog.h"
 #include "platform/text.h"
 #include "platform/win_text.h"
@@ -20,19 +21,22 @@ namespace zorvik {
 
 namespace {
 
-const char kQuestion[] = "ツールバーの設定をリセットします\rよろしいですか";
+const Bilingual kQuestion{"ツールバーの設定をリセットします\rよろしいですか", "This resets the toolbar.\rAre you sure?"};
 
 // The page's own commands, in the order of TForm_Custom_ToolBar::Command.
 // Columns: name, caption.
 struct PageCommand {
   const char* name;
-  const char* caption;
+  Bilingual caption;
 };
-constexpr PageCommand kPageCommands[] = {
-    {"actToolBar_Add", "追加(&A) ->"},     {"actToolBar_Insert", "挿入(&I) ->"},
-    {"actToolBar_Delete", "<- 削除(&R)"}, {"actToolBar_MoveUp", "上へ移動(&U)"},
-    {"actToolBar_MoveDown", "下へ移動(&D)"}, {"actToolBar_ResetAll", "リセット"},
-    {"actFile_Close", "閉じる"},
+const PageCommand kPageCommands[] = {
+    {"actToolBar_Add", {"追加(&A) ->", "&Add ->"}},
+    {"actToolBar_Insert", {"挿入(&I) ->", "&Insert ->"}},
+    {"actToolBar_Delete", {"<- 削除(&R)", "<- &Remove"}},
+    {"actToolBar_MoveUp", {"上へ移動(&U)", "Move &Up"}},
+    {"actToolBar_MoveDown", {"下へ移動(&D)", "Move &Down"}},
+    {"actToolBar_ResetAll", {"リセット", "Reset"}},
+    {"actFile_Close", {"閉じる", "Close"}},
 };
 using Command = TForm_Custom_ToolBar::Command;
 static_assert(std::size(kPageCommands) == static_cast<size_t>(Command::kClose) + 1);
@@ -51,19 +55,22 @@ constexpr ColumnButton kColumn[] = {
     {"Button_ToolBar_MoveDown", Command::kMoveDown, 190},
 };
 
-// The widest caption of the button column in the 96-dpi page font, plus 16.
+// The widest caption of the button column in the 96-dpi page font, plus 16,
+// in either language: the column is the same in both (the English captions
+// are the narrower today), so that a change of language needs no new layout.
 int MeasureColumnWidth() {
   HFONT font = kit::CreatePageFont(kit::kDesignDpi);
   HDC dc = GetDC(nullptr);
   HGDIOBJ old = SelectObject(dc, font);
   int widest = 0;
-  for (const ColumnButton& b : kColumn) {
-    // As the button draws it: the marked letter stays, underlined.
-    const std::wstring text = W(CaptionWithoutAccelerator(Row(b.command).caption, AcceleratorMark::kLetterKept));
-    SIZE size{};
-    GetTextExtentPoint32W(dc, text.c_str(), static_cast<int>(text.size()), &size);
-    widest = std::max<int>(widest, size.cx);
-  }
+  for (const ColumnButton& b : kColumn)
+    for (const char* caption : {Row(b.command).caption.ja, Row(b.command).caption.en}) {
+      // As the button draws it: the marked letter stays, underlined.
+      const std::wstring text = W(CaptionWithoutAccelerator(caption, AcceleratorMark::kLetterKept));
+      SIZE size{};
+      GetTextExtentPoint32W(dc, text.c_str(), static_cast<int>(text.size()), &size);
+      widest = std::max<int>(widest, size.cx);
+    }
   SelectObject(dc, old);
   ReleaseDC(nullptr, dc);
   DeleteObject(font);
@@ -86,25 +93,28 @@ kit::ControlTableDesc ToolBarPageTable(int column) {
   constexpr unsigned kCorner = kit::kMoveRight | kit::kMoveBottom;
   constexpr unsigned kFooter = kit::kStretchRight | kit::kMoveBottom;
   kit::ControlTableDesc t = {
-      {ControlKind::Label, "Label_Command", "コマンドリスト", {kMargin, 8, listWidth, 16}},
+      {ControlKind::Label, "Label_Command", {"コマンドリスト", "Commands"}, {kMargin, 8, listWidth, 16}},
       {ControlKind::ComboBox, "ComboBox_CommandCategory", "", {kMargin, 26, listWidth, 20}, "", kit::kOwnerDraw},
       {ControlKind::CheckList, "CheckListBox_Command", "", {kMargin, kListTop, listWidth, kListBottom - kListTop}, "",
-       kit::kStretchBottom, "チェックのオンでツールバーへ追加、オフでツールバーから削除", "", 0, 100, kIconSize},
+       kit::kStretchBottom,
+       {"チェックのオンでツールバーへ追加、オフでツールバーから削除", "Check to add to the toolbar, clear to remove"}, "",
+       0, 100, kIconSize},
   };
   for (const ColumnButton& b : kColumn)
-    t.push_back({ControlKind::Button, b.name, Row(b.command).caption, {columnLeft, b.top, column, 24}, "", 0, "",
+    t.push_back({ControlKind::Button, b.name, kit::BiText(Row(b.command).caption), {columnLeft, b.top, column, 24}, "", 0, "",
                  Row(b.command).name});
   const std::vector<kit::ControlDesc> rest = {
-      {ControlKind::Label, "Label_NowSetting", "現在設定されているコマンド", {nowLeft, 8, nowWidth, 16}, "",
+      {ControlKind::Label, "Label_NowSetting", {"現在設定されているコマンド", "Toolbar buttons"}, {nowLeft, 8, nowWidth, 16}, "",
        kit::kStretchRight},
       {ControlKind::CheckList, "CheckListBox_NowSetting", "", {nowLeft, 26, nowWidth, kListBottom - 26}, "",
-       kit::kStretchRight | kit::kStretchBottom, "チェックのオフでツールバーから削除", "", 0, 100, kIconSize},
-      {ControlKind::GroupBox, "GroupBox_Hint", "コマンドヒント", {kMargin, kListBottom + 4, footer, 36}, "", kFooter},
+       kit::kStretchRight | kit::kStretchBottom,
+       {"チェックのオフでツールバーから削除", "Clear the check to remove from the toolbar"}, "", 0, 100, kIconSize},
+      {ControlKind::GroupBox, "GroupBox_Hint", {"コマンドヒント", "Command hint"}, {kMargin, kListBottom + 4, footer, 36}, "", kFooter},
       {ControlKind::Label, "Label_Hint", "", {8, 16, footer - 16, 16}, "GroupBox_Hint", kFooter},
-      {ControlKind::Button, "Button_Close", "閉じる",
+      {ControlKind::Button, "Button_Close", {"閉じる", "Close"},
        {TForm_Custom_ToolBar::kDesignWidth - kMargin - 164, buttonTop, 80, 24}, "", kCorner, "",
        Row(Command::kClose).name},
-      {ControlKind::Button, "Button_Reset", "リセット",
+      {ControlKind::Button, "Button_Reset", {"リセット", "Reset"},
        {TForm_Custom_ToolBar::kDesignWidth - kMargin - 80, buttonTop, 80, 24}, "", kCorner, "",
        Row(Command::kReset).name},
   };
@@ -129,8 +139,8 @@ int RowAt(HWND list, POINT p) {
 }  // namespace
 
 TForm_Custom_ToolBar::TForm_Custom_ToolBar(kit::ToolHost& app, EditableParts& parts)
-    : kit::Page("TForm_Custom_ToolBar", "ツールバーカスタマイズ", ToolBarPageTable(MeasureColumnWidth()), kDesignWidth,
-                kDesignHeight),
+    : kit::Page("TForm_Custom_ToolBar", {"ツールバーカスタマイズ", "Toolbar Customization"},
+                ToolBarPageTable(MeasureColumnWidth()), kDesignWidth, kDesignHeight),
       app_(app),
       parts_(parts) {
   columnWidth_ = MeasureColumnWidth();
@@ -147,7 +157,7 @@ TForm_Custom_ToolBar::TForm_Custom_ToolBar(kit::ToolHost& app, EditableParts& pa
       [this] { CloseHost(app_.MainWindow()); },
   };
   for (size_t i = 0; i < std::size(kPageCommands); ++i)
-    own_[i] = &AddCommand(kPageCommands[i].name, kPageCommands[i].caption, runs[i]);
+    own_[i] = &AddCommand(kPageCommands[i].name, kit::BiText(kPageCommands[i].caption), runs[i]);
   for (Command c : {Command::kAdd, Command::kInsert, Command::kDelete, Command::kMoveUp, Command::kMoveDown})
     Own(c).SetEnabled(false);
 
@@ -221,8 +231,7 @@ void TForm_Custom_ToolBar::OnDpiChanged(int dpi) {
 }
 
 void TForm_Custom_ToolBar::OnCreate() {
-  // Bound buttons keep their marked captions: Alt + the letter runs them.
-  for (const ColumnButton& b : kColumn) SetWindowTextW(Control(b.name), W(Row(b.command).caption).c_str());
+  ShowColumnCaptions();
 
   MakeIcons();
   for (kit::OwnerList* list : {CommandList(), NowSettingList()}) {
@@ -265,6 +274,38 @@ void TForm_Custom_ToolBar::OnCreate() {
   FillNowSetting(-1);
   activeList_ = CommandList()->Handle();
   RefreshStates();
+}
+
+// Bound buttons keep their marked captions: Alt + the letter runs them.
+void TForm_Custom_ToolBar::ShowColumnCaptions() {
+  for (const ColumnButton& b : kColumn) SetWindowTextW(Control(b.name), W(Row(b.command).caption.Text()).c_str());
+}
+
+void TForm_Custom_ToolBar::OnLanguageChanged() {
+  ShowColumnCaptions();
+  // The categories as the commands now name them: the box, its menu.
+  categories_ = kit::CategoriesOf(commands_);
+  HWND combo = Control("ComboBox_CommandCategory");
+  const LRESULT chosen = SendMessageW(combo, CB_GETCURSEL, 0, 0);
+  SendMessageW(combo, CB_RESETCONTENT, 0, 0);
+  for (size_t i = 0; i < categories_.size(); ++i) {
+    SendMessageW(combo, CB_ADDSTRING, 0, reinterpret_cast<LPARAM>(W(categories_[i].name).c_str()));
+    if (kit::Action* a = PageActions().Find("actCategory_" + std::to_string(i))) a->caption = categories_[i].name;
+  }
+  SendMessageW(combo, CB_SETCURSEL, static_cast<WPARAM>(chosen), 0);
+  // Both lists again, each keeping its selection and scroll position.
+  kit::OwnerList* list = CommandList();
+  const int selected = list->Selected();
+  const LRESULT top = SendMessageW(list->Handle(), LB_GETTOPINDEX, 0, 0);
+  SendMessageW(list->Handle(), WM_SETREDRAW, FALSE, 0);
+  FillCommands();
+  list->Select(selected);
+  SendMessageW(list->Handle(), LB_SETTOPINDEX, static_cast<WPARAM>(std::max<LRESULT>(top, 0)), 0);
+  SendMessageW(list->Handle(), WM_SETREDRAW, TRUE, 0);
+  InvalidateRect(list->Handle(), nullptr, TRUE);
+  FillNowSetting(NowSettingList()->Selected());
+  if (!HintText().empty() && activeList_)
+    ShowHint(activeList_, static_cast<int>(SendMessageW(activeList_, LB_GETCURSEL, 0, 0)));
 }
 
 void TForm_Custom_ToolBar::FillCommands() {
@@ -386,7 +427,7 @@ void TForm_Custom_ToolBar::MoveDown() {
 }
 
 void TForm_Custom_ToolBar::Reset() {
-  if (AskYesNo(W(kQuestion), L"Zorvik") != kResultYes) return;
+  if (AskYesNo(W(kQuestion.Text()), L"Zorvik") != kResultYes) return;
   MainToolBar& bar = parts_.ToolBar();
   bar.RemoveAllToolButtons();
   for (kit::Action* a : bar.DefaultToolBar()) bar.AppendToolButton(a);

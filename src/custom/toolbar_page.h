@@ -83,6 +83,9 @@ public:
 
 protected:
   void OnCreate() override;
+  // Captions, categories and both lists in the new language, the lists'
+  // selections and scroll positions kept.
+  void OnLanguageChanged() override;
   bool OnPopupMenu(POINT screen, HWND focus) override;
   void OnMenuOpening(kit::PopupMenu& menu, HWND control) override;
   bool OnKey(HWND control, UINT msg, WPARAM vk, LPARAM lp) override;
@@ -90,6 +93,7 @@ protected:
 private:
   std::optional<LRESULT> ListMessage(HWND list, UINT msg, WPARAM wp, LPARAM lp);
 
+  void ShowColumnCaptions();
   void FillCommands();
   void FillNowSetting(int select);
   void SyncCommandChecks();

@@ -18,6 +18,7 @@
 #include "kit/owner_list.h"
 #include "kit/subclass.h"
 #include "platform/general.h"
+#include "platform/language.h"
 #include "platform/message_dialog.h"
 #include "platform/optional_functions.h"
 #include "platform/win_dpi.h"
@@ -28,7 +29,11 @@ namespace zorvik {
 namespace {
 
 const wchar_t kTitle[] = L"Zorvik";
-const wchar_t kHelpRelative[] = L"help\\zorvik-help.html";
+// The help page of the current language, beside the program.
+const wchar_t* HelpRelative() { return English() ? L"help\\zorvik-help-en.html" : L"help\\zorvik-help.html"; }
+const Bilingual16 kHelpMissing{u"ヘルプファイルが見つかりません\r", u"The help file was not found\r"};
+const Bilingual16 kHelpUnopened{u"ヘルプファイルを開けません\r", u"The help file cannot be opened\r"};
+const kit::BiText kShowHelp{"オンラインヘルプを表示", "Show the online help"};
 constexpr int kCommandIconHeight = 16;  // the list's lines are as high as a command icon at 96 dpi
 constexpr int kIconPixels = 32;
 
@@ -40,13 +45,14 @@ kit::ControlTableDesc VersionPageTable() {
   using kit::ControlKind;
   return {
       {ControlKind::Label, "lblHelp_Ver", "", {48, 8, 444, 16}},
-      {ControlKind::Label, "lblHelp_Text", "プログラマ向けデスクトップ拡大鏡", {48, 28, 444, 16}},
+      {ControlKind::Label, "lblHelp_Text", {"プログラマ向けデスクトップ拡大鏡", "Desktop magnifier for programmers"},
+       {48, 28, 444, 16}},
       {ControlKind::OwnerList, "lstHelp_ShortCutKey", "", {8, 48, 484, 242}, "", 0, "", "", 0, 100,
        kCommandIconHeight},
       {ControlKind::Panel, "pnlHelp_Bottom", "", {0, 294, 500, 36}},
-      {ControlKind::Label, "Label_Help_URL", "help/zorvik-help.html", {8, 10, 300, 16}, "pnlHelp_Bottom", 0,
-       "オンラインヘルプを表示"},
-      {ControlKind::Button, "Button_Close", "閉じる", {416, 6, 76, 24}, "pnlHelp_Bottom", 0, "", "actFile_Close"},
+      {ControlKind::Label, "Label_Help_URL", {"help/zorvik-help.html", "help/zorvik-help-en.html"}, {8, 10, 300, 16},
+       "pnlHelp_Bottom", 0, kShowHelp},
+      {ControlKind::Button, "Button_Close", {"閉じる", "Close"}, {416, 6, 76, 24}, "pnlHelp_Bottom", 0, "", "actFile_Close"},
   };
 }
 
@@ -150,7 +156,7 @@ std::wstring HelpFileBeside(const std::wstring& modulePath) {
   if (!IsAbsolutePath(modulePath)) return L"";  // never resolved against the current folder
   const size_t slash = modulePath.find_last_of(L"\\/");
   const std::wstring folder = slash == std::wstring::npos ? std::wstring() : modulePath.substr(0, slash + 1);
-  return folder + kHelpRelative;
+  return folder + HelpRelative();
 }
 
 std::wstring VersionLabelText(const std::wstring& modulePath) {
@@ -186,19 +192,21 @@ std::wstring VersionLabelText(const std::wstring& modulePath) {
 }
 
 TForm_VersionInfo::TForm_VersionInfo(kit::ToolHost& app, EditableParts& parts)
-    : kit::Page("TForm_VersionInfo", "バージョン情報 - Zorvik", VersionPageTable(), kDesignWidth, kDesignHeight),
+    : kit::Page("TForm_VersionInfo", {"バージョン情報 - Zorvik", "About - Zorvik"}, VersionPageTable(), kDesignWidth,
+                kDesignHeight),
       app_(app),
       parts_(parts) {
-  AddCommand("actFile_Close", "閉じる", [this] { CloseHost(app_.MainWindow()); }, "閉じる");
+  AddCommand("actFile_Close", {"閉じる", "Close"}, [this] { CloseHost(app_.MainWindow()); }, {"閉じる", "Close"});
   AddCommand("actScroll_Up", "↑", [this] { ScrollLines(-1); });
   AddCommand("actScroll_Down", "↓", [this] { ScrollLines(1); });
-  AddCommand("actHelp_OnlineHelp", "オンラインヘルプ", [this] { OpenHelp(); }, "オンラインヘルプを表示");
-  AddCommand("actHelp_Update", "作成", [this] { Rebuild(); });
-  AddCommand("actMenu_Popup", "メニュー表示", [this] { OpenPopupMenu(GetFocus()); });
+  AddCommand("actHelp_OnlineHelp", {"オンラインヘルプ", "Online Help"}, [this] { OpenHelp(); }, kShowHelp);
+  AddCommand("actHelp_Update", {"作成", "Update"}, [this] { Rebuild(); });
+  AddCommand("actMenu_Popup", {"メニュー表示", "Show Menu"}, [this] { OpenPopupMenu(GetFocus()); });
   AddMenu("mnuHelp", {{"mniHelp_OnlineHelp", "actHelp_OnlineHelp"}, {"mniHelp_Line1"}, {"mniFile_Close", "actFile_Close"}});
   SetPageMenu("mnuHelp", true);
 
   helpFile_ = HelpFileBeside(OwnModulePath());
+  helpBeside_ = true;
   open = ShellOpen;
   notify = [](const std::wstring& message) {
     const std::wstring title = kTitle;
@@ -423,16 +431,28 @@ void TForm_VersionInfo::Sync() {
 
 void TForm_VersionInfo::OpenHelp() {
   if (helpFile_.empty()) {  // the program's own path could not be read
-    if (notify) notify(L"ヘルプファイルが見つかりません\r" + std::wstring(kHelpRelative));
+    if (notify) notify(Wide(kHelpMissing.Text()) + HelpRelative());
     return;
   }
   if (GetFileAttributesW(helpFile_.c_str()) == INVALID_FILE_ATTRIBUTES) {
-    if (notify) notify(L"ヘルプファイルが見つかりません\r" + helpFile_);
+    if (notify) notify(Wide(kHelpMissing.Text()) + helpFile_);
     return;
   }
   // A file the shell cannot open (no program for it) is said too, rather
   // than a click that seems to do nothing.
-  if (open && !open(helpFile_) && notify) notify(L"ヘルプファイルを開けません\r" + helpFile_);
+  if (open && !open(helpFile_) && notify) notify(Wide(kHelpUnopened.Text()) + helpFile_);
+}
+
+void TForm_VersionInfo::SetHelpFile(std::wstring path) {
+  helpFile_ = std::move(path);
+  helpBeside_ = false;
+}
+
+// The help page beside the program is the one of the language; the list
+// speaks it too, its top line kept.
+void TForm_VersionInfo::OnLanguageChanged() {
+  if (helpBeside_) helpFile_ = HelpFileBeside(OwnModulePath());
+  Rebuild();
 }
 
 bool TForm_VersionInfo::DrawLine(const DRAWITEMSTRUCT& d, int index) const {

@@ -30,8 +30,9 @@ class ToolHost;
 // translation of a module's version resource; an empty version when the
 // module has none.
 std::wstring VersionLabelText(const std::wstring& modulePath);
-// help\zorvik-help.html in the folder of the given module; "" unless the
-// module's path is absolute (a drive or a UNC path).
+// help\zorvik-help.html (in English help\zorvik-help-en.html) in the folder
+// of the given module; "" unless the module's path is absolute (a drive or a
+// UNC path).
 std::wstring HelpFileBeside(const std::wstring& modulePath);
 
 class TForm_VersionInfo : public kit::Page {
@@ -55,7 +56,9 @@ public:
 
   // The help page the label opens, and opening it (actHelp_OnlineHelp).
   const std::wstring& HelpFile() const { return helpFile_; }
-  void SetHelpFile(std::wstring path) { helpFile_ = std::move(path); }
+  // Another file, kept whatever the language (by default the page opens the
+  // one of the language beside the program).
+  void SetHelpFile(std::wstring path);
   void OpenHelp();
   // How the file is opened and how a missing file or one the shell cannot
   // open is reported (tests replace them); open returns false on failure.
@@ -77,6 +80,7 @@ public:
 protected:
   void OnCreate() override;
   void OnResize(int width, int height) override;
+  void OnLanguageChanged() override;
   bool OnKey(HWND control, UINT msg, WPARAM vk, LPARAM lp) override;
 
 private:
@@ -89,6 +93,7 @@ private:
   EditableParts& parts_;
   std::vector<VersionLine> lines_;
   std::wstring helpFile_;
+  bool helpBeside_ = false;  // helpFile_ is the one beside the program, of the language
   HWND icon_ = nullptr;
   HICON iconImage_ = nullptr;
   HIMAGELIST statusIcons_ = nullptr;

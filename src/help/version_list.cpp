@@ -1,5 +1,7 @@
 #include "help/version_list.h"
 
+#include "platform/language.h"
+
 #include <algorithm>
 #include <cstdio>
 
@@ -93,7 +95,7 @@ std::vector<VersionLine> BuildVersionList(const BindingList& bindings, const Ges
   std::vector<VersionLine> lines;
   auto add = [&](Kind kind, std::string text, int icon = -1) { lines.push_back({kind, std::move(text), icon}); };
 
-  add(Kind::kHeading, "\t情報表示ステータス欄のアイコン説明");
+  add(Kind::kHeading, Pick("\t情報表示ステータス欄のアイコン説明", "\tIcons of the status row"));
   for (int i = 0; i < kStatusIconCount; ++i) {
     const CommandDef& c = CommandOf(kStatusIconCommands[i]);
     // "caption/hint"; a command without a hint shows its caption alone
@@ -104,18 +106,18 @@ std::vector<VersionLine> BuildVersionList(const BindingList& bindings, const Ges
   }
   add(Kind::kSeparator, "-");
 
-  add(Kind::kHeading, "\t現在のショートカットキー一覧");
+  add(Kind::kHeading, Pick("\t現在のショートカットキー一覧", "\tShortcut keys in use"));
   for (int row = 0; row < kKeyCount; ++row) {
     const KeyDef& key = KeyTable()[row];
     if (const CommandDef* c = bindings.Find(key.code)) add(Kind::kText, RightAligned(key.shown) + " " + ListText(*c));
   }
-  add(Kind::kHeading, "\t現在のマウスジェスチャ設定");
+  add(Kind::kHeading, Pick("\t現在のマウスジェスチャ設定", "\tMouse gestures in use"));
   for (int slot = 0; slot < kGestureSlotCount; ++slot)
     if (const CommandDef* c = gestures[static_cast<size_t>(slot)])
       add(Kind::kText, RightAligned(GestureName(slot)) + " " + ListText(*c));
   add(Kind::kSeparator, "-");
 
-  add(Kind::kHeading, "\t現在のコマンド設定一覧");
+  add(Kind::kHeading, Pick("\t現在のコマンド設定一覧", "\tCommands with keys or gestures"));
   struct Listed {
     std::string text, keys;
   };

@@ -28,10 +28,29 @@ void ActionBinder::Bind(ControlTable& table, ActionList& actions,
     Action* a = actions.Find(d.action.empty() ? BoundActionName(d.name) : d.action);
     if (!a) continue;
     bound_.push_back(Binding{h, a, d.kind});
-    SetWindowTextW(h, ButtonCaption(d.caption.empty() ? a->caption : d.caption).c_str());
-    if (d.hint.empty() && !a->hint.empty()) table.SetHint(h, W(a->hint));
+    ShowTexts(table, Binding{h, a, d.kind});
   }
   SyncFromActions();
+}
+
+void ActionBinder::ShowTexts(ControlTable& table, const Binding& b) const {
+  const ControlDesc* d = table.DescOf(b.control);
+  if (!d) return;
+  SetWindowTextW(b.control, ButtonCaption(d->caption.empty() ? b.action->caption : d->caption.Text()).c_str());
+  if (d->hint.empty() && !b.action->hint.empty()) table.SetHint(b.control, W(b.action->hint));
+}
+
+void ActionBinder::ShowLanguage(ControlTable& table) const {
+  for (const Binding& b : bound_)
+    if (IsWindow(b.control)) ShowTexts(table, b);
+  for (const ListBinding& l : lists_) {
+    if (!l.list->Handle()) continue;
+    for (size_t row = 0; row < l.actions.size() && static_cast<int>(row) < l.list->Count(); ++row) {
+      ListItem item = l.list->Item(static_cast<int>(row));
+      item.text = W(CaptionWithoutAccelerator(l.actions[row]->caption));
+      l.list->Set(static_cast<int>(row), item);
+    }
+  }
 }
 
 void ActionBinder::Unbind(HWND control) {

@@ -46,6 +46,10 @@ public:
   // A click on a control (BN_CLICKED): runs its command, then every bound
   // control follows. False when the control is not bound.
   bool Click(HWND control);
+  // The language changed: every bound control and list shows its texts
+  // again as Bind and BindList gave them, from the row or the command.
+  void ShowLanguage(ControlTable& table) const;
+
   // Check marks and enabled states of every bound control, and the checks of
   // every bound list, from their commands.
   void SyncFromActions() const;
@@ -57,6 +61,7 @@ private:
     ControlKind kind;
   };
   std::vector<Binding> bound_;
+  void ShowTexts(ControlTable& table, const Binding& b) const;
   struct ListBinding {
     OwnerList* list;
     std::vector<Action*> actions;  // by row

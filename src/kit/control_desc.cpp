@@ -39,10 +39,14 @@ std::vector<int> ParentIndexes(const ControlTableDesc& table) {
 }  // namespace
 
 std::vector<Placement> PlaceControls(const ControlTableDesc& table) {
+  return PlaceControls(table, CurrentLanguage());
+}
+
+std::vector<Placement> PlaceControls(const ControlTableDesc& table, Language language) {
   const std::vector<int> parents = ParentIndexes(table);
   std::vector<Placement> out(table.size());
   for (size_t i = 0; i < table.size(); ++i) {
-    Placement p{-1, table[i].rect};
+    Placement p{-1, table[i].RectIn(language)};
     const int parent = parents[i];
     if (parent >= 0) {
       if (table[parent].kind != ControlKind::GroupBox) {

@@ -6,8 +6,10 @@
 #include <string>
 #include <string_view>
 #include <utility>
+#include <optional>
 #include <vector>
 
+#include "kit/bi_text.h"
 #include "kit/layout_math.h"
 
 namespace zorvik::kit {
@@ -62,8 +64,8 @@ enum ControlFlag : unsigned {
 struct ControlDesc {
   ControlDesc() = default;
   // Rows are written as brace lists; the trailing fields are optional.
-  ControlDesc(ControlKind kind, std::string name, std::string caption, DesignRect rect, std::string parent = {},
-              unsigned flags = 0, std::string hint = {}, std::string action = {}, int minimum = 0,
+  ControlDesc(ControlKind kind, std::string name, BiText caption, DesignRect rect, std::string parent = {},
+              unsigned flags = 0, BiText hint = {}, std::string action = {}, int minimum = 0,
               int maximum = 100, int minItemHeight = 0, LabelColors colors = LabelColors::kPlain)
       : kind(kind),
         name(std::move(name)),
@@ -80,16 +82,27 @@ struct ControlDesc {
 
   ControlKind kind = ControlKind::Label;
   std::string name;     // "CheckBox_Capture_Pause"
-  std::string caption;  // UTF-8; "&" marks an accelerator; empty on a bound control: the command's
+  BiText caption;       // UTF-8; "&" marks an accelerator; empty on a bound control: the command's
   DesignRect rect;      // relative to the parent: a panel's client area or a group box's top-left
   std::string parent;   // name of a panel or group box earlier in the table; empty: the page
   unsigned flags = 0;
-  std::string hint;     // UTF-8, for the hint bar; empty on a bound control: the command's
+  BiText hint;          // UTF-8, for the hint bar; empty on a bound control: the command's
   std::string action;   // command to bind to; empty: the naming rule (buttons, check and radio boxes)
   int minimum = 0, maximum = 100;  // spin edit and track bar range
   int minItemHeight = 0;           // lists: item height at least this (96-dpi pixels, e.g. icons)
   LabelColors colors = LabelColors::kPlain;  // labels
+  // Where the English caption needs more room than the Japanese one: the
+  // rectangle in English (the Japanese one stays `rect`).
+  std::optional<DesignRect> englishRect;
+
+  const DesignRect& RectIn(Language l) const { return l == Language::English && englishRect ? *englishRect : rect; }
 };
+
+// A row that takes another rectangle in English.
+inline ControlDesc WithEnglishRect(ControlDesc row, DesignRect english) {
+  row.englishRect = english;
+  return row;
+}
 
 using ControlTableDesc = std::vector<ControlDesc>;
 
@@ -111,7 +124,9 @@ struct Placement {
   int container = -1;
   DesignRect rect;
 };
+// In the current language unless told.
 std::vector<Placement> PlaceControls(const ControlTableDesc& table);
+std::vector<Placement> PlaceControls(const ControlTableDesc& table, Language language);
 
 // Mistakes in a table, one text each: a missing or repeated name, a parent
 // that is unknown, later in the table or not a container, a range whose

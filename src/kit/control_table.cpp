@@ -180,7 +180,7 @@ bool ControlTable::Build(HWND host, const ControlTableDesc& table, int dpi, HFON
     entries_.push_back(std::make_unique<Entry>());
     Entry& e = *entries_.back();
     e.desc = table[i];
-    e.hint = W(table[i].hint);
+    e.hint = W(table[i].hint.Text());
     const int c = places[i].container;
     e.container = c >= 0 && entries_[first + c]->hwnd ? entries_[first + c]->hwnd : host;
     // Radio buttons in a row of the table form one group (auto radio buttons
@@ -216,7 +216,7 @@ void ControlTable::Create(Entry& e, UINT id, const PixelRect& r, bool groupStart
     SetWindowSubclass(e.hwnd, KeyProc, kKeySubclassId, reinterpret_cast<DWORD_PTR>(this));
   } else {
     const WindowKind k = KindOf(d, groupStart);
-    const std::wstring caption = d.kind == ControlKind::SpinEdit ? std::wstring() : W(d.caption);
+    const std::wstring caption = d.kind == ControlKind::SpinEdit ? std::wstring() : W(d.caption.Text());
     e.dropHeight = DropHeight(e, r.Height());
     e.hwnd = CreateWindowExW(k.ex, k.cls, caption.c_str(), k.style, r.left, r.top, r.Width(), e.dropHeight,
                              e.container, reinterpret_cast<HMENU>(static_cast<UINT_PTR>(id)),
@@ -341,6 +341,32 @@ void ControlTable::Rescale(int dpi, HFONT font) {
     box->SetDpi(dpi_);
     box->ScrollTo(pos);
   }
+}
+
+bool ControlTable::ShowLanguage() {
+  std::vector<ControlDesc> rows;
+  rows.reserve(entries_.size());
+  for (const auto& p : entries_) rows.push_back(p->desc);
+  // Placed as one table, as Build placed it: a group's offset is its own
+  // rectangle in the language.
+  const std::vector<Placement> places = PlaceControls(rows);
+  bool moved = false;
+  for (size_t i = 0; i < entries_.size(); ++i) {
+    Entry& e = *entries_[i];
+    if (!e.hwnd) continue;
+    const ControlDesc& d = e.desc;
+    // Only what differs between the languages: a text that is no language
+    // ("%d", "X") may have been changed by the page since.
+    if (d.hint.ja != d.hint.en) e.hint = W(d.hint.Text());
+    if (d.caption.ja != d.caption.en && d.kind != ControlKind::SpinEdit)
+      SetWindowTextW(e.hwnd, W(d.caption.Text()).c_str());
+    const DesignRect& r = places[i].rect;
+    if (r.left != e.design.left || r.top != e.design.top || r.width != e.design.width || r.height != e.design.height) {
+      e.design = r;
+      moved = true;
+    }
+  }
+  return moved;
 }
 
 void ControlTable::RecordAnchors(Entry& e) {

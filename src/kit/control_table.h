@@ -91,6 +91,12 @@ public:
   // Build would have made it there (the anchors start again from there).
   void Rescale(int dpi, HFONT font);
 
+  // The language changed: every row whose caption or hint differs between
+  // the languages shows it in the new language, and a row with an English rectangle takes the
+  // language's rectangle as its design place. True when a place changed (the
+  // caller places the table anew, as Rescale does).
+  bool ShowLanguage();
+
   // Lays out the anchored controls of `container` (the host or a panel) after
   // it changed size; the panels call it themselves.
   void Relayout(HWND container);

@@ -3,19 +3,23 @@
 #include <commctrl.h>
 
 #include "kit/page_mnemonics.h"
+#include "platform/language.h"
 
 namespace zorvik::kit {
 
-Page::Page(std::string name, std::string caption, ControlTableDesc design, int designWidth, int designHeight,
+Page::Page(std::string name, BiText caption, ControlTableDesc design, int designWidth, int designHeight,
            ActionList* actions)
     : name_(std::move(name)),
       caption_(std::move(caption)),
       design_(std::move(design)),
       designWidth_(designWidth),
       designHeight_(designHeight),
-      actions_(actions ? actions : &commands_) {}
+      actions_(actions ? actions : &commands_) {
+  languageListener_ = AddLanguageListener([this] { FollowLanguage(); });
+}
 
 Page::~Page() {
+  RemoveLanguageListener(languageListener_);
   // The controls go before the font they draw with.
   if (Handle()) DestroyWindow(Handle());
   if (font_) DeleteObject(font_);
@@ -50,10 +54,11 @@ void Page::OnChange(std::string name, std::function<void()> handler) { changes_[
 
 void Page::OnFocus(std::string name, std::function<void()> handler) { focuses_[std::move(name)] = std::move(handler); }
 
-Action& Page::AddCommand(std::string name, std::string caption, std::function<void()> run, std::string hint) {
+Action& Page::AddCommand(std::string name, BiText caption, std::function<void()> run, BiText hint) {
   Action& a = commands_.Add(std::move(name));
-  a.caption = std::move(caption);
-  a.hint = std::move(hint);
+  a.caption = caption.Text();
+  a.hint = hint.Text();
+  if (!caption.empty() || !hint.empty()) commandTexts_.push_back(OwnCommandText{&a, std::move(caption), std::move(hint)});
   if (run) a.onExecute = [run = std::move(run)](Action&) { run(); };
   return a;
 }
@@ -134,6 +139,31 @@ void Page::OnDpiChanged(int dpi) {
   RECT client{};
   GetClientRect(Handle(), &client);
   OnResize(client.right, client.bottom);
+}
+
+void Page::FollowLanguage() {
+  for (const OwnCommandText& t : commandTexts_) {
+    t.action->caption = t.caption.Text();
+    t.action->hint = t.hint.Text();
+  }
+  if (!Handle()) return;
+  if (table_.ShowLanguage()) {
+    // Placed anew as at a change of DPI, at the same DPI: the table at the
+    // design size, then the page back at its size (the anchors follow).
+    RECT client{};
+    GetClientRect(Handle(), &client);
+    const PixelRect size = ScaleRect(DesignRect{0, 0, designWidth_, designHeight_}, Dpi());
+    rescaling_ = true;
+    SetWindowPos(Handle(), nullptr, 0, 0, size.Width(), size.Height(), SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+    table_.Rescale(Dpi(), font_);
+    rescaling_ = false;
+    SetWindowPos(Handle(), nullptr, 0, 0, client.right, client.bottom, SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+    table_.Relayout(Handle());
+    OnResize(client.right, client.bottom);
+  }
+  binder_.ShowLanguage(table_);
+  OnLanguageChanged();
+  InvalidateRect(Handle(), nullptr, TRUE);
 }
 
 bool Page::HostWheel(int delta, WPARAM keys) {

@@ -18,6 +18,7 @@
 
 #include "kit/action.h"
 #include "kit/action_binder.h"
+#include "kit/bi_text.h"
 #include "kit/control_desc.h"
 #include "kit/control_table.h"
 #include "kit/win_menu.h"
@@ -29,12 +30,12 @@ class Page : public Window {
 public:
   // design: the controls; designWidth x designHeight: the client size at 96
   // dpi; actions: the commands the controls bind to (none: the page's own).
-  Page(std::string name, std::string caption, ControlTableDesc design, int designWidth, int designHeight,
+  Page(std::string name, BiText caption, ControlTableDesc design, int designWidth, int designHeight,
        ActionList* actions = nullptr);
   ~Page() override;
 
   const std::string& Name() const { return name_; }
-  const std::string& Caption() const { return caption_; }
+  const std::string& Caption() const { return caption_.Text(); }
 
   // Builds the page, hidden, inside `parent` at `dpi` (0: the DPI of the
   // parent's screen) on the first call; later calls do nothing. Order: the
@@ -71,7 +72,9 @@ public:
   // buttons bind to unless the page binds to another list.
   ActionList& PageActions() { return commands_; }
   const ActionList& PageActions() const { return commands_; }
-  Action& AddCommand(std::string name, std::string caption, std::function<void()> run, std::string hint = {});
+  // A command added with a caption or hint shows it in the language of the
+  // moment; one added without is captioned by the page itself.
+  Action& AddCommand(std::string name, BiText caption, std::function<void()> run, BiText hint = {});
 
   // The page's popup menus, made from tables whose rows name page commands.
   PopupMenu& AddMenu(std::string name, const std::vector<MenuRow>& rows);
@@ -94,8 +97,18 @@ public:
   // the page at its design size (the host places it afterwards).
   virtual void OnDpiChanged(int dpi);
 
+  // The language changed (every page listens): the page's commands, the
+  // captions and hints of its table (the rows with an English rectangle
+  // placed anew), its bound controls and lists show the new language, then
+  // OnLanguageChanged. A page not made yet only has its commands re-captioned.
+  void FollowLanguage();
+
 protected:
   virtual void OnCreate() {}
+  // What the page shows beyond its table in the new language (trees, grids,
+  // lists, menus of its own), keeping what the user chose and where the
+  // lists stood.
+  virtual void OnLanguageChanged() {}
   virtual void OnResize(int /*width*/, int /*height*/) {}
   // Shows the page's popup menu at `screen`; `focus` had the keyboard focus.
   // Default: the page menu (SetPageMenu); false when there is none.
@@ -135,7 +148,14 @@ private:
   bool ContextMenu(HWND from, LPARAM lp);
   void Changed(HWND control, const std::map<std::string, std::function<void()>, std::less<>>& handlers);
 
-  std::string name_, caption_;
+  std::string name_;
+  BiText caption_;
+  struct OwnCommandText {
+    Action* action;
+    BiText caption, hint;
+  };
+  std::vector<OwnCommandText> commandTexts_;
+  int languageListener_ = 0;
   ControlTableDesc design_;
   int designWidth_, designHeight_;
   ActionList commands_;

@@ -2,7 +2,7 @@
 
 namespace zorvik::kit {
 
-void PageHost::Add(std::string name, std::string caption, Factory factory) {
+void PageHost::Add(std::string name, BiText caption, Factory factory) {
   slots_.push_back(Slot{std::move(name), std::move(caption), std::move(factory), nullptr});
 }
 

@@ -10,6 +10,7 @@
 #include <string_view>
 #include <vector>
 
+#include "kit/bi_text.h"
 #include "kit/page.h"
 
 namespace zorvik::kit {
@@ -18,10 +19,11 @@ class PageHost {
 public:
   using Factory = std::function<std::unique_ptr<Page>()>;
 
-  void Add(std::string name, std::string caption, Factory factory);
+  void Add(std::string name, BiText caption, Factory factory);
   size_t Count() const { return slots_.size(); }
   const std::string& Name(size_t i) const { return slots_[i].name; }
-  const std::string& Caption(size_t i) const { return slots_[i].caption; }
+  // In the current language.
+  const std::string& Caption(size_t i) const { return slots_[i].caption.Text(); }
   int IndexOf(std::string_view name) const;  // -1 when unknown
 
   // The page if it was made already, else nullptr.
@@ -40,7 +42,8 @@ public:
 
 private:
   struct Slot {
-    std::string name, caption;
+    std::string name;
+    BiText caption;
     Factory factory;
     std::unique_ptr<Page> page;
   };

@@ -41,6 +41,25 @@ void TabStrip::SetFont(HFONT font) {
   if (hwnd_) SendMessageW(hwnd_, WM_SETFONT, reinterpret_cast<WPARAM>(font), TRUE);
 }
 
+void TabStrip::SetCaptions(const std::vector<std::wstring>& captions) {
+  for (size_t i = 0; i < captions.size() && static_cast<int>(i) < Count(); ++i) {
+    std::wstring text = captions[i];
+    TCITEMW item{};
+    item.mask = TCIF_TEXT;
+    item.pszText = text.data();
+    SendMessageW(hwnd_, TCM_SETITEMW, static_cast<WPARAM>(i), reinterpret_cast<LPARAM>(&item));
+  }
+  // The panels go where the area under the new captions lies (the tab
+  // rows may have changed).
+  if (!panels_.empty()) {
+    RECT bounds{};
+    GetWindowRect(hwnd_, &bounds);
+    MapWindowPoints(nullptr, GetParent(hwnd_), reinterpret_cast<POINT*>(&bounds), 2);
+    HDWP dwp = BeginDeferWindowPos(static_cast<int>(panels_.size()) + 1);
+    if (dwp) EndDeferWindowPos(Place(dwp, bounds));
+  }
+}
+
 int TabStrip::Count() const { return hwnd_ ? static_cast<int>(SendMessageW(hwnd_, TCM_GETITEMCOUNT, 0, 0)) : 0; }
 
 int TabStrip::Selected() const { return hwnd_ ? static_cast<int>(SendMessageW(hwnd_, TCM_GETCURSEL, 0, 0)) : -1; }

@@ -23,6 +23,9 @@ public:
   HWND Handle() const { return hwnd_; }
   void SetFont(HFONT font);
 
+  // The tabs' captions anew (one per tab, in order), the tab in front kept.
+  void SetCaptions(const std::vector<std::wstring>& captions);
+
   int Count() const;
   int Selected() const;  // -1 before Create
   // Brings the tab to the front as a click does, without onSelect; its panel

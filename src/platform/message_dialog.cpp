@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "platform/general.h"
+#include "platform/language.h"
 #include "platform/modal_loops.h"
 #include "platform/optional_functions.h"
 #include "platform/private_messages.h"
@@ -17,18 +18,25 @@ namespace zorvik {
 namespace {
 
 struct ButtonInfo {
-  const wchar_t* caption;
+  const wchar_t* ja;
+  const wchar_t* en;  // the same marked letter as the Japanese, so that every set keeps its keys
   int result;
+  const wchar_t* caption() const { return English() ? en : ja; }
 };
 
 // Indexed by MessageButtonKind.
 constexpr ButtonInfo kButtons[kButtonKindCount] = {
-    {L"はい(&Y)", kResultYes},          {L"いいえ(&N)", kResultNo},
-    {L"OK", kResultOk},                 {L"キャンセル", kResultCancel},
-    {L"中止(&A)", kResultAbort},        {L"再試行(&R)", kResultRetry},
-    {L"無視(&I)", kResultIgnore},       {L"すべて(&L)", kResultAll},
-    {L"すべていいえ(&O)", kResultNoToAll}, {L"すべてはい(&S)", kResultYesToAll},
-    {L"ヘルプ(&H)", kResultHelp},
+    {L"はい(&Y)", L"&Yes", kResultYes},
+    {L"いいえ(&N)", L"&No", kResultNo},
+    {L"OK", L"OK", kResultOk},
+    {L"キャンセル", L"Cancel", kResultCancel},
+    {L"中止(&A)", L"&Abort", kResultAbort},
+    {L"再試行(&R)", L"&Retry", kResultRetry},
+    {L"無視(&I)", L"&Ignore", kResultIgnore},
+    {L"すべて(&L)", L"A&ll", kResultAll},
+    {L"すべていいえ(&O)", L"N&o to All", kResultNoToAll},
+    {L"すべてはい(&S)", L"Ye&s to All", kResultYesToAll},
+    {L"ヘルプ(&H)", L"&Help", kResultHelp},
 };
 
 constexpr UINT kSnapMessage = msg::kDialogSnap;
@@ -143,7 +151,7 @@ void BuildControls(HWND dlg, DialogState& st) {
     if (!Has(st.buttons, k)) continue;
     kinds.push_back(k);
     RECT cr{0, 0, 0, 0};
-    DrawTextW(dc, kButtons[k].caption, -1, &cr, DT_SINGLELINE | DT_CALCRECT);
+    DrawTextW(dc, kButtons[k].caption(), -1, &cr, DT_SINGLELINE | DT_CALCRECT);
     buttonWidth = std::max(buttonWidth, static_cast<int>(cr.right - cr.left) + 2 * buttonPad);
   }
   const int n = static_cast<int>(kinds.size());
@@ -175,7 +183,7 @@ void BuildControls(HWND dlg, DialogState& st) {
     const int id = kButtons[k].result;
     DWORD style = WS_CHILD | WS_VISIBLE | WS_TABSTOP | (id == st.defaultId ? BS_DEFPUSHBUTTON : BS_PUSHBUTTON);
     if (i == 0) style |= WS_GROUP;
-    HWND b = CreateWindowExW(0, L"BUTTON", kButtons[k].caption, style, x, y, buttonWidth, buttonHeight, dlg,
+    HWND b = CreateWindowExW(0, L"BUTTON", kButtons[k].caption(), style, x, y, buttonWidth, buttonHeight, dlg,
                              reinterpret_cast<HMENU>(static_cast<INT_PTR>(id)), inst, nullptr);
     SendMessageW(b, WM_SETFONT, reinterpret_cast<WPARAM>(st.font), FALSE);
     st.buttonWindows.push_back(b);
@@ -189,7 +197,7 @@ void SnapCursor(const DialogState& st) {
   BOOL snap = FALSE;
   if (!SystemParametersInfoW(SPI_GETSNAPTODEFBUTTON, 0, &snap, 0) || !snap) return;
   if (st.designated < 0 || st.designated >= kButtonKindCount) return;
-  const std::wstring caption = kButtons[st.designated].caption;
+  const std::wstring caption = kButtons[st.designated].caption();
   for (HWND b : st.buttonWindows) {
     wchar_t text[64] = L"";
     GetWindowTextW(b, text, 64);
@@ -327,7 +335,7 @@ std::vector<WORD> DialogTemplate(const std::wstring& title) {
 }  // namespace
 
 const wchar_t* ButtonCaption(int kind) {
-  return kind >= 0 && kind < kButtonKindCount ? kButtons[kind].caption : L"";
+  return kind >= 0 && kind < kButtonKindCount ? kButtons[kind].caption() : L"";
 }
 
 int ButtonResult(int kind) {

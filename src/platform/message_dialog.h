@@ -41,8 +41,8 @@ inline constexpr int kResultNoToAll = 9;
 inline constexpr int kResultYesToAll = 10;
 inline constexpr int kResultHelp = 11;
 
-// Caption and modal result of a button kind ("" and kResultNone when the
-// kind is out of range).
+// Caption (in the current language) and modal result of a button kind (""
+// and kResultNone when the kind is out of range).
 const wchar_t* ButtonCaption(int kind);
 int ButtonResult(int kind);
 

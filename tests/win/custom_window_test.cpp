@@ -238,6 +238,8 @@ TEST_F(CustomWindowTest, CtrlTabGoesThroughTheTabsAndTabStaysOnThePage) {
   SendMessageW(tree, WM_KEYDOWN, VK_TAB, 0);
   EXPECT_EQ(GetFocus(), page->Control("CheckListBox_Opt"));
   SendMessageW(GetFocus(), WM_KEYDOWN, VK_TAB, 0);
+  EXPECT_EQ(GetFocus(), page->Control("RadioButton_Language_Japanese"));  // the language choice under the list
+  SendMessageW(GetFocus(), WM_KEYDOWN, VK_TAB, 0);
   EXPECT_EQ(GetFocus(), page->Control("Button_Reset"));
   // Esc on the page leaves the window and its state as they were.
   SendMessageW(GetFocus(), WM_KEYDOWN, VK_ESCAPE, 0);

@@ -107,7 +107,10 @@ TEST_F(SettingPageTest, EveryButtonAndBoxIsBoundToTheCommandOfItsName) {
   const kit::ControlTableDesc& design = SettingPageDesign();
   int bound = 0;
   for (const kit::ControlDesc& d : design) {
-    if (!kit::IsBindable(d.kind) || d.name == "Button_Close" || d.name == "Button_Reset") continue;
+    // The language choice sets the language itself; it is no command.
+    if (!kit::IsBindable(d.kind) || d.name == "Button_Close" || d.name == "Button_Reset" ||
+        d.name.rfind("RadioButton_Language_", 0) == 0)
+      continue;
     SCOPED_TRACE(d.name);
     const kit::Action* a = page_->Bindings().ActionOf(C(d.name.c_str()));
     ASSERT_NE(a, nullptr);
