@@ -311,7 +311,7 @@ std::u16string CopyPanelPreview(const CopyPanelDef& panel, const CopyFormats& fo
 
 std::string ResetHintOf(const CopyPanelDef& panel) {
   const CommandDef* command = CopyCommandOf(panel);
-  const std::string item = command ? CaptionWithoutAccelerator(command->caption) : std::string(panel.title.Text());
+  const std::string item = command ? CaptionWithoutAccelerator(command->Caption()) : std::string(panel.title.Text());
   return English() ? "Reset the copy format of " + item + " to the default" : item + "のコピー形式をデフォルトの設定に戻す";
 }
 

@@ -151,7 +151,7 @@ void TForm_Custom_ShortCut::BuildMenus() {
     kit::MenuRow sub{group.name, "", group.caption.Text()};
     for (int row = group.first; row <= group.last; ++row) {
       const std::string name = "actAddKey_" + std::to_string(row);
-      AddCommand(name, std::string("[") + keyTable[row].shown + "]", [this, row] { AddKeyToSelected(row + 1); });
+      AddCommand(name, std::string("[") + keyTable[row].Shown() + "]", [this, row] { AddKeyToSelected(row + 1); });
       sub.items.push_back({"mniCommand_Key" + std::to_string(row), name});
     }
     rows.push_back(std::move(sub));
@@ -349,7 +349,7 @@ void TForm_Custom_ShortCut::ShowGridTexts() {
   keys->SetCell(0, 0, std::string_view(kKeyHeader.Text()));
   keys->SetCell(1, 0, std::string_view(kCommandHeader.Text()));
   const KeyDef* table = KeyTable();
-  for (int row = 0; row < kKeyCount; ++row) keys->SetCell(0, row + 1, std::string_view(table[row].shown));
+  for (int row = 0; row < kKeyCount; ++row) keys->SetCell(0, row + 1, std::string_view(table[row].Shown()));
 
   kit::Grid* gestures = GestureGrid();
   gestures->SetCell(0, 0, std::string_view(kGestureHeader.Text()));
@@ -506,7 +506,7 @@ void TForm_Custom_ShortCut::ShowHintOf(kit::Grid* grid, int row) {
   else if (grid == GestureGrid()) def = row >= 1 && row <= kGestureSlotCount ? parts_.Gestures().slots[row - 1] : nullptr;
   else def = CommandDefAt(row);
   std::wstring hint;
-  if (def) hint = def->hint && *def->hint ? W(def->hint) : W(CommandDisplayText(*def));
+  if (def) hint = *def->Hint() ? W(def->Hint()) : W(CommandDisplayText(*def));
   SetWindowTextW(Control("Label_Hint"), hint.c_str());
   hintGrid_ = grid;
 }
@@ -644,7 +644,7 @@ void TForm_Custom_ShortCut::AddKeyToSelected(int keyRow) {
   if (!command) return;
   const CommandDef* holder = KeyRowCommand(keyRow);
   if (holder == command) return;
-  if (holder && !Ask(holder, KeyTable()[keyRow - 1].shown)) return;
+  if (holder && !Ask(holder, KeyTable()[keyRow - 1].Shown())) return;
   SetKey(keyRow, command);
 }
 

@@ -10,6 +10,7 @@
 #include "commands/gestures.h"
 #include "commands/icons.h"
 #include "commands/toolbar.h"
+#include "help/help_page.h"
 #include "kit/tool_host.h"
 #include "settings/editable_parts.h"
 #include "kit/control_table.h"
@@ -30,7 +31,10 @@ namespace {
 
 const wchar_t kTitle[] = L"Zorvik";
 // The help page of the current language, beside the program.
-const wchar_t* HelpRelative() { return English() ? L"help\\zorvik-help-en.html" : L"help\\zorvik-help.html"; }
+std::wstring HelpRelative() {
+  const std::string name = HelpPageFileName();  // ASCII
+  return L"help\\" + std::wstring(name.begin(), name.end());
+}
 const Bilingual16 kHelpMissing{u"ヘルプファイルが見つかりません\r", u"The help file was not found\r"};
 const Bilingual16 kHelpUnopened{u"ヘルプファイルを開けません\r", u"The help file cannot be opened\r"};
 const kit::BiText kShowHelp{"オンラインヘルプを表示", "Show the online help"};

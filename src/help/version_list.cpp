@@ -85,7 +85,7 @@ const Cmd* StatusIconCommands() { return kStatusIconCommands; }
 
 int KeyNameColumns() {
   int w = 1;
-  for (int row = 0; row < kKeyCount; ++row) w = std::max(w, DisplayColumns(KeyTable()[row].shown));
+  for (int row = 0; row < kKeyCount; ++row) w = std::max(w, DisplayColumns(KeyTable()[row].Shown()));
   for (int slot = 0; slot < kGestureSlotCount; ++slot) w = std::max(w, DisplayColumns(GestureName(slot)));
   return w;
 }
@@ -100,8 +100,8 @@ std::vector<VersionLine> BuildVersionList(const BindingList& bindings, const Ges
     const CommandDef& c = CommandOf(kStatusIconCommands[i]);
     // "caption/hint"; a command without a hint shows its caption alone
     // rather than a caption with a dangling "/".
-    std::string text = CaptionWithoutAccelerator(c.caption);
-    if (c.hint[0] != '\0') text += std::string("/") + c.hint;
+    std::string text = CaptionWithoutAccelerator(c.Caption());
+    if (c.Hint()[0] != '\0') text += std::string("/") + c.Hint();
     add(Kind::kIcon, std::move(text), i);
   }
   add(Kind::kSeparator, "-");
@@ -109,7 +109,7 @@ std::vector<VersionLine> BuildVersionList(const BindingList& bindings, const Ges
   add(Kind::kHeading, Pick("\t現在のショートカットキー一覧", "\tShortcut keys in use"));
   for (int row = 0; row < kKeyCount; ++row) {
     const KeyDef& key = KeyTable()[row];
-    if (const CommandDef* c = bindings.Find(key.code)) add(Kind::kText, RightAligned(key.shown) + " " + ListText(*c));
+    if (const CommandDef* c = bindings.Find(key.code)) add(Kind::kText, RightAligned(key.Shown()) + " " + ListText(*c));
   }
   add(Kind::kHeading, Pick("\t現在のマウスジェスチャ設定", "\tMouse gestures in use"));
   for (int slot = 0; slot < kGestureSlotCount; ++slot)

@@ -22,6 +22,7 @@
 #include <vector>
 
 #include "apitest/sub_api.h"
+#include "commands/action_setup.h"
 #include "commands/command_table.h"
 #include "commands/command_text.h"
 #include "commands/gestures.h"
@@ -297,12 +298,8 @@ protected:
     SetCursorPos(5, 5);
     ASSERT_EQ(CurrentLanguage(), Language::Japanese);
     // As the main window does when the language changes (before any page
-    // hears of it): its commands take the new language's captions. Here one
-    // stands for all.
-    kit::Action* grid = with_.main.actions.Find("Action_Grid_Disp");
-    ASSERT_NE(grid, nullptr);
-    gridCaption_ = grid->caption;
-    listener_ = AddLanguageListener([this, grid] { grid->caption = English() ? "Show &Grid" : gridCaption_; });
+    // hears of it): its commands take the new language's captions.
+    listener_ = AddLanguageListener([this] { ShowCommandLanguage(with_.main.actions); });
   }
   void TearDown() override {
     SetCurrentLanguage(Language::Japanese);
@@ -323,15 +320,16 @@ protected:
 
   // `typed`: what the user typed, which is data.
   void ExpectNoJapanese(TApp_ZorvikCustom& custom, const std::wstring& typed = L"") {
-    std::vector<std::wstring> words = TableWords();
-    if (!typed.empty()) words.insert(words.begin(), typed);
+    // The command, menu and key tables are English too now: only what the
+    // user typed is left out.
+    std::vector<std::wstring> words;
+    if (!typed.empty()) words.push_back(typed);
     for (const std::wstring& text : WindowTexts(custom)) EXPECT_FALSE(OursHasJapanese(text, words)) << U8(text);
   }
 
   BackToJapanese back_;
   Parts with_;
   CustomisationPages made_;
-  std::string gridCaption_;
   int listener_ = 0;
 };
 
