@@ -764,7 +764,7 @@ HWND CustomWindow(DWORD pid) {
         GetWindowThreadProcessId(h, &owner);
         wchar_t title[64] = L"";
         GetWindowTextW(h, title, 64);
-        if (owner == f->pid && IsWindowVisible(h) && std::wstring(title) == L"カスタマイズ") {
+        if (owner == f->pid && IsWindowVisible(h) && (std::wstring(title) == L"カスタマイズ" || std::wstring(title) == L"Customize")) {
           f->window = h;
           return FALSE;
         }
@@ -793,7 +793,7 @@ std::vector<HWND> Children(HWND parent, const wchar_t* cls, const wchar_t* capti
         auto* s = reinterpret_cast<Search*>(lp);
         wchar_t text[64] = L"";
         GetWindowTextW(h, text, 64);
-        if ((!s->visibleOnly || IsWindowVisible(h)) && lstrcmpiW(ClassOf(h).c_str(), s->cls) == 0 &&
+        if ((!s->visibleOnly || IsWindowVisible(h)) && (!s->cls || lstrcmpiW(ClassOf(h).c_str(), s->cls) == 0) &&
             (!s->caption || std::wstring(text) == s->caption))
           s->found.push_back(h);
         return TRUE;

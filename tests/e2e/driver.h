@@ -196,11 +196,12 @@ HWND WaitForTopWindow(DWORD pid, const wchar_t* cls, int limitMs = kHangLimitMs)
 bool WaitForTopWindowGone(DWORD pid, const wchar_t* cls, int limitMs = kHangLimitMs);
 // Makes w the foreground window and waits until it is.
 bool BringToFront(HWND w);
-// The visible customisation window ("カスタマイズ") of the process, or null.
+// The visible customisation window ("カスタマイズ", in English "Customize")
+// of the process, or null.
 HWND CustomWindow(DWORD pid);
 // CustomWindow, waited for.
 HWND WaitForCustomWindow(DWORD pid);
-// Descendants of a class (and caption, when given; only visible ones unless
+// Descendants of a class (any class when null; and caption, when given; only visible ones unless
 // visibleOnly is false), left to right.
 std::vector<HWND> Children(HWND parent, const wchar_t* cls, const wchar_t* caption = nullptr, bool visibleOnly = true);
 // A control of the copy-format page by its row name (the window with its
