@@ -57,6 +57,11 @@ int NameColumnWidth(HFONT font, const std::vector<std::wstring>& names) {
   return std::max(byChars, widest) + 6;  // 2 on the left, the rest on the right
 }
 
+// The captions of the "add this key" and "add this gesture" commands of the
+// command grid's menu: the name in brackets, in the current language.
+std::string AddKeyCaption(int keyRow) { return std::string("[") + KeyTable()[keyRow].Shown() + "]"; }
+std::string AddGestureCaption(int slot) { return std::string("[") + GestureName(slot) + "]"; }
+
 }  // namespace
 
 TForm_Custom_ShortCut::TForm_Custom_ShortCut(kit::ToolHost& app, EditableParts& parts)
@@ -145,13 +150,12 @@ void TForm_Custom_ShortCut::BuildMenus() {
 
   // mnuCommand: the four key submenus, the gestures, then the commands.
   std::vector<kit::MenuRow> rows;
-  const KeyDef* keyTable = KeyTable();
   for (size_t g = 0; g < kKeyMenuGroupCount; ++g) {
     const KeyMenuGroup& group = KeyMenuGroups()[g];
     kit::MenuRow sub{group.name, "", group.caption.Text()};
     for (int row = group.first; row <= group.last; ++row) {
       const std::string name = "actAddKey_" + std::to_string(row);
-      AddCommand(name, std::string("[") + keyTable[row].Shown() + "]", [this, row] { AddKeyToSelected(row + 1); });
+      AddCommand(name, AddKeyCaption(row), [this, row] { AddKeyToSelected(row + 1); });
       sub.items.push_back({"mniCommand_Key" + std::to_string(row), name});
     }
     rows.push_back(std::move(sub));
@@ -159,7 +163,7 @@ void TForm_Custom_ShortCut::BuildMenus() {
   kit::MenuRow gestures{"mniCommand_Gesture", "", kAddGestureMenu.Text()};
   for (int slot = 0; slot < kGestureSlotCount; ++slot) {
     const std::string name = "actAddGesture_" + std::to_string(slot);
-    AddCommand(name, std::string("[") + GestureName(slot) + "]", [this, slot] { AddGestureToSelected(slot + 1); });
+    AddCommand(name, AddGestureCaption(slot), [this, slot] { AddGestureToSelected(slot + 1); });
     gestures.items.push_back({"mniCommand_Gesture" + std::to_string(slot), name});
   }
   rows.push_back(std::move(gestures));
@@ -316,6 +320,10 @@ void TForm_Custom_ShortCut::OnLanguageChanged() {
   for (size_t g = 0; g < kKeyMenuGroupCount; ++g)
     if (kit::MenuNode* sub = CommandMenu().Find(KeyMenuGroups()[g].name)) sub->caption = KeyMenuGroups()[g].caption.Text();
   if (kit::MenuNode* sub = CommandMenu().Find("mniCommand_Gesture")) sub->caption = kAddGestureMenu.Text();
+  for (int row = 0; row < kKeyCount; ++row)
+    if (kit::Action* a = PageActions().Find("actAddKey_" + std::to_string(row))) a->caption = AddKeyCaption(row);
+  for (int slot = 0; slot < kGestureSlotCount; ++slot)
+    if (kit::Action* a = PageActions().Find("actAddGesture_" + std::to_string(slot))) a->caption = AddGestureCaption(slot);
   // The grids' texts again, their selections and scroll positions kept; the
   // columns fit the new names.
   ShowGridTexts();

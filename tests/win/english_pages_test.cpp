@@ -5,8 +5,8 @@
 // those of before (a checksum taken before the pages had an English column);
 // switched while open, each page shows English at once and keeps what the
 // user chose, and switched back shows the Japanese texts of before to the
-// character. What the command, menu and key tables say is theirs (their own
-// table test covers their English) and what the user typed stays as typed.
+// character. The texts the pages take from the command, menu and key tables
+// are held to English too; what the user typed stays as typed.
 #include <gtest/gtest.h>
 
 #include <windows.h>
@@ -201,39 +201,13 @@ std::vector<std::wstring> WindowTexts(TApp_ZorvikCustom& custom) {
   return out;
 }
 
-// What the command, menu and key tables say, longest first: those tables
-// have their own English column and test.
-std::vector<std::wstring> TableWords() {
-  std::vector<std::string> words;
-  for (size_t i = 0; i < CommandCount(); ++i) {
-    const CommandDef& c = CommandTable()[i];
-    for (const char* s : {c.category, c.caption, c.hint}) words.push_back(s ? s : "");
-    words.push_back(CaptionWithoutAccelerator(c.caption));
-    words.push_back(CaptionWithoutAccelerator(c.caption, AcceleratorMark::kRemovedForControls));
-    words.push_back(CommandDisplayText(c));
-    std::string trimmed = CaptionWithoutAccelerator(c.caption);
-    trimmed.erase(0, trimmed.find_first_not_of(' '));
-    words.push_back(trimmed);
-  }
-  for (size_t i = 0; i < MenuItemCount(); ++i)
-    if (const char* own = MenuTable()[i].ownCaption) {
-      words.push_back(own);
-      words.push_back(CaptionWithoutAccelerator(own));
-    }
-  for (int row = 0; row < kKeyCount; ++row) words.push_back(KeyTable()[row].shown);
-  for (int slot = 0; slot < kGestureSlotCount; ++slot) words.push_back(GestureName(slot));
-  std::vector<std::wstring> out;
-  for (const std::string& w : words)
-    if (!w.empty() && ContainsJapanese(w)) out.push_back(W(w));
-  std::sort(out.begin(), out.end(), [](const std::wstring& a, const std::wstring& b) { return a.size() > b.size(); });
-  return out;
-}
-
-// What is ours in a text: the words of the tables cut out; the language
-// choice's own words are allowed.
-bool OursHasJapanese(std::wstring text, const std::vector<std::wstring>& tableWords) {
+// What is ours in a text: the given words (what the user typed) cut out; the
+// language choice's own words are allowed, and so is the name "日本語" where
+// it stands in a text (the language command, "Options/日本語").
+bool OursHasJapanese(std::wstring text, std::vector<std::wstring> words) {
   if (text == L"日本語" || text == L"言語 / Language") return false;
-  for (const std::wstring& w : tableWords)
+  words.push_back(L"日本語");
+  for (const std::wstring& w : words)
     for (size_t at = text.find(w); at != std::wstring::npos; at = text.find(w)) text.erase(at, w.size());
   return ContainsJapanese(U16(text));
 }
@@ -298,8 +272,12 @@ protected:
     SetCursorPos(5, 5);
     ASSERT_EQ(CurrentLanguage(), Language::Japanese);
     // As the main window does when the language changes (before any page
-    // hears of it): its commands take the new language's captions.
-    listener_ = AddLanguageListener([this] { ShowCommandLanguage(with_.main.actions); });
+    // hears of it): its commands and its menus' own items take the new
+    // language's captions.
+    listener_ = AddLanguageListener([this] {
+      ShowCommandLanguage(with_.main.actions);
+      with_.main.menus.ShowLanguage();
+    });
   }
   void TearDown() override {
     SetCurrentLanguage(Language::Japanese);
@@ -338,7 +316,13 @@ TEST_F(EnglishPages, MadeInJapaneseTheTextsAreTodaysToTheCharacter) {
   auto custom = Make(96);
   const std::vector<std::wstring> texts = WindowTexts(*custom);
   EXPECT_GT(texts.size(), 2000u);
-  EXPECT_EQ(ChecksumOf(texts), "72064dd8899a3c64") << "taken before the pages had an English column";
+  // Taken before the pages had an English column (72064dd8899a3c64), and
+  // again when the two language commands, "日本語" and "English", joined the
+  // Options category: their rows in the toolbar page's command list and the
+  // shortcut page's command grid, the shortcut page's commands that set them
+  // and its key and gesture menus' Options submenus, sixteen texts in all.
+  // Without those sixteen the texts still give the first checksum.
+  EXPECT_EQ(ChecksumOf(texts), "47aefa852cd6986c") << "taken before the pages had an English column";
   custom->Hide();
 }
 
