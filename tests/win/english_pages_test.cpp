@@ -41,6 +41,7 @@
 #include "kit/owner_list.h"
 #include "kit/window.h"
 #include "kit_support.h"
+#include "accelerator_markers.h"
 #include "platform/language.h"
 #include "platform/message_dialog.h"
 #include "platform/optional_functions.h"
@@ -212,21 +213,8 @@ bool OursHasJapanese(std::wstring text, std::vector<std::wstring> words) {
   return ContainsJapanese(U16(text));
 }
 
-// The accelerator letters of captions (the character after a lone '&').
-std::vector<wchar_t> Markers(const std::vector<std::wstring>& captions) {
-  std::vector<wchar_t> out;
-  for (const std::wstring& c : captions)
-    for (size_t i = 0; i + 1 < c.size(); ++i) {
-      if (c[i] != L'&') continue;
-      if (c[i + 1] != L'&') out.push_back(static_cast<wchar_t>(std::towupper(c[i + 1])));
-      ++i;
-    }
-  return out;
-}
-
-bool Unique(const std::vector<wchar_t>& letters) {
-  return std::set<wchar_t>(letters.begin(), letters.end()).size() == letters.size();
-}
+using wintest::Markers;
+using wintest::Unique;
 
 int TextWidth(HWND control, std::wstring text) {
   text.erase(std::remove(text.begin(), text.end(), L'&'), text.end());

@@ -20,33 +20,15 @@
 #include "inspection/colour_vision.h"
 #include "inspection/framework.h"
 #include "inspection/info_text.h"
+#include "../language_test_support.h"
 #include "platform/language.h"
 #include "platform/text.h"
 
 namespace zorvik {
 namespace {
 
-struct LanguageScope {
-  explicit LanguageScope(Language l) { SetCurrentLanguage(l); }
-  ~LanguageScope() { SetCurrentLanguage(Language::Japanese); }
-};
-
-// FNV-1a over the texts, each closed by one more step, in a fixed order.
-struct Checksum {
-  uint64_t h = 1469598103934665603ull;
-  void Add(std::string_view s) {
-    for (const unsigned char c : s) {
-      h ^= c;
-      h *= 1099511628211ull;
-    }
-    h *= 1099511628211ull;
-  }
-  std::string Hex() const {
-    char buf[24];
-    std::snprintf(buf, sizeof buf, "%016llx", static_cast<unsigned long long>(h));
-    return buf;
-  }
-};
+using testing_language::Checksum;
+using testing_language::LanguageScope;
 
 using Add = std::function<void(std::string_view)>;
 
