@@ -284,9 +284,10 @@ void TApp_ZorvikAPITest::BuildResultGrid() {
 void TApp_ZorvikAPITest::RestoreLayout() {
   const StoredRect& b = saved_.bounds;
   const int64_t width = static_cast<int64_t>(b.right) - b.left, height = static_cast<int64_t>(b.bottom) - b.top;
-  if (width != 0 && height != 0) {
-    if (SetBounds(RECT{b.left, b.top, b.right, b.bottom})) hintHeight_ = std::max(0, saved_.hintHeight);
-  }
+  if (width != 0 && height != 0 && SetBounds(RECT{b.left, b.top, b.right, b.bottom}))
+    hintHeight_ = std::max(0, saved_.hintHeight);
+  else
+    PlaceBesideOwner();
   FillEntryList(SplitApiList(hiddenList_));
   SendMessageW(Control(kApiList), CB_SETCURSEL, static_cast<WPARAM>(saved_.selectedIndex), 0);
 }

@@ -35,7 +35,7 @@ std::vector<TApp_ZorvikCustom::Tab> CustomisationTabs(const CustomisationParts& 
        }},
       {"tabHelp", {"バージョン情報", "About"},
        [with, &made] {
-         auto page = std::make_unique<TForm_VersionInfo>(with.app, with.parts);
+         auto page = std::make_unique<TForm_VersionInfo>(with.app, with.parts, &with.settingsPlace);
          made.version = page.get();
          return page;
        }},

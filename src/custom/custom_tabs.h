@@ -11,6 +11,7 @@
 #include "settings/design_state.h"
 #include "settings/editable_parts.h"
 #include "settings/live_settings.h"
+#include "settings/settings_place.h"
 
 namespace zorvik {
 
@@ -18,8 +19,8 @@ class TForm_Custom_Copy;
 class TForm_VersionInfo;
 
 // What the pages are made with: the main window's roles, the API test
-// window's choice of entries, and the design-time state the settings page's
-// Reset restores.
+// window's choice of entries, the design-time state the settings page's
+// Reset restores, and where the settings are kept.
 struct CustomisationParts {
   kit::ToolHost& app;
   const CaptureState& capture;
@@ -27,6 +28,7 @@ struct CustomisationParts {
   LiveSettings& live;
   ApiEntryChoice& apiEntries;
   const SettingsDesignState& design;
+  const SettingsPlace& settingsPlace;  // where the version page says the settings are
 };
 
 // The pages others reach, each set when it is made (null before): the

@@ -19,6 +19,7 @@
 #include "kit/owner_list.h"
 #include "kit/subclass.h"
 #include "platform/general.h"
+#include "settings/settings_place.h"
 #include "platform/language.h"
 #include "platform/message_dialog.h"
 #include "platform/optional_functions.h"
@@ -38,6 +39,10 @@ std::wstring HelpRelative() {
 const Bilingual16 kHelpMissing{u"ヘルプファイルが見つかりません\r", u"The help file was not found\r"};
 const Bilingual16 kHelpUnopened{u"ヘルプファイルを開けません\r", u"The help file cannot be opened\r"};
 const kit::BiText kShowHelp{"オンラインヘルプを表示", "Show the online help"};
+const kit::BiText kSettingsPlaceHint{"設定を保存するファイル", "The file the settings are saved in"};
+const Bilingual16 kSettingsFile{u"設定ファイル: ", u"Settings file: "};
+const Bilingual16 kSettingsInUserPlace{u" (ユーザーごとの場所)", u" (your user folder)"};
+const Bilingual16 kSettingsNotSaved{u"(保存しません)", u"(not saved)"};
 constexpr int kCommandIconHeight = 16;  // the list's lines are as high as a command icon at 96 dpi
 constexpr int kIconPixels = 32;
 
@@ -51,7 +56,8 @@ kit::ControlTableDesc VersionPageTable() {
       {ControlKind::Label, "lblHelp_Ver", "", {48, 8, 444, 16}},
       {ControlKind::Label, "lblHelp_Text", {"プログラマ向けデスクトップ拡大鏡", "Desktop magnifier for programmers"},
        {48, 28, 444, 16}},
-      {ControlKind::OwnerList, "lstHelp_ShortCutKey", "", {8, 48, 484, 242}, "", 0, "", "", 0, 100,
+      {ControlKind::Label, "lblHelp_Settings", "", {48, 48, 444, 16}, "", 0, kSettingsPlaceHint},
+      {ControlKind::OwnerList, "lstHelp_ShortCutKey", "", {8, 68, 484, 222}, "", 0, "", "", 0, 100,
        kCommandIconHeight},
       {ControlKind::Panel, "pnlHelp_Bottom", "", {0, 294, 500, 36}},
       {ControlKind::Label, "Label_Help_URL", {"help/zorvik-help.html", "help/zorvik-help-en.html"}, {8, 10, 300, 16},
@@ -195,11 +201,12 @@ std::wstring VersionLabelText(const std::wstring& modulePath) {
   return std::wstring(kTitle) + L":Ver " + version;
 }
 
-TForm_VersionInfo::TForm_VersionInfo(kit::ToolHost& app, EditableParts& parts)
+TForm_VersionInfo::TForm_VersionInfo(kit::ToolHost& app, EditableParts& parts, const SettingsPlace* place)
     : kit::Page("TForm_VersionInfo", {"バージョン情報 - Zorvik", "About - Zorvik"}, VersionPageTable(), kDesignWidth,
                 kDesignHeight),
       app_(app),
-      parts_(parts) {
+      parts_(parts),
+      place_(place) {
   AddCommand("actFile_Close", {"閉じる", "Close"}, [this] { CloseHost(app_.MainWindow()); }, {"閉じる", "Close"});
   AddCommand("actScroll_Up", "↑", [this] { ScrollLines(-1); });
   AddCommand("actScroll_Down", "↓", [this] { ScrollLines(1); });
@@ -286,6 +293,11 @@ void TForm_VersionInfo::OnCreate() {
   SendMessageW(ver, WM_SETFONT, reinterpret_cast<WPARAM>(fixedFont_), FALSE);
   FitLabel(ver);
   SetWindowTextW(ver, VersionLabelText(OwnModulePath()).c_str());
+  // A long path loses its middle, not its file name.
+  if (HWND settings = Control("lblHelp_Settings")) {
+    SetWindowLongPtrW(settings, GWL_STYLE, GetWindowLongPtrW(settings, GWL_STYLE) | SS_PATHELLIPSIS);
+    ShowSettingsPlace();
+  }
 
   const int iconSize = Scale(kIconPixels);
   icon_ = CreateWindowExW(0, L"STATIC", L"", WS_CHILD | WS_VISIBLE | SS_ICON | SS_REALSIZECONTROL, Scale(8), Scale(8),
@@ -360,7 +372,14 @@ void TForm_VersionInfo::OnResize(int width, int height) {
   Place(ver, textLeft, gap, width - textLeft - gap, WindowHeight(ver));
   const int textTop = gap + WindowHeight(ver) + Scale(4);
   Place(text, textLeft, textTop, width - textLeft - gap, WindowHeight(text));
-  const int headBottom = std::max(gap + Scale(kIconPixels), textTop + WindowHeight(text));
+  int headBottom = std::max(gap + Scale(kIconPixels), textTop + WindowHeight(text));
+  if (HWND settings = Control("lblHelp_Settings"); settings && place_) {
+    const int settingsTop = textTop + WindowHeight(text) + Scale(4);
+    Place(settings, textLeft, settingsTop, width - textLeft - gap, WindowHeight(settings));
+    headBottom = std::max(headBottom, settingsTop + WindowHeight(settings));
+  } else if (settings) {
+    ShowWindow(settings, SW_HIDE);
+  }
 
   const int panelHeight = BottomPanelHeight();
   HWND panel = Control("pnlHelp_Bottom");
@@ -454,7 +473,19 @@ void TForm_VersionInfo::SetHelpFile(std::wstring path) {
 
 // The help page beside the program is the one of the language; the list
 // speaks it too, its top line kept.
+std::wstring TForm_VersionInfo::SettingsPlaceText() const {
+  if (!place_) return L"";
+  const std::wstring file = place_->SettingsFileInUse();
+  if (file.empty()) return Wide(kSettingsFile.Text()) + Wide(kSettingsNotSaved.Text());
+  return Wide(kSettingsFile.Text()) + file + (place_->SettingsInUserPlace() ? Wide(kSettingsInUserPlace.Text()) : L"");
+}
+
+void TForm_VersionInfo::ShowSettingsPlace() {
+  if (HWND settings = Control("lblHelp_Settings")) SetWindowTextW(settings, SettingsPlaceText().c_str());
+}
+
 void TForm_VersionInfo::OnLanguageChanged() {
+  ShowSettingsPlace();
   if (helpBeside_) helpFile_ = HelpFileBeside(OwnModulePath());
   Rebuild();
 }

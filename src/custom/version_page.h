@@ -22,6 +22,7 @@
 namespace zorvik {
 
 class EditableParts;
+class SettingsPlace;
 namespace kit {
 class ToolHost;
 }
@@ -41,7 +42,9 @@ public:
   // Minimum client size at 96 dpi.
   static constexpr int kMinimumWidth = 480, kMinimumHeight = 280;
 
-  TForm_VersionInfo(kit::ToolHost& app, EditableParts& parts);
+  // `place`: where the settings are kept, said under the description (none:
+  // not said).
+  TForm_VersionInfo(kit::ToolHost& app, EditableParts& parts, const SettingsPlace* place = nullptr);
   ~TForm_VersionInfo() override;
 
   // actHelp_Update: the list again from the live bindings and gestures; the
@@ -56,6 +59,8 @@ public:
 
   // The help page the label opens, and opening it (actHelp_OnlineHelp).
   const std::wstring& HelpFile() const { return helpFile_; }
+  // The line that says where the settings are kept, as shown.
+  std::wstring SettingsPlaceText() const;
   // Another file, kept whatever the language (by default the page opens the
   // one of the language beside the program).
   void SetHelpFile(std::wstring path);
@@ -88,9 +93,11 @@ private:
   void MakeIcons(int dpi);
   bool DrawLine(const DRAWITEMSTRUCT& d, int index) const;
   void Hover(bool on);
+  void ShowSettingsPlace();
 
   kit::ToolHost& app_;
   EditableParts& parts_;
+  const SettingsPlace* place_;
   std::vector<VersionLine> lines_;
   std::wstring helpFile_;
   bool helpBeside_ = false;  // helpFile_ is the one beside the program, of the language

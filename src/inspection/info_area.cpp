@@ -66,10 +66,17 @@ void InfoArea::CreateIcons(int size) {
   if (icons_ != drawn) ImageList_Destroy(drawn);
 }
 
-void InfoArea::Measure(HDC dc, int zoomFactor, int clientWidth) {
+namespace {
+// A line is a fifth higher than the font's letters.
+int LineHeightOf(HDC dc) {
   SIZE a{};
   GetTextExtentPoint32W(dc, L"A", 1, &a);
-  lineHeight_ = static_cast<int>(1.2 * a.cy) + 1;
+  return static_cast<int>(1.2 * a.cy) + 1;
+}
+}  // namespace
+
+void InfoArea::Measure(HDC dc, int zoomFactor, int clientWidth) {
+  lineHeight_ = LineHeightOf(dc);
   const std::wstring caption = Wide(StatusCaption(zoomFactor, capture_.SampleSize(), capture_.Vision()));
   SIZE c{};
   GetTextExtentPoint32W(dc, caption.c_str(), static_cast<int>(caption.size()), &c);
@@ -103,6 +110,8 @@ int InfoArea::Height() const {
   }
   return lineHeight_ * (1 + lines);
 }
+
+int InfoArea::HeightFor(HDC dc) const { return Height() / lineHeight_ * LineHeightOf(dc); }
 
 void InfoArea::BindLineCommands() {
   auto relayout = [this](kit::Action&) { app_.Relayout(); };

@@ -51,6 +51,8 @@ public:
   bool LineShown(int itemIndex) const;
   // Status row plus every shown line.
   int Height() const;
+  // The same with the font selected into dc (another DPI's, say).
+  int HeightFor(HDC dc) const;
 
   void Paint(HDC dc, const RECT& area, const std::wstring& statusMessage) const;
 

@@ -40,6 +40,7 @@ BOOL CALLBACK TopLevelProc(HWND w, LPARAM lp) {
   if (s->skipLayered && (GetWindowLongW(w, GWL_EXSTYLE) & WS_EX_LAYERED)) return TRUE;
   if (s->skipOwn && w == s->own) return TRUE;
   if (!InRegion(w, r, s->p, s->scratch)) return TRUE;
+  if (IsCloaked(w)) return TRUE;  // asked last: only of windows under the point
   s->found = w;
   return FALSE;
 }
@@ -54,6 +55,22 @@ BOOL CALLBACK ChildProc(HWND c, LPARAM lp) {
     s->found = c;
     return TRUE;
   }
+  return FALSE;
+}
+
+struct LayeredSearch {
+  RECT r;
+  HWND except;
+  bool found = false;
+};
+
+BOOL CALLBACK LayeredProc(HWND w, LPARAM lp) {
+  auto* s = reinterpret_cast<LayeredSearch*>(lp);
+  // The style first: few windows are layered, so most cost one question.
+  if (!(GetWindowLongW(w, GWL_EXSTYLE) & WS_EX_LAYERED) || w == s->except || !IsWindowVisible(w)) return TRUE;
+  RECT wr{}, common{};
+  if (!GetWindowRect(w, &wr) || !IntersectRect(&common, &wr, &s->r) || IsCloaked(w)) return TRUE;
+  s->found = true;
   return FALSE;
 }
 
@@ -207,6 +224,12 @@ HWND TopWindowFromPoint(POINT p, bool skipLayered, bool skipOwnWindow, HWND ownW
     if (GetLayeredAttributes(root, &key, &alpha, &flags) && (flags & LWA_ALPHA) && alpha == 0) return w0;
   }
   return found;
+}
+
+bool LayeredWindowOver(const RECT& r, HWND except) {
+  LayeredSearch s{r, except};
+  EnumWindows(LayeredProc, reinterpret_cast<LPARAM>(&s));
+  return s.found;
 }
 
 std::wstring ClassNameOf(HWND w) {

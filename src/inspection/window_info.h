@@ -20,6 +20,11 @@ bool SendGuarded(HWND w, UINT msg, WPARAM wp, LPARAM lp, LRESULT& result);
 // see the options for layered windows and our own window.
 HWND TopWindowFromPoint(POINT p, bool skipLayered, bool skipOwnWindow, HWND ownWindow);
 
+// Whether a visible layered window (WS_EX_LAYERED) other than `except`,
+// and not hidden by the compositor, overlaps the screen rectangle `r`: one
+// walk of the top-level windows. A screen copy needs CAPTUREBLT only then.
+bool LayeredWindowOver(const RECT& r, HWND except);
+
 // The most characters of a window text the live refresh and the window
 // snapshot read: enough for any caption or control, cheap on every tick.
 constexpr size_t kLiveTextLimit = 32 * 1024;

@@ -214,6 +214,8 @@ void TApp_ZorvikWindowStyle::OnCreate() {
     SetBounds(b);
     if (saved_.hintHeight > 0) hintHeight_ = saved_.hintHeight;
     classMask_ = saved_.classMask;
+  } else {
+    PlaceBesideOwner();
   }
   SetClassMask(classMask_);
   SyncWithApp();

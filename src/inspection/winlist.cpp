@@ -131,6 +131,7 @@ BOOL CALLBACK TopProc(HWND w, LPARAM lp) {
   if (!IsWindowVisible(w)) return TRUE;
   const RECT r = WindowRectOf(w);
   if (!Positive(r) || !b->screens->IntersectsAnyMonitor(r)) return TRUE;
+  if (IsCloaked(w)) return TRUE;  // visible to the system, not on the screen
   auto item = std::make_unique<T_WinItem>();
   item->handle = w;
   item->topLevel = true;

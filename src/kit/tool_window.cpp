@@ -100,7 +100,9 @@ bool ToolWindow::SetBounds(const RECT& bounds) {
   // Stored bounds may be anything: first a rectangle of the virtual screen.
   const Rc limited = LimitRectToBound(Rc{bounds.left, bounds.top, bounds.right, bounds.bottom},
                                       ScreenSize().Layout().Virtual());
+  placing_ = true;
   FitToWorkArea(Handle(), RECT{limited.left, limited.top, limited.right, limited.bottom});
+  placing_ = false;
   // Made at the main window's DPI and placed on a monitor of another where
   // the system had it already (no move across monitors told it): the
   // contents follow that monitor, in the bounds as they were stored there.
@@ -110,6 +112,18 @@ bool ToolWindow::SetBounds(const RECT& bounds) {
     ChangeDpi(actual, &now);
   }
   return true;
+}
+
+void ToolWindow::PlaceBesideOwner() {
+  HWND owner = Handle() ? GetWindow(Handle(), GW_OWNER) : nullptr;
+  if (!owner) return;
+  RECT anchor{}, own{};
+  GetWindowRect(owner, &anchor);
+  GetWindowRect(Handle(), &own);
+  const RECT area = WorkAreaOf(MonitorFromWindow(owner, MONITOR_DEFAULTTONEAREST));
+  const Rc r = PlaceBeside(Rc{anchor.left, anchor.top, anchor.right, anchor.bottom}, own.right - own.left,
+                           own.bottom - own.top, Rc{area.left, area.top, area.right, area.bottom});
+  SetWindowPos(Handle(), nullptr, r.left, r.top, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
 }
 
 void ToolWindow::SetPage(Page* page) {
@@ -195,7 +209,9 @@ LRESULT ToolWindow::HandleMessage(UINT msg, WPARAM wp, LPARAM lp) {
     case WM_GETFONT:
       return reinterpret_cast<LRESULT>(font_);
     case WM_DPICHANGED:
-      ChangeDpi(HIWORD(wp), reinterpret_cast<const RECT*>(lp));
+      // Placed by SetBounds: the bounds given are the ones for that monitor,
+      // not a size to scale (SetBounds follows the DPI itself).
+      if (!placing_) ChangeDpi(HIWORD(wp), reinterpret_cast<const RECT*>(lp));
       return 0;
     default:
       break;

@@ -45,6 +45,10 @@ public:
   // Ignored (false) when the width or height is 0 or the window does not
   // exist yet.
   bool SetBounds(const RECT& bounds);
+  // Opens beside its owner (the main window) on the owner's monitor: to its
+  // right where it fits, else to its left, else below it; for a window
+  // without stored bounds.
+  void PlaceBesideOwner();
 
   int Dpi() const { return dpi_; }
   HFONT Font() const { return font_; }
@@ -91,6 +95,7 @@ private:
   bool creationFailed_ = false;
   std::unique_ptr<HintBar> hints_;
   Page* page_ = nullptr;
+  bool placing_ = false;  // SetBounds is placing the window
 };
 
 }  // namespace zorvik::kit

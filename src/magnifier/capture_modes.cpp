@@ -279,7 +279,7 @@ const DibCanvas* CaptureModes::FrozenPicture(bool withoutWindow) const {
 CaptureSource CaptureModes::Source() const {
   const bool loupe = Loupe(), noSelf = NoSelfCapture();
   // The frozen screen: without layered windows where our own window must not show.
-  return CaptureSource{FrozenPicture(loupe || (noSelf && CanLayerWindows())), !loupe && !noSelf};
+  return CaptureSource{FrozenPicture(loupe || (noSelf && CanLayerWindows())), !loupe && !noSelf, window_};
 }
 
 void CaptureModes::GatherFacts(POINT p, const CaptureSource& source) {

@@ -4,6 +4,7 @@
 #include <climits>
 
 #include "inspection/colour_sample.h"
+#include "inspection/window_info.h"
 #include "magnifier/flip.h"
 #include "platform/screen_size.h"
 
@@ -53,7 +54,16 @@ void CapturePipeline::CopyInto(DibCanvas& into, int size, const PictureRequest& 
       BitBlt(into.dc, c.dest.x, c.dest.y, c.source.Width(), c.source.Height(), frozen->dc,
              c.source.left - scr.VirtualLeft(), c.source.top - scr.VirtualTop(), r.rasterOp);
   } else {
-    const DWORD rop = r.rasterOp | (r.source.withLayered ? CAPTUREBLT : 0);
+    // Layered windows are asked for only where one lies over the square:
+    // the copy is the same without them otherwise, and the cursor stays.
+    bool layered = false;
+    if (r.source.withLayered && !parts.empty()) {
+      const RECT square{SourceCoordinate(r.point.x, half, 0), SourceCoordinate(r.point.y, half, 0),
+                        SourceCoordinate(r.point.x, half, 0) + s, SourceCoordinate(r.point.y, half, 0) + s};
+      layered = LayeredWindowOver(square, r.source.own);
+    }
+    const DWORD rop = r.rasterOp | (layered ? CAPTUREBLT : 0);
+    lastScreenRop_ = rop;
     HDC screen = GetDC(nullptr);
     for (const CopyPart& c : parts)
       BitBlt(into.dc, c.dest.x, c.dest.y, c.source.Width(), c.source.Height(), screen, c.source.left,

@@ -31,9 +31,12 @@ struct CaptureSource {
   // The frozen screen of a pause (the virtual screen from its top-left
   // corner), or null: the live screen.
   const DibCanvas* frozen = nullptr;
-  // A live copy takes layered windows too (CAPTUREBLT), unless the main
-  // window must not show in it.
+  // A live copy takes layered windows too, unless the main window must not
+  // show in it. It asks for them (CAPTUREBLT) only while a layered window
+  // other than `own` lies over the square: on Windows such a copy hides and
+  // redraws the mouse cursor, which then flickers with every tick.
   bool withLayered = true;
+  HWND own = nullptr;
 };
 
 // What one run draws, besides the view geometry.
@@ -109,10 +112,12 @@ public:
   void ResetTimes() { times_ = Times{}; }
   // Run after the copy of each run (tests).
   std::function<void()> onCopied;
+  // The raster operation of the last copy from the live screen (tests).
+  DWORD LastScreenRasterOp() const { return lastScreenRop_; }
 
 private:
   // Copies the square of side `size` centred on the point into `into`.
-  static void CopyInto(DibCanvas& into, int size, const PictureRequest& r, std::vector<CopyPart>& parts);
+  void CopyInto(DibCanvas& into, int size, const PictureRequest& r, std::vector<CopyPart>& parts);
 
   DibCanvas square_;
   std::vector<CopyPart> parts_;
@@ -122,6 +127,7 @@ private:
   std::vector<Segment> segs_;  // reused by every run
   std::vector<uint32_t> flipScratch_;
   Times times_;
+  DWORD lastScreenRop_ = 0;
 };
 
 // The ruler along the top and left edges of the view, with its two

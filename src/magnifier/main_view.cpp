@@ -6,6 +6,7 @@
 #include <cmath>
 
 #include "kit/window.h"
+#include "magnifier/window_frame.h"
 #include "platform/activity.h"
 #include "platform/optional_functions.h"
 #include "platform/private_messages.h"
@@ -236,11 +237,8 @@ void MainView::LeftDown(POINT client, WPARAM keys) {
     pressCapturePoint_ = modes_.CapturePoint();
     return;
   }
-  if (!(keys & MK_CONTROL) && !IsZoomed(window)) {
-    ReleaseCapture();
-    SendMessageW(window, WM_SYSCOMMAND, syscmd::kDragMoveFromView, 0);
+  if (!(keys & MK_CONTROL) && !IsZoomed(window) && DragWindowWhileButtonDown(window, syscmd::kDragMoveFromView))
     app_.RefreshView();
-  }
 }
 
 void MainView::MouseMove() {

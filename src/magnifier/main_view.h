@@ -65,6 +65,9 @@ public:
   // next layout (the window's stored bounds are without it).
   int InfoAreaHeight() const { return infoRect_.bottom - infoRect_.top; }
   void DropInfoArea() { infoRect_.top = infoRect_.bottom; }
+  // The client area as it is holds an information area `height` high (the
+  // window took a size made for it): the next layout keeps the window's size.
+  void AssumeInfoArea(int height) { infoRect_.top = infoRect_.bottom - height; }
   // The divider between the labels and values of the information lines,
   // kept within the client area.
   void SetDividerX(int x);

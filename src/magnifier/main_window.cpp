@@ -1,5 +1,6 @@
 #include "magnifier/main_window.h"
 
+#include <algorithm>
 #include <exception>
 
 #include "commands/action_setup.h"
@@ -100,6 +101,10 @@ void TApp_Zorvik::BuildActions() {
 
 void TApp_Zorvik::FormCreate() {
   SetUpCustomisableParts();
+  // The keys are commands: with the IME on they would start a composition.
+  // The window and its strip take none; the edit boxes of the pages and
+  // tool windows keep theirs.
+  TakeNoImeInput(Handle());
   PlaceOnMonitorUnderCursor(Handle());
   modes_.WriteCache() = T_DispInfo{};
   SetZoomIndex(kDefaultZoomIndex);
@@ -135,6 +140,8 @@ void TApp_Zorvik::FormCreate() {
   ShowAtStart();
   if (!settings_.LoadMessage().empty()) ShowStatusMessage(settings_.LoadMessage());
   created_ = true;  // from here on the live state is worth saving
+  // Told from the message loop, once the window is up and ticking.
+  PostMessageW(Handle(), msg::kSettingsNotice, 0, 0);
 }
 
 // The strip with its default buttons, the menus, keys and gestures as
@@ -229,8 +236,13 @@ int TApp_Zorvik::ToolBarHeight() const { return Act(Cmd::Opt_ToolBar).Checked() 
 
 // Moved to a monitor of another DPI (or its DPI changed): the font keeps its
 // size in points, the toolbar, icons and buttons grow or shrink with it, and
-// the window takes the rectangle the system suggests. The magnified pixels
-// stay z x z screen pixels at any DPI.
+// the window takes the rectangle the system suggests as it is: the
+// information area is measured at the new DPI first and the view takes what
+// is left, so that the window's size does not change again afterwards (a
+// window that grew after the move could cross back over the monitors' edge).
+// A move by the settings at start keeps the size it was given, which is
+// already the one for that monitor. The magnified pixels stay z x z screen
+// pixels at any DPI.
 void TApp_Zorvik::OnDpiChanged(int dpi, const RECT* suggested) {
   if (dpi < 96 || dpi > 960 || dpi == dpi_) return;
   const int old = dpi_;
@@ -239,11 +251,43 @@ void TApp_Zorvik::OnDpiChanged(int dpi, const RECT* suggested) {
   infoArea_.CreateIcons(Scale(kInfoIconSize));
   infoArea_.ScaleDivider(dpi, old);
   modes_.MovePanel().SetSide(Scale(14));
-  if (suggested)
+  RECT cr{};
+  GetClientRect(Handle(), &cr);
+  infoArea_.Measure(view_.Canvas(), view_.Geometry().ZoomFactor, cr.right);
+  if (suggested && !placing_) {
+    view_.AssumeInfoArea(infoArea_.Height());
     SetWindowPos(Handle(), nullptr, suggested->left, suggested->top, suggested->right - suggested->left,
                  suggested->bottom - suggested->top, SWP_NOZORDER | SWP_NOACTIVATE);
+  }
   ApplyToolBarIcons();
   ApplyFont();
+}
+
+SIZE TApp_Zorvik::WindowSizeAtDpi(int dpi) const {
+  RECT cr{}, wr{};
+  GetClientRect(Handle(), &cr);
+  GetWindowRect(Handle(), &wr);
+  if (dpi < 96 || dpi > 960 || dpi == dpi_) return SIZE{wr.right - wr.left, wr.bottom - wr.top};
+  // The view in proportion, the information area as its font measures there.
+  const int viewPart = std::max(0, static_cast<int>(cr.bottom) - view_.InfoAreaHeight());
+  int info = MulDiv(view_.InfoAreaHeight(), dpi, dpi_);
+  LOGFONTW lf{};
+  if (GetObjectW(view_.Font(), sizeof lf, &lf)) {
+    lf.lfHeight = MulDiv(lf.lfHeight, dpi, dpi_);
+    if (HFONT font = CreateFontIndirectW(&lf)) {
+      if (HDC dc = CreateCompatibleDC(nullptr)) {
+        const HGDIOBJ before = SelectObject(dc, font);
+        info = infoArea_.HeightFor(dc);
+        SelectObject(dc, before);
+        DeleteDC(dc);
+      }
+      DeleteObject(font);
+    }
+  }
+  const RECT client{0, 0, MulDiv(cr.right, dpi, dpi_), MulDiv(viewPart, dpi, dpi_) + info};
+  const RECT w = WindowRectForClientAtDpi(client, static_cast<DWORD>(GetWindowLongPtrW(Handle(), GWL_STYLE)),
+                                          static_cast<DWORD>(GetWindowLongPtrW(Handle(), GWL_EXSTYLE)), dpi);
+  return SIZE{w.right - w.left, w.bottom - w.top};
 }
 
 void TApp_Zorvik::ShowLanguage() {
@@ -358,7 +402,11 @@ RECT TApp_Zorvik::WindowBounds() const {
 }
 
 void TApp_Zorvik::PlaceWindow(int x, int y, int width, int height, bool ensureOnScreen) {
+  // On a monitor of another DPI the system suggests a size scaled from the
+  // one given here: the size given is already the one for that monitor.
+  placing_ = true;
   SetWindowPos(Handle(), nullptr, x, y, width, height, SWP_NOZORDER | SWP_NOACTIVATE);
+  placing_ = false;
   // The bounds leave out the information area, which the layout adds back.
   view_.DropInfoArea();
   if (ensureOnScreen) ScreenSize().EnsureOnScreen(Handle());

@@ -43,6 +43,7 @@
 #include "settings/app_settings.h"
 #include "settings/editable_parts.h"
 #include "settings/live_settings.h"
+#include "settings/settings_place.h"
 #include "magnifier/colour_options.h"
 
 namespace zorvik {
@@ -55,6 +56,7 @@ class TApp_Zorvik : public kit::Window,
                     public EditableParts,
                     public LiveSettings,
                     public CopyHost,
+                    public SettingsPlace,
                     private CaptureWindow {
 public:
   static constexpr UINT_PTR kTimerMain = TickLoop::kTimer;
@@ -173,6 +175,10 @@ public:
 protected:
   LRESULT HandleMessage(UINT msg, WPARAM wp, LPARAM lp) override;
 
+  // --- SettingsPlace -------------------------------------------------------
+  std::wstring SettingsFileInUse() const override { return settings_.Store().FileInUse(); }
+  bool SettingsInUserPlace() const override { return settings_.Store().InPerUserPlace(); }
+
 private:
   // --- CaptureWindow -------------------------------------------------------
   void RunTicks(bool run) override { ticks_.Run(run); }
@@ -190,6 +196,9 @@ private:
   void SaveOnce();
   void ApplyToolBarIcons();
   void OnDpiChanged(int dpi, const RECT* suggested);
+  // The window's size once moved to `dpi` (what WM_GETDPISCALEDSIZE asks):
+  // the view in proportion, the information area measured at that DPI.
+  SIZE WindowSizeAtDpi(int dpi) const;
   void ActionZoom(kit::Action& a);
   void HandleException(const std::exception& e);
   // After the information font or the zoom changed: measure, then lay out.
@@ -237,10 +246,11 @@ private:
   bool created_ = false;          // the window was fully created: its state may be saved
   bool savedForSession_ = false;  // saved for an ending session (or the exit)
   bool moveGuard_ = false;
+  bool placing_ = false;  // PlaceWindow is setting the bounds the settings file stored
   std::wstring statusMessage_;
   int languageListener_ = 0;
 
-  ToolWindowSet tools_{*this, modes_, *this, *this, copy_, bindings_};
+  ToolWindowSet tools_{*this, modes_, *this, *this, *this, copy_, bindings_};
 };
 
 }  // namespace zorvik

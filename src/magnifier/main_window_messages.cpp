@@ -4,6 +4,7 @@
 #include "magnifier/main_window.h"
 #include "platform/activity.h"
 #include "platform/general.h"
+#include "platform/message_dialog.h"
 #include "platform/optional_functions.h"
 #include "platform/private_messages.h"
 #include "platform/screen_size.h"
@@ -43,6 +44,9 @@ std::optional<LRESULT> TApp_Zorvik::OnCommandMessage(UINT msg, WPARAM wp, LPARAM
       return static_cast<LRESULT>(CountGdiObjects());
     case msg::kActivity:  // read-only, for watchers that wait for the program
       return ActivityAnswer(wp);
+    case msg::kSettingsNotice:
+      if (const std::optional<std::wstring> notice = settings_.TakeSaveNotice()) ShowNotice(*notice);
+      return 0;
     default:
       return std::nullopt;
   }
@@ -81,6 +85,10 @@ std::optional<LRESULT> TApp_Zorvik::OnSystemMessage(UINT msg, WPARAM wp, LPARAM 
       moveGuard_ = false;
       return refresh ? 0 : 1;
     }
+    case WM_GETDPISCALEDSIZE:  // the size to suggest in the WM_DPICHANGED that follows
+      if (!lp) return FALSE;
+      *reinterpret_cast<SIZE*>(lp) = WindowSizeAtDpi(LOWORD(wp));
+      return TRUE;
     case WM_DPICHANGED:
       OnDpiChanged(HIWORD(wp), reinterpret_cast<const RECT*>(lp));
       return 0;

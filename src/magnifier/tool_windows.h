@@ -23,6 +23,7 @@
 #include "settings/design_state.h"
 #include "settings/editable_parts.h"
 #include "settings/live_settings.h"
+#include "settings/settings_place.h"
 #include "settings/tool_windows.h"
 
 namespace zorvik {
@@ -32,11 +33,11 @@ public:
   // The main window's roles; the style viewer passes the keys `bindings`
   // binds to the main window and copies its details through `copy`.
   ToolWindowSet(kit::ToolHost& app, const CaptureState& capture, EditableParts& parts, LiveSettings& live,
-                CopyCommands& copy, const BindingList& bindings)
+                const SettingsPlace& place, CopyCommands& copy, const BindingList& bindings)
       : copy_(copy),
         bindings_(bindings),
         apiTest_(app, capture),
-        with_{app, capture, parts, live, apiTest_, designState_} {}
+        with_{app, capture, parts, live, apiTest_, designState_, place} {}
 
   // Sets the handlers of their commands and makes the customisation window
   // (its pages on first use). The style viewer follows its command once

@@ -8,6 +8,7 @@
 #include "commands/icons.h"
 #include "kit/subclass.h"
 #include "kit/window.h"
+#include "magnifier/window_frame.h"
 #include "platform/private_messages.h"
 #include "platform/text.h"
 #include "platform/win_text.h"
@@ -111,15 +112,14 @@ std::optional<LRESULT> ToolBarStrip::ToolBarMessage(HWND toolbar, UINT msg, LPAR
       POINT pt{GET_X_LPARAM(lp), GET_Y_LPARAM(lp)};
       const LRESULT hit = SendMessageW(toolbar, TB_HITTEST, 0, reinterpret_cast<LPARAM>(&pt));
       if (hit < 0) {
-        ReleaseCapture();
-        SendMessageW(GetParent(panel_), WM_SYSCOMMAND, syscmd::kDragMoveFromToolBar, 0);
+        DragWindowWhileButtonDown(GetParent(panel_), syscmd::kDragMoveFromToolBar);
         return 0;
       }
       if (hit < model_.Count() && model_.At(static_cast<int>(hit)).action == &ActionOf(actions_, Cmd::Capture_Disp_x1)) {
-        // Dragging the window while seeing 1:1.
+        // Dragging the window while seeing 1:1; a press already let go shows nothing.
+        if (!LeftButtonStillDown()) return 0;
         hooks_.holdActualSize();
-        ReleaseCapture();
-        SendMessageW(GetParent(panel_), WM_SYSCOMMAND, syscmd::kDragMoveFromToolBar, 0);
+        DragWindowWhileButtonDown(GetParent(panel_), syscmd::kDragMoveFromToolBar);
         hooks_.releaseActualSize();
         return 0;
       }

@@ -86,4 +86,26 @@ void MoveToMonitorCorner(HWND window, bool next) {
   SetWindowPos(window, nullptr, target.x, target.y, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
 }
 
+namespace {
+bool SystemLeftButtonDown() { return IsKeyDown(VK_LBUTTON); }
+void SystemStartMove(HWND window, UINT sysCommand) { SendMessageW(window, WM_SYSCOMMAND, sysCommand, 0); }
+WindowDragSystem g_drag{SystemLeftButtonDown, SystemStartMove};
+}  // namespace
+
+WindowDragSystem ReplaceWindowDragSystem(const WindowDragSystem& fake) {
+  const WindowDragSystem before = g_drag;
+  g_drag.leftButtonDown = fake.leftButtonDown ? fake.leftButtonDown : SystemLeftButtonDown;
+  g_drag.startMove = fake.startMove ? fake.startMove : SystemStartMove;
+  return before;
+}
+
+bool LeftButtonStillDown() { return g_drag.leftButtonDown(); }
+
+bool DragWindowWhileButtonDown(HWND window, UINT sysCommand) {
+  if (!LeftButtonStillDown()) return false;
+  ReleaseCapture();
+  g_drag.startMove(window, sysCommand);
+  return true;
+}
+
 }  // namespace zorvik

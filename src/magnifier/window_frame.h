@@ -36,4 +36,22 @@ void PlaceOnMonitorUnderCursor(HWND window);
 // To the primary monitor's corner, or with `next` to the next monitor's.
 void MoveToMonitorCorner(HWND window, bool next);
 
+// A left press on the window starts the system's move of it (`sysCommand`,
+// a private SC_MOVE variant), but only while the button is still down: a
+// press handled after its release (a touchpad tap, a remote-control tool, a
+// press that waited behind a long tick) would start a move that follows the
+// pointer until the next click. True when the move ran.
+bool DragWindowWhileButtonDown(HWND window, UINT sysCommand);
+// The left button's state as that function sees it.
+bool LeftButtonStillDown();
+
+// What that asks of the system, replaceable by tests: the left button's
+// state now (swapped buttons mapped) and the start of the move itself.
+struct WindowDragSystem {
+  bool (*leftButtonDown)() = nullptr;
+  void (*startMove)(HWND window, UINT sysCommand) = nullptr;
+};
+// Puts `fake` in place (null members keep the system's); returns what was there.
+WindowDragSystem ReplaceWindowDragSystem(const WindowDragSystem& fake);
+
 }  // namespace zorvik

@@ -233,6 +233,7 @@ void ChangeDpi(HWND dlg, DialogState& st, int dpi, const RECT* suggested) {
   if (st.font) DeleteObject(st.font);
   st.font = font;
   BuildControls(dlg, st);
+  LayOutDialogOwnDpi(dlg);
   if (st.defaultId != 0) SendMessageW(dlg, DM_SETDEFID, static_cast<WPARAM>(st.defaultId), 0);
   if (!st.placed) {
     CentreOnCursorMonitor(dlg);
@@ -263,6 +264,9 @@ INT_PTR CALLBACK DialogProc(HWND dlg, UINT msg, WPARAM wp, LPARAM lp) {
       st = reinterpret_cast<DialogState*>(lp);
       SetWindowLongPtrW(dlg, DWLP_USER, reinterpret_cast<LONG_PTR>(st));
       BuildControls(dlg, *st);
+      // The dialog lays itself out at a new DPI (WM_DPICHANGED below); the
+      // dialog manager's own resizing would undo it.
+      LayOutDialogOwnDpi(dlg);
       if (st->defaultId != 0) SendMessageW(dlg, DM_SETDEFID, static_cast<WPARAM>(st->defaultId), 0);
       CentreOnCursorMonitor(dlg);
       if (HWND focus = FirstFocus(dlg, *st)) SetFocus(focus);

@@ -63,6 +63,9 @@ void LoadOptionalFunctions() {
   Lookup(f.user32, "SystemParametersInfoForDpi", f.SystemParametersInfoForDpi);
   Lookup(f.user32, "SetWindowDisplayAffinity", f.SetWindowDisplayAffinity);
   Lookup(f.user32, "GetWindowDisplayAffinity", f.GetWindowDisplayAffinity);
+  Lookup(f.user32, "AdjustWindowRectExForDpi", f.AdjustWindowRectExForDpi);
+  Lookup(f.user32, "SetDialogDpiChangeBehavior", f.SetDialogDpiChangeBehavior);
+  Lookup(f.user32, "SetDialogControlDpiChangeBehavior", f.SetDialogControlDpiChangeBehavior);
   f.version = LoadSystemLibrary(L"Version.dll");
   Lookup(f.version, "GetFileVersionInfoSizeW", f.GetFileVersionInfoSizeW);
   Lookup(f.version, "GetFileVersionInfoW", f.GetFileVersionInfoW);
@@ -72,12 +75,14 @@ void LoadOptionalFunctions() {
   Lookup(f.ole32, "CoUninitialize", f.CoUninitialize);
   f.shcore = LoadSystemLibrary(L"Shcore.dll");
   Lookup(f.shcore, "GetDpiForMonitor", f.GetDpiForMonitor);
+  f.imm32 = LoadSystemLibrary(L"Imm32.dll");
+  Lookup(f.imm32, "ImmAssociateContextEx", f.ImmAssociateContextEx);
 }
 
 void ReleaseOptionalFunctions() {
   OptionalFunctions& f = g_optional;
   StopCom();
-  for (HMODULE* lib : {&f.psapi, &f.user32, &f.dwmapi, &f.version, &f.ole32, &f.shcore}) {
+  for (HMODULE* lib : {&f.psapi, &f.user32, &f.dwmapi, &f.version, &f.ole32, &f.shcore, &f.imm32}) {
     if (*lib) FreeLibrary(*lib);
     *lib = nullptr;
   }
@@ -168,6 +173,14 @@ RECT ExtendedFrameRect(HWND window) {
   return r;
 }
 
+bool IsCloaked(HWND window) {
+  if (!g_optional.DwmGetWindowAttribute) return false;
+  constexpr DWORD kDwmCloaked = 14;  // DWMWA_CLOAKED: a DWORD of the reasons, 0 when shown
+  DWORD cloaked = 0;
+  if (g_optional.DwmGetWindowAttribute(window, kDwmCloaked, &cloaked, sizeof cloaked) != S_OK) return false;
+  return cloaked != 0;
+}
+
 RECT WindowRectOf(HWND window) {
   if (IsCompositionEnabled()) return ExtendedFrameRect(window);
   RECT r{0, 0, 0, 0};
@@ -194,6 +207,39 @@ bool PhysicalWindowRectOf(HWND window, RECT& rect) {
     }
   }
   return ok;
+}
+
+bool TakeNoImeInput(HWND window) {
+  if (!window || !g_optional.ImmAssociateContextEx) return false;
+  // The window itself, then its children (IACE_CHILDREN reaches only those
+  // on some systems).
+  constexpr DWORD kChildren = 0x0001;  // IACE_CHILDREN
+  const bool own = g_optional.ImmAssociateContextEx(window, nullptr, 0) != FALSE;
+  const bool children = g_optional.ImmAssociateContextEx(window, nullptr, kChildren) != FALSE;
+  return own && children;
+}
+
+RECT WindowRectForClientAtDpi(const RECT& client, DWORD style, DWORD exStyle, int dpi) {
+  RECT r = client;
+  if (g_optional.AdjustWindowRectExForDpi &&
+      g_optional.AdjustWindowRectExForDpi(&r, style, FALSE, exStyle, static_cast<UINT>(dpi)))
+    return r;
+  r = client;
+  if (!AdjustWindowRectEx(&r, style, FALSE, exStyle)) return client;
+  const int screen = DpiOf(nullptr);
+  return RECT{client.left - MulDiv(client.left - r.left, dpi, screen), client.top - MulDiv(client.top - r.top, dpi, screen),
+              client.right + MulDiv(r.right - client.right, dpi, screen),
+              client.bottom + MulDiv(r.bottom - client.bottom, dpi, screen)};
+}
+
+void LayOutDialogOwnDpi(HWND dialog) {
+  if (!dialog) return;
+  constexpr int kDisableAll = 1;                  // DDC_DISABLE_ALL
+  constexpr int kControlsAsTheyAre = 0x1 | 0x2;  // DCDC_DISABLE_FONT_UPDATE | DCDC_DISABLE_RELAYOUT
+  if (g_optional.SetDialogDpiChangeBehavior) g_optional.SetDialogDpiChangeBehavior(dialog, kDisableAll, kDisableAll);
+  if (g_optional.SetDialogControlDpiChangeBehavior)
+    for (HWND c = GetWindow(dialog, GW_CHILD); c; c = GetWindow(c, GW_HWNDNEXT))
+      g_optional.SetDialogControlDpiChangeBehavior(c, kControlsAsTheyAre, kControlsAsTheyAre);
 }
 
 bool CursorPos(POINT& point) { return GetCursorPos(&point) != FALSE; }

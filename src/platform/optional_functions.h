@@ -29,8 +29,13 @@ struct OptionalFunctions {
   using CoInitializeEx_t = HRESULT(WINAPI*)(LPVOID, DWORD);
   using CoUninitialize_t = void(WINAPI*)();
   using GetDpiForMonitor_t = HRESULT(WINAPI*)(HMONITOR, int, UINT*, UINT*);
+  using ImmAssociateContextEx_t = BOOL(WINAPI*)(HWND, HANDLE, DWORD);
+  using AdjustWindowRectExForDpi_t = BOOL(WINAPI*)(LPRECT, DWORD, BOOL, DWORD, UINT);
+  using SetDialogDpiChangeBehavior_t = BOOL(WINAPI*)(HWND, int, int);
+  using SetDialogControlDpiChangeBehavior_t = BOOL(WINAPI*)(HWND, int, int);
 
-  HMODULE psapi = nullptr, dwmapi = nullptr, user32 = nullptr, version = nullptr, ole32 = nullptr, shcore = nullptr;
+  HMODULE psapi = nullptr, dwmapi = nullptr, user32 = nullptr, version = nullptr, ole32 = nullptr, shcore = nullptr,
+          imm32 = nullptr;
   GetProcessImageFileNameW_t GetProcessImageFileNameW = nullptr;
   DwmEnableComposition_t DwmEnableComposition = nullptr;
   DwmIsCompositionEnabled_t DwmIsCompositionEnabled = nullptr;
@@ -57,6 +62,14 @@ struct OptionalFunctions {
   CoUninitialize_t CoUninitialize = nullptr;
   // A monitor's own DPI (Windows 8.1 on).
   GetDpiForMonitor_t GetDpiForMonitor = nullptr;
+  // Input method contexts (the Japanese IME); the handle is an HIMC.
+  ImmAssociateContextEx_t ImmAssociateContextEx = nullptr;
+  // A window's frame for a given DPI (Windows 10 version 1607 on).
+  AdjustWindowRectExForDpi_t AdjustWindowRectExForDpi = nullptr;
+  // What the dialog manager does by itself when a dialog moves to another
+  // DPI (Windows 10 version 1703 on).
+  SetDialogDpiChangeBehavior_t SetDialogDpiChangeBehavior = nullptr;
+  SetDialogControlDpiChangeBehavior_t SetDialogControlDpiChangeBehavior = nullptr;
 };
 
 // The process-wide table; filled by LoadOptionalFunctions, read-only after.
@@ -103,6 +116,10 @@ bool SetCaptureExclusion(HWND window, bool exclude);
 void FlushComposition();
 bool GetLayeredAttributes(HWND window, COLORREF* key, BYTE* alpha, DWORD* flags);
 RECT ExtendedFrameRect(HWND window);
+// Whether the compositor hides the window although it is "visible": a
+// suspended app's frame, Start, Search, a window on another virtual desktop.
+// False when the system cannot tell (no composition, no Dwmapi, a failed call).
+bool IsCloaked(HWND window);
 RECT WindowRectOf(HWND window);
 bool LogicalToPhysical(HWND window, POINT& point);
 bool PhysicalWindowRectOf(HWND window, RECT& rect);
@@ -115,6 +132,21 @@ int MonitorDpiAt(POINT point);
 // The system's non-client metrics (its fonts) as they are at `dpi`: asked for
 // that DPI where the system can, else the screen's scaled by dpi / screen DPI.
 bool NonClientMetricsForDpi(NONCLIENTMETRICSW& metrics, int dpi);
+
+// Leaves the window and its children without an input method context, so
+// that keys reach it as keys while the IME is on (in hiragana mode a letter
+// would otherwise start a composition). False when the system cannot.
+bool TakeNoImeInput(HWND window);
+
+// The window rectangle around a client rectangle at `dpi`: the system's
+// frame for that DPI where it can tell, else the frame at the screen's DPI
+// scaled.
+RECT WindowRectForClientAtDpi(const RECT& client, DWORD style, DWORD exStyle, int dpi);
+
+// Leaves the layout of a dialog to its own WM_DPICHANGED handling: the
+// dialog manager neither resizes it nor re-fonts and moves its controls
+// (nothing to do where the system does neither).
+void LayOutDialogOwnDpi(HWND dialog);
 
 bool CursorPos(POINT& point);
 bool PhysicalCursorPos(POINT& point);

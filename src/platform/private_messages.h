@@ -23,6 +23,11 @@ constexpr UINT kActivity = WM_APP + 31;
 // watcher can tell that the loop has handled everything queued before it.
 constexpr UINT kIdleProbe = WM_APP + 32;
 
+// Main window -> itself, posted once it shows at start: tell what an
+// earlier run's save left to tell (the settings went to the user's own
+// place). From anyone else it tells nothing that was not left to tell.
+constexpr UINT kSettingsNotice = WM_APP + 33;
+
 }  // namespace zorvik::msg
 
 namespace zorvik::syscmd {

@@ -45,6 +45,18 @@ Rc FitRectToArea(const Rc& rect, const Rc& area) {
   return Rc{ToInt(left), ToInt(top), ToInt(left + w), ToInt(top + h)};
 }
 
+Rc PlaceBeside(const Rc& anchor, int width, int height, const Rc& area) {
+  const int64_t w = std::max(width, 0), h = std::max(height, 0);
+  // Beside: the anchor's top kept where the area allows.
+  const int64_t top = h <= area.Height64() ? Clamp64(anchor.top, area.top, area.bottom - h) : area.top;
+  if (int64_t{anchor.right} + w <= area.right && anchor.right >= area.left)
+    return Rc{anchor.right, ToInt(top), ToInt(anchor.right + w), ToInt(top + h)};
+  if (int64_t{anchor.left} - w >= area.left && anchor.left <= area.right)
+    return Rc{ToInt(anchor.left - w), ToInt(top), anchor.left, ToInt(top + h)};
+  const Rc below{anchor.left, anchor.bottom, ToInt(anchor.left + w), ToInt(anchor.bottom + h)};
+  return FitRectToArea(below, area);
+}
+
 Rc LimitRectToBound(const Rc& rect, const Rc& bound) {
   const int64_t w = Clamp64(rect.Width64(), 0, std::max<int64_t>(0, bound.Width64()));
   const int64_t h = Clamp64(rect.Height64(), 0, std::max<int64_t>(0, bound.Height64()));

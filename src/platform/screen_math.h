@@ -40,6 +40,11 @@ Rc CentreRect(const Rc& outer, const Rc& inner);
 // rect moved into the work area: clamped when it fits, else aligned to the
 // work area's left/top edge. Size unchanged (as far as int can hold it).
 Rc FitRectToArea(const Rc& rect, const Rc& area);
+// Where a window of width x height opens beside `anchor` (another window)
+// within the work area `area`: to its right where it fits, else to its
+// left, else below it, top or left edge aligned with the anchor's; where
+// none fits, below it, moved into the area as FitRectToArea moves it.
+Rc PlaceBeside(const Rc& anchor, int width, int height, const Rc& area);
 // A window rectangle read from outside, made one a window can have: its
 // size limited to `bound`'s (the virtual screen), its corner moved so that
 // it lies inside `bound`. A negative size becomes 0.

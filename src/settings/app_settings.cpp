@@ -24,6 +24,7 @@
 #include "platform/text.h"
 #include "platform/win_text.h"
 #include "settings/my_settingfile.h"
+#include "kit/window.h"
 
 namespace zorvik {
 
@@ -41,69 +42,13 @@ std::wstring DefaultSettingsFile() {
 }
 
 namespace {
-enum class FileRead {
-  kNone,        // nothing to read: no file, a folder, or an empty file
-  kRead,        // the bytes are in `out`
-  kUnreadable,  // a file is there but could not be opened or read, or is too large
-};
-
-constexpr LONGLONG kMaxSettingsFileSize = 64 << 20;  // far beyond anything this program writes
-
-// Reads the whole file, sharing it with readers and writers.
-FileRead ReadFileBytes(const std::wstring& path, std::vector<uint8_t>& out) {
-  out.clear();
-  const DWORD attributes = GetFileAttributesW(path.c_str());
-  if (attributes == INVALID_FILE_ATTRIBUTES) {
-    const DWORD error = GetLastError();
-    return error == ERROR_FILE_NOT_FOUND || error == ERROR_PATH_NOT_FOUND ? FileRead::kNone : FileRead::kUnreadable;
-  }
-  if (attributes & FILE_ATTRIBUTE_DIRECTORY) return FileRead::kNone;
-  HANDLE f = CreateFileW(path.c_str(), GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr, OPEN_EXISTING,
-                         FILE_ATTRIBUTE_NORMAL, nullptr);
-  if (f == INVALID_HANDLE_VALUE) return GetLastError() == ERROR_FILE_NOT_FOUND ? FileRead::kNone : FileRead::kUnreadable;
-  LARGE_INTEGER size{};
-  bool ok = GetFileSizeEx(f, &size) && size.QuadPart >= 0 && size.QuadPart <= kMaxSettingsFileSize;
-  if (ok) {
-    // Another program may be writing the file: take what is there.
-    out.resize(static_cast<size_t>(size.QuadPart));
-    size_t got = 0;
-    while (ok && got < out.size()) {
-      DWORD n = 0;
-      ok = ReadFile(f, out.data() + got, static_cast<DWORD>(out.size() - got), &n, nullptr) != 0;
-      if (n == 0) break;
-      got += n;
-    }
-    out.resize(got);
-  }
-  CloseHandle(f);
-  if (!ok) {
-    out.clear();
-    return FileRead::kUnreadable;
-  }
-  return out.empty() ? FileRead::kNone : FileRead::kRead;
-}
-
-// Writes beside the old file and replaces it only after a complete write.
-bool WriteFileAtomically(const std::wstring& path, const std::vector<uint8_t>& bytes) {
-  const std::wstring temp = SettingsTempFileNameFor<wchar_t>(path);
-  HANDLE f = CreateFileW(temp.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr);
-  if (f == INVALID_HANDLE_VALUE) return false;
-  DWORD written = 0;
-  bool ok = WriteFile(f, bytes.data(), static_cast<DWORD>(bytes.size()), &written, nullptr) && written == bytes.size();
-  ok = FlushFileBuffers(f) && ok;
-  CloseHandle(f);
-  if (ok) ok = MoveFileExW(temp.c_str(), path.c_str(), MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH) != 0;
-  if (!ok) DeleteFileW(temp.c_str());
-  return ok;
-}
-
 // A settings file that could not be taken is kept as "<file>.bak", replacing
 // an older copy, before this run writes its own settings over it: from the
 // bytes read, or copied when it could not be read at all. False when no copy
 // was made.
 bool BackUpRejectedFile(const std::wstring& path, const std::wstring& backup, const std::vector<uint8_t>& bytes) {
   SetFileAttributesW(backup.c_str(), FILE_ATTRIBUTE_NORMAL);  // a read-only older copy is replaced as well
-  if (!bytes.empty()) return WriteFileAtomically(backup, bytes);
+  if (!bytes.empty()) return SettingsStore::WriteAtomically(backup, bytes) == 0;
   return CopyFileW(path.c_str(), backup.c_str(), FALSE) != 0;
 }
 
@@ -114,6 +59,10 @@ std::wstring FileNameOf(const std::wstring& path) {
 }  // namespace
 
 namespace {
+
+const Bilingual16 kKeptAside{u"読めない設定を ", u"The unreadable settings were kept as "};
+const Bilingual16 kKeptAsideEnd{u" に保存しました", u""};
+const Bilingual16 kLeftAlone{u"読めない設定ファイルは上書きしません", u"The unreadable settings file is left as it is"};
 
 // What a row of the table works with.
 struct Context {
@@ -127,6 +76,20 @@ struct Context {
 };
 
 kit::Action& Command(const kit::ToolHost& app, Cmd c) { return ActionOf(app.Actions(), c); }
+
+// The DPI of the monitor a stored window rectangle lands on (its middle's,
+// or the nearest monitor's); computed wide, as the rectangle may be anything.
+int DpiWhere(const StoredRect& r) {
+  const auto middle = [](int32_t a, int32_t b) {
+    return static_cast<LONG>(std::clamp<int64_t>((int64_t{a} + b) / 2, INT32_MIN, INT32_MAX));
+  };
+  return MonitorDpiAt(POINT{middle(r.left, r.right), middle(r.top, r.bottom)});
+}
+
+// A stored size in pixels (a hint's height) in proportion at another DPI.
+int32_t SizeAtDpi(int32_t size, int fromDpi, int toDpi) {
+  return BoundsAtDpi(StoredRect{0, 0, 0, size}, fromDpi, toDpi).bottom;
+}
 
 // A flag word whose bits are the checks of commands, or capture modes.
 struct Flag {
@@ -415,8 +378,10 @@ const Field kFields[] = {
        GetWindowRect(c.app.MainWindow(), &now);
        int w = now.right - now.left, h = now.bottom - now.top;
        if (StoredWindowSizeUsable(s.bounds)) {
-         w = side(s.bounds.left, s.bounds.right);
-         h = side(s.bounds.top, s.bounds.bottom);
+         // Measured at another DPI: in proportion at the DPI of its monitor.
+         const StoredRect b = BoundsAtDpi(s.bounds, s.boundsDpi, DpiWhere(s.bounds));
+         w = side(b.left, b.right);
+         h = side(b.top, b.bottom);
        }
        c.live.PlaceWindow(c.shiftHeld ? 0 : place(s.bounds.left), c.shiftHeld ? 0 : place(s.bounds.top), w, h,
                          !c.ctrlHeld);
@@ -425,6 +390,7 @@ const Field kFields[] = {
      [](SettingsData& s, const Context& c) {
        const RECT b = c.live.WindowBounds();
        s.bounds = StoredRect{b.left, b.top, b.right, b.bottom};
+       s.boundsDpi = static_cast<uint16_t>(c.app.Dpi());
      }},
     // The stored value stays even where no command shows it (3).
     {"flip mode", kSectionExtra,
@@ -452,17 +418,23 @@ const Field kFields[] = {
     // never made is written back as read.
     {"API test window", 0,
      [](Context& c, const SettingsData& s) {
-       c.tools.SetApiTestLayout((c.sectionsRead & kSectionApiTest) ? s.apiTest : StoredApiTest{},
-                                (c.sectionsRead & kSectionApiList) ? s.apiList : std::string());
+       StoredApiTest block = (c.sectionsRead & kSectionApiTest) ? s.apiTest : StoredApiTest{};
+       const int dpi = DpiWhere(block.bounds);
+       block.bounds = BoundsAtDpi(block.bounds, s.apiTestDpi, dpi);
+       block.hintHeight = SizeAtDpi(block.hintHeight, s.apiTestDpi, dpi);
+       c.tools.SetApiTestLayout(block, (c.sectionsRead & kSectionApiList) ? s.apiList : std::string());
      },
-     [](SettingsData& s, const Context& c) { c.tools.ApiTestLayout(s.apiTest, s.apiList); }},
+     [](SettingsData& s, const Context& c) {
+       if (c.tools.ApiTestLayout(s.apiTest, s.apiList)) s.apiTestDpi = static_cast<uint16_t>(DpiWhere(s.apiTest.bounds));
+     }},
     {"style viewer", 0,
      [](Context& c, const SettingsData& s) {
        TApp_ZorvikWindowStyle::Placement p;
        if (c.sectionsRead & kSectionStyleViewer) {
-         const StoredRect& b = s.styleViewer.bounds;
+         const int dpi = DpiWhere(s.styleViewer.bounds);
+         const StoredRect b = BoundsAtDpi(s.styleViewer.bounds, s.styleViewerDpi, dpi);
          p.bounds = RECT{b.left, b.top, b.right, b.bottom};
-         p.hintHeight = s.styleViewer.hintHeight;
+         p.hintHeight = SizeAtDpi(s.styleViewer.hintHeight, s.styleViewerDpi, dpi);
          p.classMask = s.styleViewer.classMask;
        }
        c.tools.SetStyleViewerPlacement(p);
@@ -474,32 +446,44 @@ const Field kFields[] = {
        s.styleViewer.hintHeight = p.hintHeight;
        s.styleViewer.classMask = p.classMask;
        s.styleViewerClasses = p.classMask;
+       s.styleViewerDpi = static_cast<uint16_t>(DpiWhere(s.styleViewer.bounds));
      }},
 };
 }  // namespace
 
 bool AppSettings::Load(const std::wstring& file, bool shiftHeld, bool ctrlHeld) {
-  file_ = file;
+  store_ = SettingsStore(file, file.empty() ? L"" : PerUserSettingsFile(file));
   parts_.Formats().ResetAll();
   if (shiftHeld && ctrlHeld) return false;
-  if (file_.empty()) return false;
+  if (file.empty()) return false;
   std::vector<uint8_t> bytes;
-  const FileRead read = ReadFileBytes(file_, bytes);
-  if (read == FileRead::kNone) return false;
+  const FileRead read = SettingsStore::ReadBytes(file, bytes);
   SettingsReadResult r;
   if (read == FileRead::kRead) r = ReadSettings(bytes.data(), bytes.size());
-  if (!r.accepted) {
+  if (read != FileRead::kNone && !r.accepted) {
     // A file we cannot take is not lost to the write at exit: it is copied
-    // aside first, or, when that fails, left alone and this run writes nothing.
-    const std::wstring backup = SettingsBackupFileNameFor<wchar_t>(file_);
-    if (BackUpRejectedFile(file_, backup, bytes)) {
-      loadMessage_ = L"読めない設定を " + FileNameOf(backup) + L" に保存しました";
+    // aside first, or, when that fails, left alone: this run writes its
+    // settings to the user's own place instead.
+    const std::wstring backup = SettingsBackupFileNameFor<wchar_t>(file);
+    if (BackUpRejectedFile(file, backup, bytes)) {
+      loadMessage_ = Wide(kKeptAside.Text()) + FileNameOf(backup) + Wide(kKeptAsideEnd.Text());
     } else {
-      loadMessage_ = L"読めない設定ファイルは上書きしません";
-      file_.clear();
+      loadMessage_ = Wide(kLeftAlone.Text());
+      store_.KeepBesideFileAsItIs();
     }
-    return false;
   }
+  // The user's own file, where an earlier save had to put the settings.
+  if (store_.PerUserFileWins(read)) {
+    std::vector<uint8_t> own;
+    if (SettingsStore::ReadBytes(store_.PerUserFile(), own) == FileRead::kRead) {
+      SettingsReadResult fromUser = ReadSettings(own.data(), own.size());
+      if (fromUser.accepted) {
+        r = std::move(fromUser);
+        store_.SetReadFromPerUser(true);
+      }
+    }
+  }
+  if (!r.accepted) return false;
   loaded_ = r.data;
   Context c{app_, capture_, parts_, live_, tools_, shiftHeld, ctrlHeld, r.sections};
   // Sections read before any damage are applied; the rest keep their defaults.
@@ -516,9 +500,19 @@ SettingsData AppSettings::Collect() const {
 }
 
 void AppSettings::Save() {
-  if (file_.empty()) return;
-  WriteFileAtomically(file_, WriteSettings(Collect()));
-  activity::Count(activity::kSettingsWrites);
+  if (store_.BesideFile().empty()) return;
+  // While another program holds the file the window's messages go on.
+  const bool saved = store_.Save(WriteSettings(Collect()), [](DWORD ms) {
+    MsgWaitForMultipleObjects(0, nullptr, FALSE, ms, QS_ALLINPUT);
+    kit::ProcessMessages();
+  });
+  if (saved) activity::Count(activity::kSettingsWrites);
+}
+
+std::optional<std::wstring> AppSettings::TakeSaveNotice() {
+  const std::optional<SettingsStore::Notice> notice = store_.TakeNotice();
+  if (!notice) return std::nullopt;
+  return SettingsStore::NoticeText(*notice);
 }
 
 }  // namespace zorvik

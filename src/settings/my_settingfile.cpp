@@ -371,8 +371,16 @@ bool ReadExtension(Cursor& in, SettingsData& s) {
   // they existed ends before it.
   if (f.Remaining() == 1) return false;
   if (f.Has(2)) read.extraInfoLines = f.U16() & kExtraInfoLinesAll;
-  // The language, a byte; written only for English.
+  // The language, a byte; written for English or when a later field follows.
   if (f.Has(1)) read.language = static_cast<uint8_t>(LanguageFromByte(f.U8()));
+  // The DPI of the stored bounds, three words (main window, style viewer,
+  // API test window); written only when one is not 96.
+  if (f.Remaining() > 0 && !f.Has(6)) return false;
+  if (f.Has(6)) {
+    read.boundsDpi = StoredDpiFromWord(f.U16());
+    read.styleViewerDpi = StoredDpiFromWord(f.U16());
+    read.apiTestDpi = StoredDpiFromWord(f.U16());
+  }
   // Whatever follows inside the length belongs to later fields.
   s = std::move(read);
   return true;
@@ -571,9 +579,15 @@ std::vector<uint8_t> WriteSettings(const SettingsData& s) {
   out.Zeros(12);
   out.Bytes(std::string_view(s.font.name).substr(0, nameLength));
 
-  // Japanese, the default, writes no language byte: its file keeps the
-  // bytes it always had.
-  const bool language = LanguageFromByte(s.language) != Language::Japanese;
+  // Bounds measured at 96 dpi (or not recorded) write no DPI record, and
+  // Japanese, the default, writes no language byte unless the record
+  // follows: such a file keeps the bytes it always had.
+  const bool dpiRecord = [&] {
+    for (uint16_t dpi : {s.boundsDpi, s.styleViewerDpi, s.apiTestDpi})
+      if (StoredDpiFromWord(dpi) != 0 && dpi != 96) return true;
+    return false;
+  }();
+  const bool language = LanguageFromByte(s.language) != Language::Japanese || dpiRecord;
   const bool infoLines = s.extraInfoLines != 0 || language;
   // The pair is written when it differs from its default or a later field follows.
   const bool sampleOrVision =
@@ -587,7 +601,9 @@ std::vector<uint8_t> WriteSettings(const SettingsData& s) {
       fields.U8(s.visionType);
     }
     if (infoLines) fields.U16(s.extraInfoLines);
-    if (language) fields.U8(static_cast<uint8_t>(Language::English));
+    if (language) fields.U8(static_cast<uint8_t>(LanguageFromByte(s.language)));
+    if (dpiRecord)
+      for (uint16_t dpi : {s.boundsDpi, s.styleViewerDpi, s.apiTestDpi}) fields.U16(StoredDpiFromWord(dpi));
     const std::vector<uint8_t> bytes = fields.Take();
     for (uint8_t b : kExtensionTag) out.U8(b);
     out.U32(static_cast<uint32_t>(bytes.size()));

@@ -18,8 +18,11 @@
 // 1 protan, 2 deutan, 3 tritan, 4 achromatic), written only when either
 // differs from its default (or a later field follows); then a word of the
 // later inspection lines' checks (SettingsExtraInfoLines), written only when
-// one is set. Fields added later
-// go after these, inside L. The
+// one is set; then the language byte (0 Japanese, 1 English), written for
+// English or when the next field follows; then the DPI record: three words,
+// the DPI the bounds of the main window, the style viewer and the API test
+// window were measured at (0: not recorded), written only when one of them
+// is not 96. Fields added later go after these, inside L. The
 // writer adds the extension only when one of its values differs from the
 // default, so that a file without them is byte for byte what it was before
 // the extension existed. A reader ignores an extension that is cut, carries

@@ -88,6 +88,21 @@ bool operator==(const StoredFontInfo& a, const StoredFontInfo& b) {
   return a.name == b.name && a.size == b.size && a.separatorX == b.separatorX;
 }
 
+uint16_t StoredDpiFromWord(uint16_t word) { return word >= 48 && word <= 960 ? word : 0; }
+
+StoredRect BoundsAtDpi(const StoredRect& bounds, int fromDpi, int toDpi) {
+  if (StoredDpiFromWord(static_cast<uint16_t>(std::clamp(fromDpi, 0, 0xFFFF))) == 0 ||
+      StoredDpiFromWord(static_cast<uint16_t>(std::clamp(toDpi, 0, 0xFFFF))) == 0 || fromDpi == toDpi)
+    return bounds;
+  // Rounded half away from zero; sizes beyond any window's stay within int.
+  auto scale = [&](int32_t from, int32_t to) {
+    const int64_t side = int64_t{to} - from;
+    const int64_t scaled = (side * toDpi + (side < 0 ? -fromDpi : fromDpi) / 2) / fromDpi;
+    return static_cast<int32_t>(std::clamp<int64_t>(int64_t{from} + scaled, INT32_MIN, INT32_MAX));
+  };
+  return StoredRect{bounds.left, bounds.top, scale(bounds.left, bounds.right), scale(bounds.top, bounds.bottom)};
+}
+
 bool SettingsData::operator==(const SettingsData& o) const {
   return bounds == o.bounds && zoomIndex == o.zoomIndex && gridFlags == o.gridFlags &&
          gridColorItem == o.gridColorItem && subGridColorItem == o.subGridColorItem &&
@@ -102,7 +117,8 @@ bool SettingsData::operator==(const SettingsData& o) const {
          copyFormats == o.copyFormats && styleViewer == o.styleViewer && apiTest == o.apiTest &&
          apiList == o.apiList && flipMode == o.flipMode && font == o.font &&
          extraColourLines == o.extraColourLines && sampleSize == o.sampleSize && visionType == o.visionType &&
-         extraInfoLines == o.extraInfoLines && language == o.language;
+         extraInfoLines == o.extraInfoLines && language == o.language && boundsDpi == o.boundsDpi &&
+         styleViewerDpi == o.styleViewerDpi && apiTestDpi == o.apiTestDpi;
 }
 
 }  // namespace zorvik

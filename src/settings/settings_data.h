@@ -239,10 +239,22 @@ struct SettingsData {
   uint8_t visionType = 0;         // the simulation of the view (VisionType): 0 normal .. 4 achromatic
   uint16_t extraInfoLines = 0;    // SettingsExtraInfoLines
   uint8_t language = 0;           // the user interface's language (Language): 0 Japanese, 1 English
+  // The DPI each window's stored bounds were measured at, so that a start at
+  // another DPI takes them in proportion; 0: not recorded (taken as they are).
+  uint16_t boundsDpi = 0;       // the main window
+  uint16_t styleViewerDpi = 0;  // the window style viewer
+  uint16_t apiTestDpi = 0;      // the API test window
 
   bool operator==(const SettingsData& other) const;
   bool operator!=(const SettingsData& other) const { return !(*this == other); }
 };
+
+// A stored DPI as taken: 48 to 960, anything else 0 (not recorded).
+uint16_t StoredDpiFromWord(uint16_t word);
+// `bounds` with its width and height taken from `fromDpi` to `toDpi` (its
+// corner kept); unchanged when either DPI is not a stored one (0) or they
+// are equal. Computed wide: the result is clamped to what a window can have.
+StoredRect BoundsAtDpi(const StoredRect& bounds, int fromDpi, int toDpi);
 
 bool operator==(const StoredRect& a, const StoredRect& b);
 bool operator==(const StoredKeyBinding& a, const StoredKeyBinding& b);

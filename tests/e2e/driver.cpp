@@ -403,6 +403,9 @@ Zorvik::Zorvik(const std::wstring& dir) : dir_(dir) {
   }
   const std::wstring exe = dir_ + L"zorvik.exe";
   const std::wstring cmd = L"\"" + exe + L"\"";
+  // The user's own place, where settings go that cannot be written beside
+  // the program, is the test's too.
+  SetEnvironmentVariableW(L"LOCALAPPDATA", LocalAppData().c_str());
   STARTUPINFOW si{};
   si.cb = sizeof si;
   // Copying and starting can fail for a moment while the previous test's
@@ -451,9 +454,11 @@ Zorvik::~Zorvik() {
 }
 
 void Zorvik::RemoveDir(const std::wstring& dir) {
-  for (const wchar_t* f : {L"zorvik.exe", L"zorvik.bin", L"zorvik.bin.tmp", L"zorvik.bin.bak", L"zorvik.bin.bak.tmp"})
+  for (const wchar_t* f : {L"zorvik.exe", L"zorvik.bin", L"zorvik.bin.tmp", L"zorvik.bin.bak", L"zorvik.bin.bak.tmp",
+                           L"local\\Zorvik\\zorvik.bin", L"local\\Zorvik\\zorvik.bin.tmp",
+                           L"local\\Zorvik\\zorvik.bin.notice", L"local\\Zorvik\\zorvik.bin.notice.tmp"})
     DeleteFileW((dir + f).c_str());
-  RemoveDirectoryW(dir.c_str());
+  for (const wchar_t* d : {L"local\\Zorvik", L"local", L""}) RemoveDirectoryW((dir + d).c_str());
 }
 
 bool Zorvik::Running() const {

@@ -63,6 +63,10 @@ public:
   explicit Zorvik(const std::wstring& dir = L"");
   const std::wstring& Dir() const { return dir_; }
   std::wstring SettingsFile() const { return dir_ + L"zorvik.bin"; }
+  // The folder the program takes for %LOCALAPPDATA% (the user's own place),
+  // and the settings file there.
+  std::wstring LocalAppData() const { return dir_ + L"local"; }
+  std::wstring PerUserSettingsFile() const { return dir_ + L"local\\Zorvik\\zorvik.bin"; }
   // A new empty scratch folder (with a trailing backslash).
   static std::wstring NewDir();
   // Deletes a scratch folder with the program's copy and settings files in it.

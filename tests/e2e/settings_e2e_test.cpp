@@ -380,6 +380,45 @@ TEST_F(SettingsTest, AFileHeldOpenByAnotherProgramIsRead) {
   CloseHandle(other);
 }
 
+// A file that another program holds for good (a sync client that does not
+// let go) cannot take the settings at exit: they go to the user's own place,
+// the next start reads them from there and tells once where they went and
+// why, and the first save beside the program again takes them back.
+TEST_F(SettingsTest, SettingsThatCannotBeWrittenBesideTheProgramGoToTheUsersPlaceAndComeBack) {
+  Restart();
+  CloseWithAltF4();
+  const std::wstring bin = dir_ + L"zorvik.bin";
+  const std::vector<uint8_t> before = ReadAll(bin);
+  Restart();
+  Tap(VK_PRIOR);  // 8x
+  HANDLE other = CreateFileW(bin.c_str(), GENERIC_READ, 0, nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
+  ASSERT_NE(other, INVALID_HANDLE_VALUE);
+  const std::wstring perUser = app_->PerUserSettingsFile();
+  CloseWithAltF4();
+  CloseHandle(other);
+  EXPECT_EQ(ReadAll(bin), before);  // left as it was
+  const std::vector<uint8_t> fellBack = ReadAll(perUser);
+  ASSERT_GE(fellBack.size(), 343u);
+  EXPECT_EQ(fellBack[22 + 16], 5);  // 8x
+
+  Restart();
+  HWND notice = WaitForTopWindow(app_->pid(), L"#32770");
+  ASSERT_NE(notice, nullptr);
+  const std::wstring text = DialogText(notice);
+  EXPECT_NE(text.find(bin), std::wstring::npos) << "names the file it could not write";
+  EXPECT_NE(text.find(perUser), std::wstring::npos) << "names where the settings went";
+  EXPECT_NE(text.find(L"ほかのプログラム"), std::wstring::npos) << "says why";
+  ASSERT_TRUE(Press(notice, L"OK"));
+  ExpectCentre(8, true, cursor_);  // the settings from the user's own place
+  CloseWithAltF4();
+  EXPECT_EQ(ReadAll(bin)[22 + 16], 5);
+  EXPECT_FALSE(Exists(perUser)) << "an old copy never wins over the file beside the program";
+
+  Restart();  // told once: no dialog now
+  ExpectCentre(8, true, cursor_);
+  EXPECT_EQ(WaitForTopWindow(app_->pid(), L"#32770", 0), nullptr);
+}
+
 // Copy formats stand each on its own: a section cut inside its second record
 // still brings the first one.
 TEST_F(SettingsTest, ACopyFormatBeforeACutIsUsed) {

@@ -9,6 +9,7 @@
 
 #include "commands/command_table.h"
 #include "fake_main_window.h"
+#include "platform/optional_functions.h"
 #include "platform/text.h"
 #include "settings/app_settings.h"
 #include "settings/my_settingfile.h"
@@ -291,6 +292,64 @@ TEST_F(AppSettingsTest, TheToolWindowsTakeTheirBlocksAndGiveThemBackOnceMade) {
   EXPECT_EQ(made.styleViewerClasses, 3u);
   EXPECT_EQ(made.apiTest, (StoredApiTest{StoredRect{310, 70, 770, 590}, 2, 120}));
   EXPECT_EQ(made.apiList, "GetDC\r\n");
+}
+
+// Bounds measured at one DPI come back in proportion at another (a user
+// changed the scale, or docked a laptop): a main window 417 pixels wide saved
+// at 144 dpi opens 278 wide on this 96-dpi screen, and so do the tool
+// windows' bounds and hint heights; a file that records no DPI (written
+// before, or at 96 dpi) is taken as it is. Each window's DPI goes back out.
+TEST_F(AppSettingsTest, BoundsSavedAtAnotherDpiComeBackInProportion) {
+  ASSERT_EQ(MonitorDpiAt(POINT{300, 300}), 96) << "this test's screen";
+  SettingsData stored = Stored();
+  stored.bounds = StoredRect{100, 120, 517, 420};  // 417 x 300 without the information area
+  stored.styleViewer = StoredStyleViewer{StoredRect{10, 20, 610, 470}, 90, 5};
+  stored.apiTest = StoredApiTest{StoredRect{300, 60, 900, 660}, 4, 120};
+  const struct {
+    const char* what;
+    uint16_t dpi;
+    const char* place;
+    StoredRect viewer;
+    int viewerHint;
+    StoredRect api;
+    int apiHint;
+  } kCases[] = {
+      {"saved at 144 dpi", 144, "PlaceWindow 100,120 278x200 on screen", StoredRect{10, 20, 410, 320}, 60,
+       StoredRect{300, 60, 700, 460}, 80},
+      {"no record", 0, "PlaceWindow 100,120 417x300 on screen", stored.styleViewer.bounds, 90, stored.apiTest.bounds,
+       120},
+  };
+  for (const auto& c : kCases) {
+    SCOPED_TRACE(c.what);
+    stored.boundsDpi = stored.styleViewerDpi = stored.apiTestDpi = c.dpi;
+    WriteAll(file_, WriteSettings(stored));
+    fakes::FakeMainWindow main;
+    AppSettings settings(main, main, main, main, main);
+    ASSERT_TRUE(settings.Load(file_, false, false));
+    EXPECT_NE(std::find(main.calls.begin(), main.calls.end(), c.place), main.calls.end());
+    const RECT& v = main.styleViewerRead.bounds;
+    EXPECT_EQ((StoredRect{v.left, v.top, v.right, v.bottom}), c.viewer);
+    EXPECT_EQ(main.styleViewerRead.hintHeight, c.viewerHint);
+    EXPECT_EQ(main.apiTestRead.bounds, c.api);
+    EXPECT_EQ(main.apiTestRead.hintHeight, c.apiHint);
+  }
+  // Collected: the main window's DPI, and each tool window's once made; a
+  // window never made keeps the DPI its bounds were read with.
+  fakes::FakeMainWindow main;
+  main.dpi = 120;
+  stored.boundsDpi = stored.styleViewerDpi = stored.apiTestDpi = 144;
+  WriteAll(file_, WriteSettings(stored));
+  AppSettings settings(main, main, main, main, main);
+  ASSERT_TRUE(settings.Load(file_, false, false));
+  SettingsData out = settings.Collect();
+  EXPECT_EQ(out.boundsDpi, 120);
+  EXPECT_EQ(out.styleViewerDpi, 144);
+  EXPECT_EQ(out.apiTestDpi, 144);
+  main.styleViewerShown = TApp_ZorvikWindowStyle::Placement{RECT{40, 50, 600, 450}, 80, 3};
+  main.apiTestShown = std::make_pair(StoredApiTest{StoredRect{310, 70, 770, 590}, 2, 120}, std::string());
+  out = settings.Collect();
+  EXPECT_EQ(out.styleViewerDpi, 96);
+  EXPECT_EQ(out.apiTestDpi, 96);
 }
 
 }  // namespace

@@ -70,6 +70,64 @@ TEST_F(CapturePipelineTest, TheCentreCellShowsTheSourceAtThePoint) {
 
 // At the top-left corner of the virtual screen the square reaches past it:
 // only its parts on a monitor are copied, and the rest keeps the brush.
+// A live copy asks for layered windows (CAPTUREBLT, which on Windows hides
+// and redraws the cursor for the copy) exactly while a visible layered
+// window other than the program's own lies over the copied square; hidden
+// or cloaked ones, and ones elsewhere, do not count.
+TEST_F(CapturePipelineTest, ALiveCopyAsksForLayeredWindowsOnlyWhereOneLiesOverTheSquare) {
+  WNDCLASSW wc{};
+  wc.lpfnWndProc = DefWindowProcW;
+  wc.hInstance = GetModuleHandleW(nullptr);
+  wc.lpszClassName = L"ZorvikLayeredProbe";
+  wc.hbrBackground = static_cast<HBRUSH>(GetStockObject(WHITE_BRUSH));
+  RegisterClassW(&wc);
+  const TMyScreenSize& s = ScreenSize();
+  const int x = s.VirtualLeft() + 300, y = s.VirtualTop() + 200;
+  HWND layered = CreateWindowExW(WS_EX_LAYERED | WS_EX_TOOLWINDOW | WS_EX_TOPMOST, L"ZorvikLayeredProbe", L"layered",
+                                 WS_POPUP, x, y, 100, 100, nullptr, nullptr, GetModuleHandleW(nullptr), nullptr);
+  ASSERT_NE(layered, nullptr);
+  if (Optional().SetLayeredWindowAttributes) Optional().SetLayeredWindowAttributes(layered, 0, 200, LWA_ALPHA);
+  request_.source = CaptureSource{nullptr, true, nullptr};  // the live screen
+  const int half = (geometry_.SquareSize - 1) / 2;
+  auto ropAt = [&](POINT p) {
+    RunAt(p);
+    return pipeline_.LastScreenRasterOp();
+  };
+  const POINT over{x + 50, y + 50}, beside{x + 100 + half, y + 50}, touching{x + 99 + half, y + 50};
+  EXPECT_EQ(ropAt(over), DWORD{SRCCOPY}) << "hidden: not on the screen";
+  ShowWindow(layered, SW_SHOWNOACTIVATE);
+  EXPECT_EQ(ropAt(over), DWORD{SRCCOPY | CAPTUREBLT});
+  EXPECT_EQ(ropAt(touching), DWORD{SRCCOPY | CAPTUREBLT}) << "the square's last column is on it";
+  EXPECT_EQ(ropAt(beside), DWORD{SRCCOPY}) << "the square ends just left of it";
+  request_.rasterOp = NOTSRCCOPY;  // the test menu's raster operations keep theirs
+  EXPECT_EQ(ropAt(over), DWORD{NOTSRCCOPY | CAPTUREBLT});
+  request_.rasterOp = SRCCOPY;
+  request_.source.own = layered;  // the program's own window does not count
+  EXPECT_EQ(ropAt(over), DWORD{SRCCOPY});
+  request_.source.own = nullptr;
+  request_.source.withLayered = false;  // a copy that must leave them out
+  EXPECT_EQ(ropAt(over), DWORD{SRCCOPY});
+  request_.source.withLayered = true;
+  {
+    // One the compositor hides is not on the screen either.
+    struct Cloak {
+      static HRESULT WINAPI Attribute(HWND w, DWORD attribute, PVOID out, DWORD size) {
+        if (attribute != 14 || size != sizeof(DWORD)) return E_INVALIDARG;
+        wchar_t name[32] = L"";
+        GetClassNameW(w, name, 32);
+        *static_cast<DWORD*>(out) = lstrcmpW(name, L"ZorvikLayeredProbe") == 0 ? 1 : 0;
+        return S_OK;
+      }
+    };
+    const auto saved = Optional().DwmGetWindowAttribute;
+    Optional().DwmGetWindowAttribute = Cloak::Attribute;
+    EXPECT_EQ(ropAt(over), DWORD{SRCCOPY});
+    Optional().DwmGetWindowAttribute = saved;
+  }
+  DestroyWindow(layered);
+  EXPECT_EQ(ropAt(over), DWORD{SRCCOPY});
+}
+
 TEST_F(CapturePipelineTest, WhatLiesOnNoMonitorKeepsTheBrushAndThePartsSayWhatWasCopied) {
   const TMyScreenSize& s = ScreenSize();
   RunAt(POINT{s.VirtualLeft(), s.VirtualTop()});

@@ -10,6 +10,7 @@
 #include <memory>
 #include <string>
 #include <thread>
+#include <type_traits>
 #include <vector>
 
 #include "kit/control_table.h"
@@ -31,6 +32,16 @@ inline bool StartHost(fakes::FakeMainWindow& fake) {
 // The real main window (no settings file), for pages whose tests drive it.
 inline bool StartHost(zorvik::TApp_Zorvik& app) { return wintest::StartMainWindow(app, POINT{5, 5}); }
 
+// A page made on the main window's roles; the version page also says where
+// the main window keeps its settings.
+template <class Page, class App>
+std::unique_ptr<Page> MakePageOn(App& app) {
+  if constexpr (std::is_constructible_v<Page, App&, App&, const zorvik::SettingsPlace*>)
+    return std::make_unique<Page>(app, app, &app);
+  else
+    return std::make_unique<Page>(app, app);
+}
+
 // `Page` in a tool window of its own owned by the main window `App` (the
 // stand-in or the real one), at a chosen DPI, shown at (x, y) on top of
 // everything.
@@ -42,7 +53,7 @@ struct PageHostOn {
     window = std::make_unique<zorvik::kit::ToolWindow>(L"ZorvikPageTestHost", "カスタマイズ", Page::kDesignWidth,
                                                        Page::kDesignHeight);
     window->Ensure(app.MainWindow(), dpi);
-    page = std::make_unique<Page>(app, app);
+    page = MakePageOn<Page>(app);
     window->SetPage(page.get());
     RECT w{};
     GetWindowRect(window->Handle(), &w);

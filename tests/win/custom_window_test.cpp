@@ -66,6 +66,43 @@ protected:
   }
 };
 
+// With the Japanese IME on, a letter key reaches a window with an input
+// context as VK_PROCESSKEY and starts a composition: the main window's keys
+// are commands, so it takes none; the edit boxes of the pages keep theirs.
+TEST_F(CustomWindowTest, TheMainWindowTakesNoInputMethodThePagesEditBoxesDo) {
+  HMODULE imm = LoadLibraryW(L"imm32.dll");
+  ASSERT_NE(imm, nullptr);
+  using GetContext_t = HANDLE(WINAPI*)(HWND);
+  using ReleaseContext_t = BOOL(WINAPI*)(HWND, HANDLE);
+  auto getContext = reinterpret_cast<GetContext_t>(reinterpret_cast<void*>(GetProcAddress(imm, "ImmGetContext")));
+  auto releaseContext =
+      reinterpret_cast<ReleaseContext_t>(reinterpret_cast<void*>(GetProcAddress(imm, "ImmReleaseContext")));
+  ASSERT_TRUE(getContext && releaseContext);
+  auto hasContext = [&](HWND w) {
+    HANDLE c = getContext(w);
+    if (c) releaseContext(w, c);
+    return c != nullptr;
+  };
+  EXPECT_FALSE(hasContext(app_.Handle()));
+  for (HWND child = GetWindow(app_.Handle(), GW_CHILD); child; child = GetWindow(child, GW_HWNDNEXT))
+    EXPECT_FALSE(hasContext(child));  // the toolbar strip
+  ASSERT_TRUE(Run("Action_Custom_Copy"));
+  HWND edit = nullptr;
+  EnumChildWindows(
+      Custom().Handle(),
+      [](HWND h, LPARAM lp) -> BOOL {
+        wchar_t name[16] = L"";
+        GetClassNameW(h, name, 16);
+        if (lstrcmpiW(name, L"Edit") != 0 || !IsWindowVisible(h)) return TRUE;
+        *reinterpret_cast<HWND*>(lp) = h;
+        return FALSE;
+      },
+      reinterpret_cast<LPARAM>(&edit));
+  ASSERT_NE(edit, nullptr);
+  EXPECT_TRUE(hasContext(edit));
+  FreeLibrary(imm);
+}
+
 TEST_F(CustomWindowTest, OpeningTheSettingsTwiceGivesOneWindowAndOnePage) {
   EXPECT_FALSE(Custom().Exists());  // made on first use
   ASSERT_TRUE(Run("Action_Custom_Setting"));

@@ -301,7 +301,7 @@ TEST_F(DpiChange, TheCustomisationWindowTakesEveryPageMadeAlong) {
   CustomisationPages made;
   TApp_ZorvikCustom custom(
       with_.main, CustomisationTabs(CustomisationParts{with_.main, with_.main, with_.main, with_.main, with_.api,
-                                                       with_.design},
+                                                       with_.design, with_.main},
                                     made));
   const char* const kMadeBefore[] = {"TabSheet_Option", "tabMenu", "tabShortCut", "tabToolBar", "tabCopy"};
   for (const char* tab : kMadeBefore) {

@@ -276,7 +276,7 @@ protected:
     with_.main.dpi = dpi;
     auto custom = std::make_unique<TApp_ZorvikCustom>(
         with_.main,
-        CustomisationTabs(CustomisationParts{with_.main, with_.main, with_.main, with_.main, with_.api, with_.design},
+        CustomisationTabs(CustomisationParts{with_.main, with_.main, with_.main, with_.main, with_.api, with_.design, with_.main},
                           made_));
     for (const char* tab : kTabs) custom->ShowCustomisation(tab);
     SetWindowPos(custom->Handle(), HWND_TOPMOST, 20, 20, 0, 0, SWP_NOSIZE | SWP_NOACTIVATE);

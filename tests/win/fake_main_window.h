@@ -32,6 +32,7 @@
 #include "platform/win_text.h"
 #include "settings/editable_parts.h"
 #include "settings/live_settings.h"
+#include "settings/settings_place.h"
 #include "settings/tool_windows.h"
 
 namespace fakes {
@@ -41,7 +42,8 @@ class FakeMainWindow : public zorvik::kit::ToolHost,
                        public zorvik::EditableParts,
                        public zorvik::LiveSettings,
                        public zorvik::CopyHost,
-                       public zorvik::StoredToolWindows {
+                       public zorvik::StoredToolWindows,
+                       public zorvik::SettingsPlace {
 public:
   FakeMainWindow() {
     zorvik::PopulateActions(actions);
@@ -149,6 +151,12 @@ public:
   void SuspendTicks(bool suspend) override { ticksHeld.push_back(suspend); }
   void ShowStatusMessage(const std::wstring& text) override { statusMessages.push_back(text); }
   zorvik::T_DispInfo& WriteCache() override { return writeCache; }
+
+  // --- SettingsPlace ---------------------------------------------------------
+  std::wstring SettingsFileInUse() const override { return settingsFile; }
+  bool SettingsInUserPlace() const override { return settingsInUserPlace; }
+  std::wstring settingsFile = L"C:\\Zorvik\\zorvik.bin";
+  bool settingsInUserPlace = false;
 
   // --- StoredToolWindows -----------------------------------------------------
   // What was read is kept; a window "made" gives back its live values.

@@ -1,5 +1,7 @@
 // The main window in this process: idle skip, refresh, failures.
 #include <gtest/gtest.h>
+#include <windows.h>
+#include <commctrl.h>
 
 #include <climits>
 #include <stdexcept>
@@ -8,6 +10,7 @@
 #include <vector>
 
 #include "magnifier/main_window.h"
+#include "magnifier/window_frame.h"
 #include "main_window_fixture.h"
 #include "platform/optional_functions.h"
 #include "win_support.h"
@@ -285,6 +288,131 @@ TEST_F(MainWindowTest, MovingToAMonitorOfAnotherDpiRescalesTheWindow) {
   wintest::PumpPending();
   EXPECT_EQ(fontHeight(), font96);
   EXPECT_EQ(app_.ToolBarHeight(), strip96);
+}
+
+// WM_GETDPISCALEDSIZE answers the size the window will keep: handed that
+// size in the WM_DPICHANGED that follows, the window takes it and does not
+// resize again (a window that grew afterwards could cross back over the
+// monitors' edge and bounce). There and back, it comes back to its size.
+TEST_F(MainWindowTest, TheSizeAnsweredForAnotherDpiIsTheSizeTheWindowKeeps) {
+  HWND h = app_.Handle();
+  // The frame as this system draws it at every DPI: Wine keeps one frame
+  // whatever the window's DPI, where Windows draws one for each.
+  struct SameFrame {
+    static BOOL WINAPI Adjust(LPRECT r, DWORD style, BOOL menu, DWORD ex, UINT) {
+      return AdjustWindowRectEx(r, style, menu, ex);
+    }
+  };
+  const auto savedAdjust = Optional().AdjustWindowRectExForDpi;
+  Optional().AdjustWindowRectExForDpi = SameFrame::Adjust;
+  RECT start;
+  GetWindowRect(h, &start);
+  for (int dpi : {144, 120, 96}) {
+    SCOPED_TRACE(dpi);
+    SIZE size{};
+    ASSERT_TRUE(SendMessageW(h, WM_GETDPISCALEDSIZE, static_cast<WPARAM>(dpi), reinterpret_cast<LPARAM>(&size)));
+    RECT now;
+    GetWindowRect(h, &now);
+    RECT suggested{now.left, now.top, now.left + size.cx, now.top + size.cy};
+    SendMessageW(h, WM_DPICHANGED, MAKEWPARAM(dpi, dpi), reinterpret_cast<LPARAM>(&suggested));
+    wintest::PumpPending();
+    ASSERT_EQ(app_.Dpi(), dpi);
+    RECT after;
+    GetWindowRect(h, &after);
+    EXPECT_EQ(after.right - after.left, size.cx);
+    EXPECT_EQ(after.bottom - after.top, size.cy);
+  }
+  RECT back;
+  GetWindowRect(h, &back);
+  EXPECT_NEAR(back.right - back.left, start.right - start.left, 2);
+  EXPECT_NEAR(back.bottom - back.top, start.bottom - start.top, 2);
+  Optional().AdjustWindowRectExForDpi = savedAdjust;
+}
+
+// Placed by the settings file on a monitor of another DPI, the window keeps
+// the size it was given (already the one for that monitor) where the system
+// suggests one scaled from it; the contents follow the new DPI. The system
+// is stood in for by a hook that sends WM_DPICHANGED from inside the move,
+// as Windows does.
+struct DpiOnMove {
+  static inline HWND window = nullptr;
+  static inline int dpi = 0;
+  static inline bool sent = false;
+  static LRESULT CALLBACK Hook(int code, WPARAM wp, LPARAM lp) {
+    const auto* m = reinterpret_cast<const CWPRETSTRUCT*>(lp);
+    if (code == HC_ACTION && m->hwnd == window && m->message == WM_WINDOWPOSCHANGED && !sent) {
+      sent = true;
+      RECT r;
+      GetWindowRect(window, &r);
+      RECT scaled{r.left, r.top, r.left + MulDiv(r.right - r.left, dpi, 96), r.top + MulDiv(r.bottom - r.top, dpi, 96)};
+      SendMessageW(window, WM_DPICHANGED, MAKEWPARAM(dpi, dpi), reinterpret_cast<LPARAM>(&scaled));
+    }
+    return CallNextHookEx(nullptr, code, wp, lp);
+  }
+};
+
+TEST_F(MainWindowTest, PlacedOnAMonitorOfAnotherDpiTheStoredSizeIsKept) {
+  HWND h = app_.Handle();
+  DpiOnMove::window = h;
+  DpiOnMove::dpi = 144;
+  DpiOnMove::sent = false;
+  HHOOK hook = SetWindowsHookExW(WH_CALLWNDPROCRET, DpiOnMove::Hook, nullptr, GetCurrentThreadId());
+  ASSERT_NE(hook, nullptr);
+  LiveSettings& live = app_;
+  live.PlaceWindow(120, 90, 417, 300, false);
+  UnhookWindowsHookEx(hook);
+  wintest::PumpPending();
+  EXPECT_TRUE(DpiOnMove::sent);
+  EXPECT_EQ(app_.Dpi(), 144);
+  RECT r;
+  GetWindowRect(h, &r);
+  EXPECT_EQ(r.left, 120);
+  EXPECT_EQ(r.right - r.left, 417);  // not 625
+  SendMessageW(h, WM_DPICHANGED, MAKEWPARAM(96, 96), reinterpret_cast<LPARAM>(&r));
+  wintest::PumpPending();
+}
+
+// A press on the view or the toolbar's empty area moves the window only
+// while the button is still down; one handled after its release (a
+// touchpad tap, a press that waited behind a long tick) moves nothing.
+struct FakeDrag {
+  static inline bool down = false;
+  static inline std::vector<std::pair<HWND, UINT>> moves;
+  WindowDragSystem saved;
+  FakeDrag() {
+    moves.clear();
+    saved = ReplaceWindowDragSystem(WindowDragSystem{[] { return down; },
+                                                     [](HWND w, UINT c) { moves.emplace_back(w, c); }});
+  }
+  ~FakeDrag() { ReplaceWindowDragSystem(saved); }
+};
+
+TEST_F(MainWindowTest, APressStartsTheWindowsMoveOnlyWhileTheButtonIsDown) {
+  FakeDrag fake;
+  HWND panel = FindWindowExW(app_.Handle(), nullptr, nullptr, L"Panel_ToolBar");
+  ASSERT_NE(panel, nullptr);
+  HWND toolbar = FindWindowExW(panel, nullptr, TOOLBARCLASSNAMEW, nullptr);
+  ASSERT_NE(toolbar, nullptr);
+  RECT bar;
+  GetClientRect(toolbar, &bar);
+  const LPARAM viewPoint = MAKELPARAM(20, app_.ToolBarHeight() + 20);
+  const LPARAM emptyToolbar = MAKELPARAM(bar.right - 3, bar.bottom / 2);  // right of the last button
+  for (bool down : {false, true}) {
+    SCOPED_TRACE(down ? "button still down" : "button already up");
+    FakeDrag::down = down;
+    FakeDrag::moves.clear();
+    SendMessageW(app_.Handle(), WM_LBUTTONDOWN, MK_LBUTTON, viewPoint);
+    SendMessageW(toolbar, WM_LBUTTONDOWN, MK_LBUTTON, emptyToolbar);
+    SendMessageW(app_.Handle(), WM_LBUTTONUP, 0, viewPoint);
+    SendMessageW(toolbar, WM_LBUTTONUP, 0, emptyToolbar);
+    if (!down) {
+      EXPECT_TRUE(FakeDrag::moves.empty());
+    } else {
+      ASSERT_EQ(FakeDrag::moves.size(), 2u);
+      EXPECT_EQ(FakeDrag::moves[0], std::make_pair(app_.Handle(), UINT{0xF018}));
+      EXPECT_EQ(FakeDrag::moves[1], std::make_pair(app_.Handle(), UINT{0xF009}));
+    }
+  }
 }
 
 TEST_F(MainWindowTest, ForeignPrivateMessagesWithBadIndexesAreIgnored) {

@@ -19,6 +19,7 @@
 #include "custom_page_support.h"
 #include "custom/version_page.h"
 #include "platform/general.h"
+#include "platform/language.h"
 #include "help/version_list.h"
 #include "kit/owner_list.h"
 #include "kit_support.h"
@@ -109,6 +110,30 @@ TEST(VersionPage, VersionLineComesFromTheModulesVersionResource) {
       {L"", L""},
   };
   for (const auto& c : beside) EXPECT_EQ(HelpFileBeside(c.module), c.want) << U8(c.module);
+}
+
+// Under the description the page says where the settings are kept: beside
+// the program, or the user's own place where a save had to put them.
+TEST(VersionPage, SaysWhereTheSettingsAreKept) {
+  Host host;
+  ASSERT_TRUE(host.created);
+  EXPECT_EQ(TextOf(host["lblHelp_Settings"]), L"設定ファイル: C:\\Zorvik\\zorvik.bin");
+  EXPECT_TRUE(IsWindowVisible(host["lblHelp_Settings"]));
+  host.app.settingsFile = L"C:\\Users\\u\\AppData\\Local\\Zorvik\\zorvik.bin";
+  host.app.settingsInUserPlace = true;
+  SetCurrentLanguage(Language::English);
+  EXPECT_EQ(TextOf(host["lblHelp_Settings"]),
+            L"Settings file: C:\\Users\\u\\AppData\\Local\\Zorvik\\zorvik.bin (your user folder)");
+  host.app.settingsFile.clear();  // a run that stores nothing
+  SetCurrentLanguage(Language::Japanese);
+  EXPECT_EQ(TextOf(host["lblHelp_Settings"]), L"設定ファイル: (保存しません)");
+  // The label sits between the description and the list.
+  RECT text{}, settings{}, list{};
+  GetWindowRect(host["lblHelp_Text"], &text);
+  GetWindowRect(host["lblHelp_Settings"], &settings);
+  GetWindowRect(host.page->List(), &list);
+  EXPECT_GE(settings.top, text.bottom);
+  EXPECT_GE(list.top, settings.bottom);
 }
 
 // F1's command makes the page once and shows the customisation window on the

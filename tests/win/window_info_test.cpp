@@ -127,6 +127,53 @@ TEST_F(WindowInfoTest, OwnWindowIsPassedOverWhenAsked) {
   DestroyWindow(below);
 }
 
+// The compositor's answer for DWMWA_CLOAKED, faked: windows the test names
+// are cloaked; with `fail` every call fails, as Wine's Dwmapi does.
+struct FakeCloaking {
+  static inline HWND cloaked = nullptr;
+  static inline bool fail = false;
+  static HRESULT WINAPI Attribute(HWND w, DWORD attribute, PVOID out, DWORD size) {
+    if (fail) return E_FAIL;
+    if (attribute != 14 || size != sizeof(DWORD)) return E_INVALIDARG;
+    *static_cast<DWORD*>(out) = w == cloaked ? 2 /* DWM_CLOAKED_SHELL */ : 0;
+    return S_OK;
+  }
+  OptionalFunctions::DwmGetWindowAttribute_t saved = Optional().DwmGetWindowAttribute;
+  explicit FakeCloaking(HWND w) {
+    cloaked = w;
+    fail = false;
+    Optional().DwmGetWindowAttribute = Attribute;
+  }
+  ~FakeCloaking() { Optional().DwmGetWindowAttribute = saved; }
+};
+
+TEST_F(WindowInfoTest, ACloakedWindowIsNeverTheWindowUnderThePoint) {
+  // A window in front of the probe that the compositor hides (a suspended
+  // app's frame, say): visible to the system, covering the point.
+  HWND cover = CreateWindowExW(WS_EX_TOOLWINDOW, L"ZorvikProbe", L"cloaked", WS_POPUP | WS_VISIBLE, 150, 100, 400, 300,
+                               nullptr, nullptr, GetModuleHandleW(nullptr), nullptr);
+  SetWindowPos(cover, HWND_TOP, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
+  wintest::PumpPending();
+  const POINT p{origin_.x + 20, origin_.y + 20};
+  ASSERT_EQ(TopWindowFromPoint(p, false, false, nullptr), cover);  // the test's premise
+  {
+    FakeCloaking fake(cover);
+    EXPECT_EQ(TopWindowFromPoint(p, false, false, nullptr), edit_);
+    EXPECT_EQ(At(p.x, p.y).Handle, reinterpret_cast<uintptr_t>(edit_));
+    T_WinList list(ScreenSize(), nullptr);
+    const T_WinItem* item = list.Lookup(p, false);
+    ASSERT_NE(item, nullptr);
+    EXPECT_EQ(item->handle, edit_);
+    // A call that fails (no compositor) counts as not cloaked.
+    FakeCloaking::fail = true;
+    EXPECT_EQ(TopWindowFromPoint(p, false, false, nullptr), cover);
+    T_WinList unknown(ScreenSize(), nullptr);
+    ASSERT_NE(unknown.Lookup(p, false), nullptr);
+    EXPECT_EQ(unknown.Lookup(p, false)->handle, cover);
+  }
+  DestroyWindow(cover);
+}
+
 TEST_F(WindowInfoTest, FileVersionOfOurOwnProgram) {
   wchar_t me[MAX_PATH];
   GetModuleFileNameW(nullptr, me, MAX_PATH);

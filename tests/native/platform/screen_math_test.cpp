@@ -62,6 +62,26 @@ TEST(Rects, ClampWrapCentreFit) {
   EXPECT_EQ(FitRectToArea(Rc{10, 10, 60, 60}, area), (Rc{10, 10, 60, 60}));
 }
 
+// A tool window opens beside the main window: right, else left, else below.
+TEST(Rects, PlaceBesideTriesRightThenLeftThenBelow) {
+  const Rc area{0, 0, 1000, 700};
+  const struct {
+    const char* what;
+    Rc anchor;
+    int width, height;
+    Rc expected;
+  } cases[] = {
+      {"right", Rc{100, 80, 400, 500}, 300, 200, Rc{400, 80, 700, 280}},
+      {"right, lifted to end in the area", Rc{100, 600, 400, 690}, 300, 200, Rc{400, 500, 700, 700}},
+      {"right exactly to the edge", Rc{100, 80, 700, 500}, 300, 200, Rc{700, 80, 1000, 280}},
+      {"left", Rc{600, 80, 900, 500}, 300, 200, Rc{300, 80, 600, 280}},
+      {"below", Rc{300, 80, 800, 300}, 400, 200, Rc{300, 300, 700, 500}},
+      {"nowhere: below, moved in", Rc{200, 100, 900, 650}, 400, 200, Rc{200, 500, 600, 700}},
+      {"anchor off the area's right: not beside it", Rc{1100, 80, 1300, 300}, 300, 200, Rc{700, 300, 1000, 500}},
+  };
+  for (const auto& c : cases) EXPECT_EQ(PlaceBeside(c.anchor, c.width, c.height, area), c.expected) << c.what;
+}
+
 // Window rectangles from a stored file may be anything; the sizes are taken
 // in 64 bits and the result is a rectangle of the virtual screen.
 TEST(ScreenMath, StoredRectanglesOfAnySizeStayInside) {

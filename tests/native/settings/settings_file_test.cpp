@@ -1094,6 +1094,84 @@ TEST(SettingsExtension, LanguageByte) {
   EXPECT_EQ(r.data.language, 0);
 }
 
+// The DPI the bounds were measured at: three words after the language byte
+// (main window, style viewer, API test window), written only when one of
+// them is not 96, so that a file saved at 96 dpi keeps its bytes; the
+// language byte is then written for Japanese too. A value that is no DPI
+// reads as 0 (not recorded); a record cut short spoils the extension.
+TEST(SettingsExtension, DpiRecord) {
+  const Bytes plain = WriteSettings(SettingsData{});
+  SettingsData at96;
+  at96.boundsDpi = at96.styleViewerDpi = at96.apiTestDpi = 96;
+  EXPECT_EQ(WriteSettings(at96), plain);
+  SettingsData at144 = at96;
+  at144.boundsDpi = 144;
+  Bytes expected = plain;
+  Text(expected, "ZRVE");
+  U32le(expected, 15);
+  U16le(expected, 0);  // no colour-form lines
+  U16le(expected, 0);  // no records
+  expected.push_back(1);  // the sample pair, as its defaults
+  expected.push_back(0);
+  U16le(expected, 0);  // no later lines
+  expected.push_back(0);  // Japanese
+  U16le(expected, 144);
+  U16le(expected, 96);
+  U16le(expected, 96);
+  EXPECT_EQ(WriteSettings(at144), expected);
+  EXPECT_TRUE(Read(expected).data == at144);
+  SettingsData english = at144;
+  english.language = 1;
+  english.apiTestDpi = 0;  // never measured
+  const SettingsReadResult e = Read(WriteSettings(english));
+  EXPECT_TRUE(e.data == english);
+
+  const struct {
+    uint16_t stored, read;
+  } cases[] = {{0, 0}, {47, 0}, {48, 48}, {120, 120}, {960, 960}, {961, 0}, {0xFFFF, 0}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.stored);
+    Bytes b = expected;
+    b[b.size() - 6] = static_cast<uint8_t>(c.stored);
+    b[b.size() - 5] = static_cast<uint8_t>(c.stored >> 8);
+    const SettingsReadResult r = Read(b);
+    ASSERT_TRUE(r.Has(kSectionExtension));
+    EXPECT_EQ(r.data.boundsDpi, c.read);
+  }
+  // Cut inside the record: the extension does not count.
+  Bytes cut(expected.begin(), expected.end() - 2);
+  cut[plain.size() + 4] = 13;  // the length says so
+  const SettingsReadResult r = Read(cut);
+  EXPECT_FALSE(r.Has(kSectionExtension));
+  EXPECT_EQ(r.data.boundsDpi, 0);
+  EXPECT_TRUE(r.Has(kAllSettingsSections));
+}
+
+// A stored size in proportion at another DPI: the corner kept, half away
+// from zero, wide arithmetic; nothing done without two DPIs that differ.
+TEST(SettingsHelpers, BoundsAtDpi) {
+  const struct {
+    StoredRect in;
+    int from, to;
+    StoredRect out;
+  } cases[] = {
+      {{100, 120, 517, 420}, 144, 96, {100, 120, 378, 320}},
+      {{100, 120, 378, 320}, 96, 144, {100, 120, 517, 420}},
+      {{-50, -40, 51, 61}, 96, 120, {-50, -40, 76, 86}},  // 101 * 1.25 = 126.25
+      {{0, 0, 3, 5}, 96, 144, {0, 0, 5, 8}},              // 4.5 and 7.5 round up
+      {{10, 10, 5, 5}, 96, 192, {10, 10, 0, 0}},          // a negative size too
+      {{100, 120, 517, 420}, 0, 96, {100, 120, 517, 420}},
+      {{100, 120, 517, 420}, 144, 0, {100, 120, 517, 420}},
+      {{100, 120, 517, 420}, 144, 144, {100, 120, 517, 420}},
+      {{0, 0, 2000000000, 10}, 96, 960, {0, 0, INT32_MAX, 100}},
+  };
+  for (const auto& c : cases) {
+    const StoredRect r = BoundsAtDpi(c.in, c.from, c.to);
+    EXPECT_TRUE(r == c.out) << c.in.right << " " << c.from << "->" << c.to << ": " << r.left << "," << r.top << ","
+                            << r.right << "," << r.bottom;
+  }
+}
+
 TEST(SettingsHelpers, ChangedCopyFormats) {
   std::vector<std::string> defaults, current;
   for (int slot = 0; slot < kCopySlotCount; ++slot) defaults.push_back("%d" + std::to_string(slot));
