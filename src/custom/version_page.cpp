@@ -56,13 +56,14 @@ kit::ControlTableDesc VersionPageTable() {
       {ControlKind::Label, "lblHelp_Ver", "", {48, 8, 444, 16}},
       {ControlKind::Label, "lblHelp_Text", {"プログラマ向けデスクトップ拡大鏡", "Desktop magnifier for programmers"},
        {48, 28, 444, 16}},
-      {ControlKind::Label, "lblHelp_Settings", "", {48, 48, 444, 16}, "", 0, kSettingsPlaceHint},
       {ControlKind::OwnerList, "lstHelp_ShortCutKey", "", {8, 68, 484, 222}, "", 0, "", "", 0, 100,
        kCommandIconHeight},
       {ControlKind::Panel, "pnlHelp_Bottom", "", {0, 294, 500, 36}},
       {ControlKind::Label, "Label_Help_URL", {"help/zorvik-help.html", "help/zorvik-help-en.html"}, {8, 10, 300, 16},
        "pnlHelp_Bottom", 0, kShowHelp},
       {ControlKind::Button, "Button_Close", {"閉じる", "Close"}, {416, 6, 76, 24}, "pnlHelp_Bottom", 0, "", "actFile_Close"},
+      // Added later, last so that the others keep their control ids.
+      {ControlKind::Label, "lblHelp_Settings", "", {48, 48, 444, 16}, "", 0, kSettingsPlaceHint},
   };
 }
 
@@ -131,7 +132,8 @@ void CALLBACK ForwardLaunched(HWND, UINT, UINT_PTR, DWORD) {
   }
 }
 
-bool ShellOpen(const std::wstring& path) {
+// 0 when the shell took the file; else the system's error code.
+DWORD ShellOpen(const std::wstring& path) {
   SHELLEXECUTEINFOW info{};
   info.cbSize = sizeof info;
   info.fMask = SEE_MASK_NOCLOSEPROCESS | SEE_MASK_FLAG_NO_UI;
@@ -140,7 +142,10 @@ bool ShellOpen(const std::wstring& path) {
   info.nShow = SW_SHOWNORMAL;
   // The viewer may come forward by itself too.
   AllowSetForegroundWindow(ASFW_ANY);
-  if (!ShellExecuteExW(&info)) return false;
+  if (!ShellExecuteExW(&info)) {
+    const DWORD error = GetLastError();
+    return error ? error : ERROR_NO_ASSOCIATION;
+  }
   if (info.hProcess) {
     g_launched.push_back(Launched{info.hProcess, GetTickCount()});
     if (!g_launchTimer) g_launchTimer = SetTimer(nullptr, 0, 100, ForwardLaunched);
@@ -149,7 +154,19 @@ bool ShellOpen(const std::wstring& path) {
       g_launched.clear();
     }
   }
-  return true;
+  return 0;
+}
+
+// The system's words for an error, on one line; "" where it has none.
+std::wstring SystemErrorText(DWORD error) {
+  wchar_t* text = nullptr;
+  const DWORD n = FormatMessageW(FORMAT_MESSAGE_ALLOCATE_BUFFER | FORMAT_MESSAGE_FROM_SYSTEM |
+                                     FORMAT_MESSAGE_IGNORE_INSERTS | FORMAT_MESSAGE_MAX_WIDTH_MASK,
+                                 nullptr, error, 0, reinterpret_cast<wchar_t*>(&text), 0, nullptr);
+  std::wstring out = n && text ? std::wstring(text, n) : L"";
+  if (text) LocalFree(text);
+  while (!out.empty() && (out.back() == L' ' || out.back() == L'\r' || out.back() == L'\n')) out.pop_back();
+  return out;
 }
 
 // Drive, backslash and more ("C:\...") or a UNC path ("\\server\...").
@@ -461,9 +478,13 @@ void TForm_VersionInfo::OpenHelp() {
     if (notify) notify(Wide(kHelpMissing.Text()) + helpFile_);
     return;
   }
-  // A file the shell cannot open (no program for it) is said too, rather
-  // than a click that seems to do nothing.
-  if (open && !open(helpFile_) && notify) notify(Wide(kHelpUnopened.Text()) + helpFile_);
+  // A file the shell cannot open (no program for it) is said too, with the
+  // system's reason, rather than a click that seems to do nothing.
+  if (!open) return;
+  if (const DWORD error = open(helpFile_); error != 0 && notify) {
+    const std::wstring why = SystemErrorText(error);
+    notify(Wide(kHelpUnopened.Text()) + (why.empty() ? L"" : why + L"\r") + helpFile_);
+  }
 }
 
 void TForm_VersionInfo::SetHelpFile(std::wstring path) {

@@ -66,8 +66,10 @@ public:
   void SetHelpFile(std::wstring path);
   void OpenHelp();
   // How the file is opened and how a missing file or one the shell cannot
-  // open is reported (tests replace them); open returns false on failure.
-  std::function<bool(const std::wstring& path)> open;
+  // open is reported (tests replace them); open returns 0 when the shell
+  // took the file, else the system's error code, whose words the report
+  // gives with the file's path.
+  std::function<DWORD(const std::wstring& path)> open;
   std::function<void(const std::wstring& message)> notify;
 
   kit::PopupMenu& PageMenu() { return *Menu("mnuHelp"); }

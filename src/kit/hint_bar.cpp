@@ -65,6 +65,12 @@ void HintBar::Track(HWND root, std::function<std::wstring(HWND)> hintOf) {
 
 void HintBar::Poll() {
   if (!root_ || !hintOf_ || !IsWindowVisible(root_)) return;
+  // A modal dialog over the window (a message the hinted control opened)
+  // ends the hint: the pointer was last over that control, not now.
+  if (!IsWindowEnabled(root_)) {
+    SetText(L"");
+    return;
+  }
   POINT p;
   if (!GetCursorPos(&p)) return;
   HWND under = WindowFromPoint(p);

@@ -33,7 +33,8 @@ public:
   std::wstring Text() const;
 
   // Follows the pointer over `root`: the text becomes hintOf(window under the
-  // pointer); outside root it stays as it was.
+  // pointer); outside root it stays as it was, and while root is disabled (a
+  // modal dialog is open over it) it is empty.
   void Track(HWND root, std::function<std::wstring(HWND)> hintOf);
   // One step of the tracking, as the timer does it.
   void Poll();

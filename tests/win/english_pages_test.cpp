@@ -309,8 +309,17 @@ TEST_F(EnglishPages, MadeInJapaneseTheTextsAreTodaysToTheCharacter) {
   // Options category: their rows in the toolbar page's command list and the
   // shortcut page's command grid, the shortcut page's commands that set them
   // and its key and gesture menus' Options submenus, sixteen texts in all.
-  // Without those sixteen the texts still give the first checksum.
-  EXPECT_EQ(ChecksumOf(texts), "47aefa852cd6986c") << "taken before the pages had an English column";
+  // Without those sixteen the texts still give the first checksum. The
+  // version page's line that says where the settings are kept came later:
+  // it is one text of its own, and without it the texts are these.
+  std::vector<std::wstring> before;
+  int settingsLines = 0;
+  for (const std::wstring& t : texts) {
+    if (t.rfind(L"設定ファイル: ", 0) == 0) ++settingsLines;
+    else before.push_back(t);
+  }
+  EXPECT_EQ(settingsLines, 1);
+  EXPECT_EQ(ChecksumOf(before), "47aefa852cd6986c") << "taken before the pages had an English column";
   custom->Hide();
 }
 

@@ -374,6 +374,13 @@ TEST(PageHints, TheHintBarShowsTheHintOfTheControlUnderThePointer) {
   EXPECT_EQ(bar->Text(), L"ラベルのヒント");
   pointAt(host["ListBox_Items"], L"");
   EXPECT_EQ(bar->Text(), L"");  // none
+  // A modal dialog that a control opened (a link's message): the hint ends
+  // with it, wherever the pointer is when the dialog closes.
+  pointAt(host["Button_Close"], L"閉じます");
+  EnableWindow(host.window.Handle(), FALSE);  // as a modal dialog owned by it does
+  wintest::WaitUntil([&] { return bar->Text().empty(); });
+  EXPECT_EQ(bar->Text(), L"");
+  EnableWindow(host.window.Handle(), TRUE);
   // The bar sits along the bottom, as high as a button.
   RECT client;
   GetClientRect(host.window.Handle(), &client);

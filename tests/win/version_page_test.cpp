@@ -55,6 +55,15 @@ bool Has(const std::vector<std::wstring>& lines, const std::wstring& line) {
   return std::find(lines.begin(), lines.end(), line) != lines.end();
 }
 
+// The system's words for an error, as the page gives them.
+std::wstring SystemText(DWORD error) {
+  wchar_t text[512] = L"";
+  DWORD n = FormatMessageW(FORMAT_MESSAGE_FROM_SYSTEM | FORMAT_MESSAGE_IGNORE_INSERTS | FORMAT_MESSAGE_MAX_WIDTH_MASK,
+                           nullptr, error, 0, text, 512, nullptr);
+  while (n > 0 && (text[n - 1] == L' ' || text[n - 1] == L'\r' || text[n - 1] == L'\n')) text[--n] = 0;
+  return text;
+}
+
 // A key line of the list: "[name]" right-aligned in W + 2 columns, then the command.
 std::wstring KeyLine(const std::string& name, const std::string& command) {
   const std::string bracketed = "[" + name + "]";
@@ -244,9 +253,9 @@ TEST(VersionPage, HelpLabelOpensTheHelpPageBesideTheProgram) {
   };
   for (const auto& c : cases) {
     std::vector<std::wstring> opened, told;
-    page.open = [&opened, &c](const std::wstring& path) {
+    page.open = [&opened, &c](const std::wstring& path) -> DWORD {
       opened.push_back(path);
-      return c.shellOpens;
+      return c.shellOpens ? 0 : ERROR_NO_ASSOCIATION;
     };
     page.notify = [&told](const std::wstring& message) { told.push_back(message); };
     page.SetHelpFile(c.file);
@@ -269,7 +278,11 @@ TEST(VersionPage, HelpLabelOpensTheHelpPageBesideTheProgram) {
     EXPECT_EQ(opened, c.tried ? std::vector<std::wstring>{c.file} : std::vector<std::wstring>{});
     ASSERT_EQ(told.size(), c.told ? 1u : 0u);
     if (c.told) {
-      EXPECT_NE(told.front().find(c.file), std::wstring::npos);
+      EXPECT_NE(told.front().find(c.file), std::wstring::npos);  // the path
+      // Why: not there, or the system's words for what the shell answered.
+      const std::wstring why = c.shellOpens ? L"ヘルプファイルが見つかりません" : SystemText(ERROR_NO_ASSOCIATION);
+      EXPECT_FALSE(why.empty());
+      EXPECT_NE(told.front().find(why), std::wstring::npos) << U8(told.front());
     }
   }
   DeleteFileW(present.c_str());
