@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 #include <iterator>
+#include <limits>
+#include <numeric>
 #include <string>
 
 namespace zorvik {
@@ -153,26 +155,54 @@ constexpr NamedColour kNamedColours[] = {
     {0xFFFFFF, "White"},
 };
 
-uint16_t ToScale(long double x, uint16_t max) {
-  const long double n = RoundHalfAway(x);
-  if (n <= 0) return 0;
-  if (n >= max) return max;
-  return static_cast<uint16_t>(n);
+uint16_t Clamped(long long n, uint16_t max) { return static_cast<uint16_t>(n <= 0 ? 0 : n >= max ? max : n); }
+
+// num * scale / den rounded half away from zero (0 <= num <= den <= 510), at
+// most scale: the value, lightness and HSV saturation figures.
+//
+// They keep the digits of the 80-bit floating point they were once worked
+// in: (num / den) * scale with the quotient rounded to a 64-bit significand,
+// the product rounded to one again, then rounded half away from zero. Away
+// from a half-way point those roundings are far too small to matter (a
+// fraction with denominator den lies at least 1 / (2 den) from one); at a
+// half-way point k + 1/2 they decide the direction:
+//  - a quotient that was exact or rounded up gives a product of at least
+//    k + 1/2: the figure is k + 1;
+//  - a quotient a / b (lowest terms) in [2^-t, 2^(1-t)) rounded down, by
+//    rem / b of its last place 2^(-t-63), gives a product scale * rem / b of
+//    those places below k + 1/2. Rounding the product brings it back to
+//    k + 1/2, and so to k + 1, when that is at most half the last place of
+//    k + 1/2, 2^(f-64) for 2^f <= k < 2^(f+1); else it stays below and the
+//    figure is k. 23 / 40 of 100 gives 58, but 21 / 40 of 100 gives 52;
+//  - at k = 0 (a = 1, b = 2 scale) the product lies less than 2^-65 below
+//    1/2, and adding 0.5 to it rounds to 1: the figure is 1.
+uint16_t ScaledQuotient(int num, int den, uint16_t scale) {
+  const long long n = static_cast<long long>(num) * scale;
+  if ((2 * n) % den != 0 || (2 * n / den) % 2 == 0) return Clamped(RoundHalfAway(n, den), scale);
+  const long long k = n / den;  // n / den = k + 1/2
+  const int a = num / std::gcd(num, den), b = den / std::gcd(num, den);
+  if ((b & (b - 1)) == 0) return Clamped(k + 1, scale);  // an exact quotient
+  int t = 0;
+  while ((a << t) < b) ++t;
+  long long rem = a;  // to become a * 2^(63+t) mod b
+  for (int i = 0; i < 63 + t; ++i) rem = rem * 2 % b;
+  if (2 * rem > b || k == 0) return Clamped(k + 1, scale);
+  int f = 0;
+  while ((k >> (f + 1)) != 0) ++f;
+  // scale * rem / b * 2^(-t-63) <= 2^(f-64)
+  return Clamped(2 * scale * rem <= static_cast<long long>(b) << (f + t) ? k + 1 : k, scale);
 }
 
-// The hue shared by both models; only for non-grey colours (d > 0).
+// The hue shared by both models; only for non-grey colours (d > 0): (g - b)
+// / d (red highest), 2 + (b - r) / d (green) or 4 + (r - g) / d (blue)
+// sixths of the scale, rounded half away from zero, then wrapped once. (The
+// 80-bit code this replaces gave the same figures on scales divisible by 6,
+// all the program uses: the half of d it added to each channel's share made
+// every share a whole number exactly at a half-way hue, so nothing rounded
+// there.)
 uint16_t Hue(int r, int g, int b, int max, int d, uint16_t hMax) {
-  const long double sixth = static_cast<long double>(hMax) / 6;
-  const long double half = static_cast<long double>(d) / 2;
-  auto delta = [&](int c) { return ((max - c) * sixth + half) / d; };
-  const long double dr = delta(r), dg = delta(g), db = delta(b);
-  long double h;
-  if (r == max)
-    h = RoundHalfAway(db - dg);
-  else if (g == max)
-    h = RoundHalfAway(static_cast<long double>(hMax) / 3 + dr - db);
-  else
-    h = RoundHalfAway(2 * static_cast<long double>(hMax) / 3 + dg - dr);
+  const int sixthsTimesD = r == max ? g - b : g == max ? 2 * d + b - r : 4 * d + r - g;
+  long long h = RoundHalfAway(static_cast<long long>(sixthsTimesD) * hMax, 6LL * d);
   // Before wrapping h lies within -hMax/6 .. hMax, so one step is enough.
   if (h < 0) h += hMax;
   if (h >= hMax) h -= hMax;
@@ -182,20 +212,22 @@ uint16_t Hue(int r, int g, int b, int max, int d, uint16_t hMax) {
 
 }  // namespace
 
-long double RoundHalfAway(long double x) {
-  return x >= 0 ? static_cast<long double>(static_cast<long long>(x + 0.5L))
-                : static_cast<long double>(static_cast<long long>(x - 0.5L));
+long long RoundHalfAway(long long num, long long den) {
+  const long long q = num / den, r = num % den;  // both truncated toward zero
+  const long long rest = r < 0 ? -r : r;
+  if (rest < den - rest) return q;
+  return num < 0 ? q - 1 : q + 1;
 }
 
 ColourTriple RgbToHsv(uint8_t r, uint8_t g, uint8_t b, uint16_t hMax, uint16_t sMax, uint16_t vMax) {
   ColourTriple t;
   if (r == g && g == b) {
-    t.third = ToScale(static_cast<long double>(r) / 256 * vMax, vMax);
+    t.third = ScaledQuotient(r, 256, vMax);
     return t;
   }
   const int max = std::max({r, g, b}), min = std::min({r, g, b}), d = max - min;
-  t.s = ToScale(static_cast<long double>(d) / max * sMax, sMax);
-  t.third = ToScale(static_cast<long double>(max) / 256 * vMax, vMax);
+  t.s = ScaledQuotient(d, max, sMax);
+  t.third = ScaledQuotient(max, 256, vMax);
   t.h = Hue(r, g, b, max, d, hMax);
   return t;
 }
@@ -203,14 +235,15 @@ ColourTriple RgbToHsv(uint8_t r, uint8_t g, uint8_t b, uint16_t hMax, uint16_t s
 ColourTriple RgbToHls(uint8_t r, uint8_t g, uint8_t b, uint16_t hMax, uint16_t sMax, uint16_t lMax) {
   ColourTriple t;
   if (r == g && g == b) {
-    t.third = ToScale(static_cast<long double>(r) / 255 * lMax, lMax);
+    t.third = ScaledQuotient(r, 255, lMax);
     return t;
   }
   const int max = std::max({r, g, b}), min = std::min({r, g, b}), d = max - min;
   const int sum = max + min;  // 1 .. 509 for a non-grey colour
-  t.third = ToScale(lMax * (sum * 0.5L / 255), lMax);
+  t.third = ScaledQuotient(sum, 510, lMax);
   const int base = t.third <= lMax / 2 ? sum : 510 - sum;
-  t.s = ToScale((static_cast<long double>(d) * sMax + static_cast<long double>(base) / 2) / base, sMax);
+  // (d * sMax + base / 2) / base, rounded half away from zero.
+  t.s = Clamped(RoundHalfAway(2LL * d * sMax + base, 2LL * base), sMax);
   t.h = Hue(r, g, b, max, d, hMax);
   return t;
 }
@@ -291,30 +324,74 @@ double ContrastRatio(uint32_t rgb1, uint32_t rgb2) {
 }
 
 namespace {
-// "123.45" from a count of hundredths (or of 10^-decimals), no sign for 0.
+// The most units FixedText shows, well within a long long.
+constexpr uint64_t kUnitsLimit = 900000000000000000;  // 9e17
+
+// "123.45" from a count of hundredths (or of 10^-decimals, at most 9), no
+// sign for 0.
 std::string ScaledText(long long units, int decimals) {
-  const bool negative = units < 0;
-  const unsigned long long n = negative ? 0ULL - static_cast<unsigned long long>(units) : static_cast<unsigned long long>(units);
-  unsigned long long scale = 1;
-  for (int i = 0; i < decimals; ++i) scale *= 10;
-  std::string fraction = std::to_string(n % scale);
-  if (decimals > 0) fraction.insert(0, static_cast<size_t>(decimals) - fraction.size(), '0');
-  std::string out = (negative && n != 0 ? "-" : "") + std::to_string(n / scale);
-  if (decimals > 0) out += "." + fraction;
-  return out;
+  unsigned long long n = units < 0 ? 0ULL - static_cast<unsigned long long>(units) : static_cast<unsigned long long>(units);
+  char text[32];  // 20 digits, the point and the sign at most
+  char* p = std::end(text);
+  for (int i = 0; i < decimals; ++i, n /= 10) *--p = static_cast<char>('0' + n % 10);
+  if (decimals > 0) *--p = '.';
+  do {
+    *--p = static_cast<char>('0' + n % 10);
+    n /= 10;
+  } while (n != 0);
+  if (units < 0) *--p = '-';
+  return std::string(p, std::end(text));
 }
-long double Power10(int decimals) {
-  long double p = 1;
-  for (int i = 0; i < decimals; ++i) p *= 10;
-  return p;
+
+// A finite double >= 0 as m * 2^e with a whole m < 2^53.
+struct Binary {
+  uint64_t m;
+  int e;
+};
+Binary BinaryOf(double magnitude) {
+  int e = 0;
+  const double fraction = std::frexp(magnitude, &e);  // in [0.5, 1), or 0
+  return Binary{static_cast<uint64_t>(std::ldexp(fraction, 53)), e - 53};
+}
+
+// magnitude * 10^decimals (0 .. 9 decimals) rounded half away from zero,
+// exactly, at most kUnitsLimit: the product m * 5^decimals * 2^(e +
+// decimals) is formed whole, in 128 bits.
+uint64_t RoundedUnits(double magnitude, int decimals) {
+  const Binary v = BinaryOf(magnitude);
+  uint64_t five = 1;
+  for (int i = 0; i < decimals; ++i) five *= 5;
+  // m * five = hi * 2^64 + lo, from the halves of m (five < 2^21).
+  const uint64_t low = (v.m & 0xFFFFFFFFu) * five, high = (v.m >> 32) * five;
+  uint64_t lo = low + (high << 32);
+  uint64_t hi = (high >> 32) + (lo < low ? 1 : 0);
+  const int shift = v.e + decimals;
+  if (shift >= 0) return hi != 0 || shift >= 64 || lo > (kUnitsLimit >> shift) ? kUnitsLimit : lo << shift;
+  const int s = -shift;  // add half of 2^s, then drop s bits
+  if (s >= 75) return 0;  // the product is below 2^74, under half of 2^s
+  if (s <= 64) {
+    const uint64_t half = 1ULL << (s - 1);
+    lo += half;
+    hi += lo < half ? 1 : 0;
+  } else {
+    hi += 1ULL << (s - 65);
+  }
+  const uint64_t top = s >= 64 ? 0 : hi >> s;
+  const uint64_t units = s >= 64 ? hi >> (s - 64) : (lo >> s) | (hi << (64 - s));
+  return top != 0 ? kUnitsLimit : std::min(units, kUnitsLimit);
 }
 }  // namespace
 
+// The exact product, rounded. The 80-bit code this replaces gave the same
+// digits with 0 .. 4 decimals, all the program shows: a double times 10^4 or
+// less has at most 63 significant bits, so that product and the added half
+// were exact. With 5 .. 9 decimals it rounded the product to 64 bits first,
+// and a value within about 2^-64 of a half-way point could land on it.
 std::string FixedText(double value, int decimals) {
   if (!std::isfinite(value)) value = 0;
   decimals = std::clamp(decimals, 0, 9);
-  const long double units = RoundHalfAway(static_cast<long double>(value) * Power10(decimals));
-  return ScaledText(static_cast<long long>(std::clamp<long double>(units, -9e17L, 9e17L)), decimals);
+  const long long units = static_cast<long long>(RoundedUnits(std::fabs(value), decimals));
+  return ScaledText(value < 0 ? -units : units, decimals);
 }
 
 ColourTexts OkLchTexts(const OkLch& c) {
@@ -332,10 +409,22 @@ ColourTexts DisplayP3Texts(const DisplayP3& c) {
 
 std::string ContrastText(double ratio) {
   if (!std::isfinite(ratio) || ratio < 1) ratio = 1;
-  // Hundredths rounded down; the small allowance keeps 21.000000000000004
-  // and 20.999999999999996 alike at 21.00 (8-bit colours give no ratio
-  // that close to a threshold).
-  const long double units = std::floor(static_cast<long double>(ratio) * 100 + 1e-9L);
+  // Hundredths rounded down; the small allowance of 1e-9 keeps
+  // 21.000000000000004 and 20.999999999999996 alike at 21.00 (8-bit colours
+  // give no ratio that close to a threshold). With ratio = m * 2^e, e < 0,
+  // that is floor((100 m + 1e-9 * 2^-e) / 2^-e), where only the whole part
+  // of 1e-9 * 2^-e counts. The 80-bit sum this replaces gave the same
+  // hundredths for every ratio: for a ratio in [2^a, 2^(a+1)), 100 times it
+  // was exact and a multiple of 2^(a-50), and the sum's rounding, at most
+  // 2^(a-57), never reached a whole number, since the multiples of 2^(a-50)
+  // above 1e-9 lie at least 2.9 times that far above it.
+  const Binary v = BinaryOf(ratio);
+  const uint64_t hundred = 100 * v.m;  // < 2^60
+  uint64_t units = std::numeric_limits<long long>::max();  // for ratios too large to count
+  if (v.e < 0)
+    units = (hundred + (uint64_t{1} << -v.e) / 1000000000) >> -v.e;
+  else if (v.e < 8 && hundred <= units >> v.e)
+    units = hundred << v.e;
   return ScaledText(static_cast<long long>(units), 2);
 }
 

@@ -21,11 +21,16 @@ struct ColourTriple {
 // Windows colour dialog (240, 240, 240).
 constexpr uint16_t kHueScale = 360, kPercentScale = 100, kWinScale = 240;
 
-// Half away from zero: truncate(x + 0.5) for x >= 0, truncate(x - 0.5) below.
-long double RoundHalfAway(long double x);
+// num / den rounded half away from zero, for den > 0: 5 / 2 gives 3, -5 / 2
+// gives -3. The figures below are such quotients, worked in whole numbers.
+long long RoundHalfAway(long long num, long long den);
 
 // (h, s, v). The value divides by 256 (255 gives 100 on the 100 scale, 254
-// gives 99). Greys get hue 0 and saturation 0.
+// gives 99). Greys get hue 0 and saturation 0. Figures round half away from
+// zero, except that a saturation d / max of sMax exactly half-way goes where
+// the 80-bit floating point it was once worked in took it, its quotient
+// d / max rounded to 64 bits deciding: 23 / 40 of 100 gives 58, but
+// 21 / 40 of 100 gives 52.
 ColourTriple RgbToHsv(uint8_t r, uint8_t g, uint8_t b, uint16_t hMax, uint16_t sMax, uint16_t vMax);
 // (h, s, l). Greys get hue 0 and saturation 0, l = round(R / 255 * lMax).
 ColourTriple RgbToHls(uint8_t r, uint8_t g, uint8_t b, uint16_t hMax, uint16_t sMax, uint16_t lMax);

@@ -75,10 +75,48 @@ TEST(ColourModels, ResultsStayInsideTheirScales) {
 }
 
 TEST(ColourModels, RoundingIsHalfAwayFromZero) {
-  EXPECT_EQ(RoundHalfAway(2.5L), 3);
-  EXPECT_EQ(RoundHalfAway(-2.5L), -3);
-  EXPECT_EQ(RoundHalfAway(2.4999L), 2);
-  EXPECT_EQ(RoundHalfAway(-0.4L), 0);
+  const struct {
+    long long num, den, rounded;
+  } cases[] = {
+      {5, 2, 3},    {-5, 2, -3}, {24999, 10000, 2}, {-24999, 10000, -2}, {-4, 10, 0}, {15, 10, 2},
+      {-15, 10, -2}, {7, 1, 7},  {0, 3, 0},         {2, 3, 1},           {-1, 3, 0},
+      {-9223372036854775807LL, 2, -4611686018427387904LL},
+  };
+  for (const auto& c : cases) EXPECT_EQ(RoundHalfAway(c.num, c.den), c.rounded) << c.num << " / " << c.den;
+}
+
+// Half-way saturations d / max of the scale, where the 80-bit quotient d / max
+// decided the direction: exact or rounded up went away from zero; rounded
+// down went away only when rounding the product brought it back to k + 1/2.
+// The nine of the 100 scale that went toward zero are all here (the x87
+// build's figures).
+TEST(ColourModels, HalfWaySaturationsGoWhereThe64BitQuotientTookThem) {
+  const struct {
+    uint32_t rgb;
+    uint16_t scale, s;
+    const char* why;
+  } cases[] = {
+      {0x111128, 100, 58, "23 / 40 = 57.5: quotient rounded down, product back at 57.5"},
+      {0x281313, 100, 52, "21 / 40 = 52.5: rounded down, the product stays below"},
+      {0x265026, 100, 52, "42 / 80"},
+      {0x393978, 100, 52, "63 / 120"},
+      {0xA04C4C, 100, 52, "84 / 160"},
+      {0xC85F5F, 100, 52, "105 / 200"},
+      {0xF07272, 100, 52, "126 / 240"},
+      {0x9393C8, 100, 26, "53 / 200 = 26.5"},
+      {0xC88D8D, 100, 29, "59 / 200 = 29.5"},
+      {0x5353C8, 100, 58, "117 / 200 = 58.5"},
+      {0x080707, 100, 13, "1 / 8 = 12.5: an exact quotient"},
+      {0x282727, 100, 3, "1 / 40 = 2.5: quotient rounded up"},
+      {0xC8C7C7, 100, 1, "1 / 200 = 0.5: adding 0.5 reaches 1"},
+      {0x604747, 240, 62, "25 / 96 of 240 = 62.5: rounded down, stays below"},
+      {0x605B5B, 240, 13, "5 / 96 of 240 = 12.5: rounded down, back at 12.5"},
+  };
+  for (const auto& c : cases) {
+    const ColourTriple t = RgbToHsv(static_cast<uint8_t>(c.rgb >> 16), static_cast<uint8_t>(c.rgb >> 8),
+                                    static_cast<uint8_t>(c.rgb), 360, c.scale, c.scale);
+    EXPECT_EQ(t.s, c.s) << std::hex << c.rgb << ": " << c.why;
+  }
 }
 
 TEST(ColourNames, HitsAndMisses) {
@@ -275,7 +313,11 @@ TEST(ModernColour, FixedTextRoundsHalfAwayAndNeverShowsMinusZero) {
     const char* text;
   } cases[] = {{0.125, 2, "0.13"},    {-0.125, 2, "-0.13"}, {-0.001, 2, "0.00"}, {-0.0, 2, "0.00"},
                {2.5, 0, "3"},         {-2.5, 0, "-3"},      {0.00004, 4, "0.0000"},
-               {359.999, 2, "360.00"}, {12.3456789, 4, "12.3457"}};
+               {359.999, 2, "360.00"}, {12.3456789, 4, "12.3457"},
+               // The exact product: 796.773415 is 796.77341499999999996... as a double.
+               {796.773415, 5, "796.77341"}, {0.381855, 5, "0.38185"},
+               // Far too large values stop at 9e17 units, with their sign.
+               {1e300, 2, "9000000000000000.00"}, {-1e300, 2, "-9000000000000000.00"}};
   for (const auto& c : cases) EXPECT_EQ(FixedText(c.value, c.decimals), c.text) << c.value;
   // A hue that rounds up to a full turn is shown as 0.
   EXPECT_EQ(OkLchTexts(OkLch{0.5, 0.1, 359.999}).third, "0.00");
