@@ -414,7 +414,14 @@ int wmain(int argc, wchar_t** argv) {
     info.InspectedX = p.x;
     info.InspectedY = p.y;
     const double all = TimePerCall([&] { GatherWindowFacts(info, false, false, h); }, perCase / 2);
-    std::printf("window facts at the point: find %.3f ms, text %.3f ms, all facts %.3f ms\n", find, text, all);
+    // The walk that decides whether a live copy needs CAPTUREBLT (part of
+    // the capture phase), over the square of the default view.
+    const int half = (app.Geometry().SquareSize - 1) / 2;
+    const RECT square{p.x - half, p.y - half, p.x + half + 1, p.y + half + 1};
+    const double layered = TimePerCall([&] { LayeredWindowOver(square, h); }, perCase / 2);
+    std::printf("window facts at the point: find %.3f ms, text %.3f ms, all facts %.3f ms; layered-window walk "
+                "%.3f ms\n",
+                find, text, all, layered);
   }
 
   // CPU time of the running program over a still cursor.

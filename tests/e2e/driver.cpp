@@ -503,11 +503,20 @@ bool Zorvik::WaitIdle() {
   // empty; a menu or dialog loop counts when it takes the probe, which it
   // gets only after what was posted before it (it counts also when a pump
   // inside the menu or dialog, such as the tick's, takes it).
+  // A probe the main loop takes while more is queued does not count (the
+  // loop counts when it finds the queue empty); when what comes next is a
+  // dialog the program opens by itself, only a probe taken by the dialog's
+  // loop counts: a probe taken without counting is followed by another.
   const uint64_t before = Counter(zorvik::activity::kIdlePasses);
+  uint64_t probes = Counter(zorvik::activity::kProbesTaken);
   PostMessageW(hwnd_, zorvik::msg::kIdleProbe, 0, 0);
   return WaitUntil(
              [&] {
                if (Counter(zorvik::activity::kIdlePasses) > before) return true;
+               if (const uint64_t taken = Counter(zorvik::activity::kProbesTaken); taken > probes) {
+                 probes = taken;
+                 PostMessageW(hwnd_, zorvik::msg::kIdleProbe, 0, 0);
+               }
                return !Running();
              },
              kHangLimitMs, "the program to go idle") &&

@@ -311,14 +311,15 @@ TEST_F(EnglishPages, MadeInJapaneseTheTextsAreTodaysToTheCharacter) {
   // and its key and gesture menus' Options submenus, sixteen texts in all.
   // Without those sixteen the texts still give the first checksum. The
   // version page's line that says where the settings are kept came later:
-  // it is one text of its own, and without it the texts are these.
+  // its text and its hint are two texts of their own, and without them the
+  // texts are these.
   std::vector<std::wstring> before;
-  int settingsLines = 0;
+  int settingsTexts = 0;
   for (const std::wstring& t : texts) {
-    if (t.rfind(L"設定ファイル: ", 0) == 0) ++settingsLines;
+    if (t.rfind(L"設定ファイル: ", 0) == 0 || t == L"設定を保存するファイル") ++settingsTexts;
     else before.push_back(t);
   }
-  EXPECT_EQ(settingsLines, 1);
+  EXPECT_EQ(settingsTexts, 2);
   EXPECT_EQ(ChecksumOf(before), "47aefa852cd6986c") << "taken before the pages had an English column";
   custom->Hide();
 }
