@@ -117,7 +117,7 @@ std::optional<LRESULT> ToolBarStrip::ToolBarMessage(HWND toolbar, UINT msg, LPAR
       }
       if (hit < model_.Count() && model_.At(static_cast<int>(hit)).action == &ActionOf(actions_, Cmd::Capture_Disp_x1)) {
         // Dragging the window while seeing 1:1; a press already let go shows nothing.
-        if (!LeftButtonStillDown()) return 0;
+        if (!LeftButtonStillDown(GetParent(panel_))) return 0;
         hooks_.holdActualSize();
         DragWindowWhileButtonDown(GetParent(panel_), syscmd::kDragMoveFromToolBar);
         hooks_.releaseActualSize();

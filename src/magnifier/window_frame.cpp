@@ -87,7 +87,21 @@ void MoveToMonitorCorner(HWND window, bool next) {
 }
 
 namespace {
-bool SystemLeftButtonDown() { return IsKeyDown(VK_LBUTTON); }
+// The button is still down unless its release is known: waiting in the
+// queue already (a tap, a remote-control tool, a press handled late), or
+// the keyboard's state says up while the pointer has left the window (the
+// release went to another window). Wine's keyboard state can say up for a
+// moment after a press another program sent; the queue and the pointer
+// tell then.
+bool SystemLeftButtonDown(HWND window) {
+  MSG m;
+  if (PeekMessageW(&m, nullptr, WM_LBUTTONUP, WM_LBUTTONUP, PM_NOREMOVE | PM_NOYIELD)) return false;
+  if (IsKeyDown(VK_LBUTTON)) return true;
+  POINT p{};
+  if (!window || !GetCursorPos(&p)) return false;
+  HWND under = WindowFromPoint(p);
+  return under && GetAncestor(under, GA_ROOT) == GetAncestor(window, GA_ROOT);
+}
 void SystemStartMove(HWND window, UINT sysCommand) { SendMessageW(window, WM_SYSCOMMAND, sysCommand, 0); }
 WindowDragSystem g_drag{SystemLeftButtonDown, SystemStartMove};
 }  // namespace
@@ -99,10 +113,10 @@ WindowDragSystem ReplaceWindowDragSystem(const WindowDragSystem& fake) {
   return before;
 }
 
-bool LeftButtonStillDown() { return g_drag.leftButtonDown(); }
+bool LeftButtonStillDown(HWND window) { return g_drag.leftButtonDown(window); }
 
 bool DragWindowWhileButtonDown(HWND window, UINT sysCommand) {
-  if (!LeftButtonStillDown()) return false;
+  if (!LeftButtonStillDown(window)) return false;
   ReleaseCapture();
   g_drag.startMove(window, sysCommand);
   return true;

@@ -42,13 +42,14 @@ void MoveToMonitorCorner(HWND window, bool next);
 // press that waited behind a long tick) would start a move that follows the
 // pointer until the next click. True when the move ran.
 bool DragWindowWhileButtonDown(HWND window, UINT sysCommand);
-// The left button's state as that function sees it.
-bool LeftButtonStillDown();
+// The left button's state as that function sees it, for a press on `window`.
+bool LeftButtonStillDown(HWND window);
 
-// What that asks of the system, replaceable by tests: the left button's
-// state now (swapped buttons mapped) and the start of the move itself.
+// What that asks of the system, replaceable by tests: whether the left
+// button pressed on `window` is still down (swapped buttons mapped) and the
+// start of the move itself.
 struct WindowDragSystem {
-  bool (*leftButtonDown)() = nullptr;
+  bool (*leftButtonDown)(HWND window) = nullptr;
   void (*startMove)(HWND window, UINT sysCommand) = nullptr;
 };
 // Puts `fake` in place (null members keep the system's); returns what was there.

@@ -381,7 +381,7 @@ struct FakeDrag {
   WindowDragSystem saved;
   FakeDrag() {
     moves.clear();
-    saved = ReplaceWindowDragSystem(WindowDragSystem{[] { return down; },
+    saved = ReplaceWindowDragSystem(WindowDragSystem{[](HWND) { return down; },
                                                      [](HWND w, UINT c) { moves.emplace_back(w, c); }});
   }
   ~FakeDrag() { ReplaceWindowDragSystem(saved); }

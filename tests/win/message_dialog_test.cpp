@@ -5,6 +5,8 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <thread>
+#include <utility>
 #include <vector>
 
 #include "platform/general.h"
@@ -60,6 +62,62 @@ protected:
     SetCursorPos(100, 100);
   }
 };
+
+// Moved to a monitor of another DPI, the dialog lays itself out (its
+// WM_DPICHANGED): the dialog manager is told to resize nothing and to leave
+// the controls' fonts and places alone, for the dialog and every control,
+// also those it makes again at the new DPI. (Windows 10 1703 and later have
+// the two functions; they are faked here.)
+struct FakeDialogDpi {
+  static inline std::vector<std::pair<int, int>> dialogCalls;  // mask, values
+  static inline std::vector<HWND> controls;
+  static inline HWND dialog = nullptr;
+  static BOOL WINAPI Dialog(HWND d, int mask, int values) {
+    dialog = d;
+    dialogCalls.emplace_back(mask, values);
+    return TRUE;
+  }
+  static BOOL WINAPI Control(HWND c, int mask, int values) {
+    if (mask == 3 && values == 3) controls.push_back(c);
+    return TRUE;
+  }
+};
+
+TEST_F(MessageDialogTest, TheDialogManagerIsToldToLeaveTheLayoutToTheDialog) {
+  OptionalFunctions& f = Optional();
+  const auto savedDialog = f.SetDialogDpiChangeBehavior;
+  const auto savedControl = f.SetDialogControlDpiChangeBehavior;
+  f.SetDialogDpiChangeBehavior = FakeDialogDpi::Dialog;
+  f.SetDialogControlDpiChangeBehavior = FakeDialogDpi::Control;
+  FakeDialogDpi::dialogCalls.clear();
+  FakeDialogDpi::controls.clear();
+  struct Moved {
+    size_t before = 0, after = 0;
+    HWND dialog = nullptr;
+  } moved;
+  {
+    // Told it moved to 144 dpi while it shows: its controls are made anew.
+    std::thread mover([&] {
+      wintest::PollUntil([&] { return FindWindowW(L"#32770", kTitle.c_str()) != nullptr; });
+      moved.dialog = FindWindowW(L"#32770", kTitle.c_str());
+      moved.before = FakeDialogDpi::controls.size();
+      RECT r{};
+      GetWindowRect(moved.dialog, &r);
+      SendMessageW(moved.dialog, WM_DPICHANGED, MAKEWPARAM(144, 144), reinterpret_cast<LPARAM>(&r));
+      moved.after = FakeDialogDpi::controls.size();
+      PostMessageW(moved.dialog, WM_COMMAND, IDOK, 0);
+    });
+    ShowMessageDialog(L"質問です", &kTitle, kButtonsYesNo, kButtonYes);
+    mover.join();
+  }
+  f.SetDialogDpiChangeBehavior = savedDialog;
+  f.SetDialogControlDpiChangeBehavior = savedControl;
+  ASSERT_FALSE(FakeDialogDpi::dialogCalls.empty());
+  EXPECT_EQ(FakeDialogDpi::dialog, moved.dialog);
+  EXPECT_EQ(FakeDialogDpi::dialogCalls.front(), std::make_pair(1, 1));  // DDC_DISABLE_ALL
+  EXPECT_GE(moved.before, 3u);  // the text and the two buttons
+  EXPECT_EQ(moved.after, 2 * moved.before);  // and again those made at 144 dpi
+}
 
 TEST_F(MessageDialogTest, ButtonKindsAndResultsFollowTheirNumbering) {
   EXPECT_EQ(kButtonsYesNo, 3u);

@@ -103,6 +103,24 @@ protected:
   std::vector<HWND> windows_;
 };
 
+// Without stored bounds the viewer opens beside the main window on its
+// monitor: to its right where it fits.
+TEST_F(WindowStyleTest, WithoutStoredBoundsItOpensBesideTheMainWindow) {
+  Command().Trigger();
+  wintest::PumpPending();
+  TApp_ZorvikWindowStyle* v = ViewerOf(FindWindowW(L"TApp_ZorvikWindowStyle", nullptr));
+  ASSERT_NE(v, nullptr);
+  RECT main{}, viewer{};
+  GetWindowRect(app_.Handle(), &main);
+  GetWindowRect(v->Handle(), &viewer);
+  MONITORINFO mi{};
+  mi.cbSize = sizeof mi;
+  GetMonitorInfoW(MonitorFromWindow(app_.Handle(), MONITOR_DEFAULTTONEAREST), &mi);
+  ASSERT_LE(main.right + (viewer.right - viewer.left), mi.rcWork.right) << "the test's premise: room on the right";
+  EXPECT_EQ(viewer.left, main.right);
+  EXPECT_EQ(viewer.top, main.top);
+}
+
 TEST_F(WindowStyleTest, TheCommandMakesItOnFirstUseAndItListsTheWindowUnderTheCursor) {
   HWND w = Make(L"STATIC", 0, 700, 100, 300, 150, L"見本");
   ASSERT_EQ(static_cast<DWORD>(GetWindowLongW(w, GWL_STYLE)), 0x94000000u);
