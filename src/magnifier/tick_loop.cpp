@@ -25,6 +25,14 @@ void TickLoop::Suspend(bool suspend) {
 
 void TickLoop::Refresh() {
   lastCapture_ = 0;
+  rest_ = 100;
+  // Asked during a capture (a command another program sent while the
+  // capture asked a window for its text): the tick captures once more when
+  // it is done, so that what the command changed shows at once.
+  if (busy_) {
+    again_ = true;
+    return;
+  }
   Tick();
   rest_ = 100;
 }
@@ -54,6 +62,11 @@ void TickLoop::Tick() {
   const bool outside = outsideChange_ && outsideChange_();
   if (same && lastCapture_ != 0 && elapsed <= rest_ && !modes_.Smooth() && !outside) return;
   capture_(p);
+  for (int round = 0; again_ && round < 3; ++round) {
+    again_ = false;
+    capture_(Point());
+  }
+  again_ = false;
   lastCapture_ = now ? now : 1;
   if (rest_ != kRest) rest_ = Clamp(kRest, 1, 60000);
 }

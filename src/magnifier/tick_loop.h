@@ -55,6 +55,7 @@ private:
   int rest_ = kRest;
   DWORD lastCapture_ = 0;
   bool busy_ = false, ended_ = false;
+  bool again_ = false;  // a refresh was asked for while a capture ran
   int held_ = 0;  // Suspend depth
   bool ranBeforeHold_ = false;
 };

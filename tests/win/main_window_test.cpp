@@ -108,6 +108,22 @@ TEST_F(MainWindowTest, RefreshCapturesAtOnceAndOnceMoreSoonAfter) {
   }
 }
 
+// A refresh asked for while a capture runs (a command another program sent
+// while the capture asked a window of that program for its text) is not
+// lost: the tick captures once more at once, so that a picture copied next
+// shows what the command changed.
+TEST_F(MainWindowTest, ARefreshAskedForDuringACaptureCapturesOnceMore) {
+  int captured = 0;
+  app_.onCaptured = [&] {
+    if (captured++ == 0) app_.RefreshView();
+  };
+  const uint64_t before = app_.CaptureCount();
+  app_.RefreshView();
+  app_.onCaptured = nullptr;
+  EXPECT_EQ(captured, 2);
+  EXPECT_EQ(app_.CaptureCount(), before + 2);
+}
+
 TEST_F(MainWindowTest, ZoomStepsStopAtTheEnds) {
   for (int i = 0; i < 15; ++i) app_.StepZoom(+1);
   EXPECT_EQ(app_.Geometry().ZoomFactor, 20);
