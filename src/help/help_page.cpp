@@ -303,6 +303,14 @@ void Input(Html& h) {
       .Kbd("Ctrl")
       .Raw(Pick(" のみで画面外に出たウィンドウを画面内に戻さない。</li>\n",
                 " alone leaves a window that is off the screen where it is.</li>\n"));
+  h.Raw(Pick("<li id=\"settings-file\">設定は終了時に実行ファイルと同じフォルダーの zorvik.bin に保存されます。"
+             "そこに書き込めないとき (Program Files、読み取り専用や保護されたフォルダー、ほかのプログラムが開いたままの"
+             "ファイル) は %LOCALAPPDATA%\\Zorvik\\zorvik.bin に保存し、次の起動で一度だけそう伝えます。"
+             "使っているファイルはバージョン情報のページに表示されます。</li>\n",
+             "<li id=\"settings-file\">The settings are saved at exit in zorvik.bin beside the program. Where that "
+             "cannot be written (Program Files, a read-only or protected folder, a file another program keeps open) "
+             "they go to %LOCALAPPDATA%\\Zorvik\\zorvik.bin, and the next start says so once; the About page shows "
+             "the file in use.</li>\n"));
   h.Raw(Pick("<li>設定は実行ファイルと同じフォルダーの、拡張子を .bin にしたファイルに終了時に保存されます。</li>\n</ul>\n",
              "<li>The settings are saved when the program ends, in the executable's folder, in a file named as the "
              "executable with the extension .bin. The language (Options → Language) is saved with them."

@@ -113,7 +113,8 @@ TEST_F(HelpPage, MarkupIsBalancedAndEscaped) {
 }
 
 // The page in each language: the Japanese one is what it always was apart
-// from the rows of the language choice (checksum of the page written before
+// from the rows of the language choice and the line on where the settings
+// are kept (checksum of the page written before
 // there was an English one, with version "1.0"); the English one has the
 // English texts of the same tables, and no Japanese character but the
 // language's own name.
@@ -125,6 +126,10 @@ TEST(HelpPageLanguages, JapaneseAsAlwaysEnglishWithoutJapanese) {
     ASSERT_NE(at, std::string::npos) << name;
     ja.erase(at, ja.find("</tr>\n", at) + 6 - at);
   }
+  // And from the line, added later, that says where the settings are kept.
+  const size_t settings = ja.find("<li id=\"settings-file\">");
+  ASSERT_NE(settings, std::string::npos);
+  ja.erase(settings, ja.find("</li>\n", settings) + 6 - settings);
   for (const unsigned char c : ja) {
     h ^= c;
     h *= 1099511628211ull;
