@@ -1041,6 +1041,19 @@ TEST(SettingsExtension, SampleAndSimulationPair) {
   }
 }
 
+// `file` followed by the head of an extension `length` bytes long and its
+// fields up to the later lines' word, each at its default.
+Bytes WithDefaultExtensionFields(Bytes file, uint32_t length) {
+  Text(file, "ZRVE");
+  U32le(file, length);
+  U16le(file, 0);  // no colour-form lines
+  U16le(file, 0);  // no records
+  file.push_back(1);  // the sample pair, as its defaults
+  file.push_back(0);
+  U16le(file, 0);  // no later lines
+  return file;
+}
+
 // The language: one byte after the later lines' word, written only for
 // English, so that a Japanese file keeps the bytes it always had. A byte
 // that is no language reads as Japanese; an extension without the byte
@@ -1049,14 +1062,7 @@ TEST(SettingsExtension, LanguageByte) {
   const Bytes plain = WriteSettings(SettingsData{});
   SettingsData english;
   english.language = 1;
-  Bytes englishOnly = plain;
-  Text(englishOnly, "ZRVE");
-  U32le(englishOnly, 9);
-  U16le(englishOnly, 0);  // no colour-form lines
-  U16le(englishOnly, 0);  // no records
-  englishOnly.push_back(1);  // the sample pair, as its defaults
-  englishOnly.push_back(0);
-  U16le(englishOnly, 0);  // no later lines
+  Bytes englishOnly = WithDefaultExtensionFields(plain, 9);
   englishOnly.push_back(1);
   EXPECT_EQ(WriteSettings(english), englishOnly);
   EXPECT_TRUE(Read(englishOnly).data == english);
@@ -1106,14 +1112,7 @@ TEST(SettingsExtension, DpiRecord) {
   EXPECT_EQ(WriteSettings(at96), plain);
   SettingsData at144 = at96;
   at144.boundsDpi = 144;
-  Bytes expected = plain;
-  Text(expected, "ZRVE");
-  U32le(expected, 15);
-  U16le(expected, 0);  // no colour-form lines
-  U16le(expected, 0);  // no records
-  expected.push_back(1);  // the sample pair, as its defaults
-  expected.push_back(0);
-  U16le(expected, 0);  // no later lines
+  Bytes expected = WithDefaultExtensionFields(plain, 15);
   expected.push_back(0);  // Japanese
   U16le(expected, 144);
   U16le(expected, 96);
