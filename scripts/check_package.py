@@ -1,13 +1,17 @@
 #!/usr/bin/env python3
 """Checks the release package: zorvik-<version>-win64.zip holds zorvik.exe,
 the help pages help/zorvik-help.html (Japanese) and help/zorvik-help-en.html
-(English) and readme.txt, and its zorvik.exe carries no debug sections. Run by the test command after `cmake --build build --target package`.
+(English) and readme.txt, and its zorvik.exe carries no debug sections and
+stays within 2 MiB (a download of one small tool). Run by the test command
+after `cmake --build build --target package`.
 
     scripts/check_package.py ZIP VERSION
 """
 import struct
 import sys
 import zipfile
+
+MOST_EXE_BYTES = 2 * 1024 * 1024
 
 
 def section_names(exe):
@@ -32,6 +36,9 @@ def main(path, version):
             return 1
         exe = z.read(top + "zorvik.exe")
         help_pages = {lang: z.read(name).decode("utf-8", "replace") for lang, name in pages.items()}
+    if len(exe) > MOST_EXE_BYTES:
+        print(f"package: zorvik.exe is {len(exe):,} bytes, more than {MOST_EXE_BYTES:,}")
+        return 1
     debug = [s for s in section_names(exe) if s.startswith(".debug") or s.startswith("/")]
     if debug:
         print("package: zorvik.exe has debug sections:", debug)

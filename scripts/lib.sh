@@ -12,7 +12,8 @@ ZORVIK_CACHE=${ZORVIK_CACHE:-$HOME/.cache/zorvik}
 PACKAGES=(cmake make g++ ccache googletest g++-mingw-w64-x86-64-posix mingw-w64-tools
           wine wine64 xvfb x11-utils x11-xserver-utils imagemagick xdotool python3
           xserver-xorg-core xserver-xorg-video-dummy
-          clang libclang-rt-14-dev fonts-wine fonts-vlgothic)
+          clang libclang-rt-14-dev fonts-wine fonts-vlgothic
+          clang-tools lld llvm nodejs)
 
 log() { printf '\n== %s\n' "$*"; }
 

@@ -330,6 +330,12 @@ FUZZ_STARTED=$?
 [ "$CROSS_BUILT" -eq 0 ] &&
   step "clang check of the program's sources (MinGW target)" python3 "$ROOT/scripts/clang_check.py" "$BUILD/win" "$JOBS"
 
+# The project as a Windows developer configures it with MSVC (clang-cl
+# standing in for cl; configure only), and the lint of the workflow that
+# builds and tests it on a Windows runner.
+step "configure check of the MSVC paths (clang-cl)" nice -n 19 bash "$ROOT/scripts/msvc_check.sh"
+step "lint of the GitHub workflows (actionlint)" nice -n 19 bash "$ROOT/scripts/lint_workflows.sh"
+
 # (They also write the sheet of every icon, icons.bmp, among the results.)
 native() {
   build_native native_tests &&
