@@ -1,5 +1,7 @@
 #include "driver.h"
 
+#include "../shared/foreground.h"
+
 #include <algorithm>
 #include <cstdio>
 
@@ -759,7 +761,7 @@ bool WaitForTopWindowGone(DWORD pid, const wchar_t* cls, int limitMs) {
 }
 
 bool BringToFront(HWND w) {
-  SetForegroundWindow(w);
+  testsupport::RequestForeground(w);
   const bool front = WaitUntil([w] { return GetForegroundWindow() == w; }, 5000, "a window to come to the front");
   if (g_program && GetWindowThreadProcessId(w, nullptr) == GetWindowThreadProcessId(g_program->hwnd(), nullptr))
     g_program->WaitIdle();  // the activation handled

@@ -1,7 +1,8 @@
 // Windows of other kinds for the end-to-end tests to point the program at:
 // known windows of the test process (a static, an edit, a list box, a
 // dialog, a progress bar and a status bar) and a real program of the system
-// (Wine's notepad or regedit), started by the test and ended with it.
+// (charmap on Windows, notepad or regedit under Wine), started by the test
+// and ended with it.
 #pragma once
 #include <windows.h>
 #include <commctrl.h>
@@ -86,17 +87,20 @@ public:
     }
     const HINSTANCE inst = GetModuleHandleW(nullptr);
     const DWORD ex = WS_EX_TOOLWINDOW;
-    Add(CreateWindowExW(ex, L"STATIC", L"見本の静的テキスト", WS_POPUP | WS_VISIBLE | WS_BORDER, 880, 20, 180, 60,
+    // Along the right edge of the primary screen, whatever its width (x =
+    // 880 and 1080 on a 1280-pixel screen), clear of the program's window.
+    const int left = GetSystemMetrics(SM_CXSCREEN) - 400, right = left + 200;
+    Add(CreateWindowExW(ex, L"STATIC", L"見本の静的テキスト", WS_POPUP | WS_VISIBLE | WS_BORDER, left, 20, 180, 60,
                         nullptr, nullptr, inst, nullptr));
     Add(CreateWindowExW(ex | WS_EX_CLIENTEDGE, L"EDIT", L"見本のエディット\r\n二行目",
-                        WS_POPUP | WS_VISIBLE | ES_MULTILINE | ES_AUTOVSCROLL, 1080, 20, 180, 60, nullptr, nullptr,
+                        WS_POPUP | WS_VISIBLE | ES_MULTILINE | ES_AUTOVSCROLL, right, 20, 180, 60, nullptr, nullptr,
                         inst, nullptr));
     HWND list = CreateWindowExW(ex | WS_EX_CLIENTEDGE, L"LISTBOX", L"", WS_POPUP | WS_VISIBLE | WS_VSCROLL | LBS_NOTIFY,
-                                880, 100, 180, 130, nullptr, nullptr, inst, nullptr);
+                                left, 100, 180, 130, nullptr, nullptr, inst, nullptr);
     for (int i = 0; i < 30; ++i)
       SendMessageW(list, LB_ADDSTRING, 0, reinterpret_cast<LPARAM>((L"行 " + std::to_wstring(i)).c_str()));
     Add(list);
-    dialog_ = MakeDialog(1080, 100);
+    dialog_ = MakeDialog(right, 100);
     Add(dialog_);
     WNDCLASSW wc{};
     wc.lpfnWndProc = KnownHostProc;
@@ -105,7 +109,7 @@ public:
     wc.hbrBackground = reinterpret_cast<HBRUSH>(COLOR_BTNFACE + 1);
     wc.hCursor = LoadCursorW(nullptr, IDC_ARROW);
     RegisterClassW(&wc);
-    host_ = CreateWindowExW(ex, L"ZorvikSoakHost", L"見本の窓", WS_POPUP | WS_VISIBLE | WS_BORDER, 880, 250, 390, 110,
+    host_ = CreateWindowExW(ex, L"ZorvikSoakHost", L"見本の窓", WS_POPUP | WS_VISIBLE | WS_BORDER, left, 250, 390, 110,
                             nullptr, nullptr, inst, nullptr);
     HWND progress = CreateWindowExW(0, PROGRESS_CLASSW, L"", WS_CHILD | WS_VISIBLE, 10, 10, 360, 24, host_, nullptr,
                                     inst, nullptr);
@@ -151,11 +155,16 @@ private:
 };
 
 
-// A program of the system (notepad, else regedit), started by the test and
-// ended when it goes.
+// A program of the system, started by the test and ended when it goes: the
+// first of `programs` that shows a window of its own. Each runs unelevated
+// where it exists: charmap on Windows 10 and 11 (regedit asks for elevation
+// there, and Windows 11's notepad hands over to another process and
+// ends), notepad and regedit under Wine (which has no charmap).
+inline constexpr std::initializer_list<const wchar_t*> kSystemPrograms = {L"charmap.exe", L"notepad.exe",
+                                                                          L"regedit.exe"};
 class RealProgram {
 public:
-  explicit RealProgram(std::initializer_list<const wchar_t*> programs = {L"notepad.exe", L"regedit.exe"}) {
+  explicit RealProgram(std::initializer_list<const wchar_t*> programs = kSystemPrograms) {
     for (const wchar_t* exe : programs) {
       std::wstring line = exe;
       STARTUPINFOW si{};
@@ -167,13 +176,17 @@ public:
       if (window_) {
         name_ = exe;
         // Moved by a message its thread handles; done when it has the new
-        // place and answers after it.
-        SetWindowPos(window_, nullptr, 620, 420, 640, 360, SWP_NOZORDER | SWP_NOACTIVATE);
+        // place and answers after it. In the primary screen's bottom right
+        // corner, whatever its size ((620, 420) on a 1280 x 800 screen).
+        const RECT want{GetSystemMetrics(SM_CXSCREEN) - 660, GetSystemMetrics(SM_CYSCREEN) - 380,
+                        GetSystemMetrics(SM_CXSCREEN) - 20, GetSystemMetrics(SM_CYSCREEN) - 20};
+        SetWindowPos(window_, nullptr, want.left, want.top, want.right - want.left, want.bottom - want.top,
+                     SWP_NOZORDER | SWP_NOACTIVATE);
         WaitUntil(
-            [this] {
+            [this, want] {
               RECT r{};
               GetWindowRect(window_, &r);
-              return (r.left == 620 && r.top == 420 && r.right == 1260 && r.bottom == 780) || !Running();
+              return EqualRect(&r, &want) || !Running();
             },
             kHangLimitMs, "the system's program to take its place");
         DWORD_PTR answer = 0;

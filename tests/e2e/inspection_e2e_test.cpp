@@ -209,19 +209,26 @@ TEST_F(InspectionTest, LinesGrowAndShrinkTheWindowByExactlyTheirHeight) {
   ASSERT_TRUE(app_->Command("Action_Color_HSV"));
   const int line = app_->ClientSize().cy - h0;
   ASSERT_GT(line, 8);
-  // Every position and window line (the colour lines besides would need
-  // more than the 800-pixel screen the tests run on, and so would HSV).
+  // Every window line, and every position line where the screen is high
+  // enough for both (an 800-pixel screen is; a 768-pixel one is not; the
+  // colour lines besides would need more, and so would HSV).
   ASSERT_TRUE(app_->Command("Action_Color_HSV"));
-  ASSERT_TRUE(app_->Command("Action_Pos_InfoOnOff"));
+  RECT work{}, frame{};
+  SystemParametersInfoW(SPI_GETWORKAREA, 0, &work, 0);
+  GetWindowRect(app_->hwnd(), &frame);
+  // (A window that grows is moved up to stay in the work area.)
+  const bool positionsToo = (frame.bottom - frame.top) + 21 * line <= work.bottom - work.top;
+  if (positionsToo) ASSERT_TRUE(app_->Command("Action_Pos_InfoOnOff"));
   ASSERT_TRUE(app_->Command("Action_WinInfo_InfoOnOff"));
   ASSERT_TRUE(app_->Settle());  // the lines filled in on screen (for the picture below)
   // 4 position lines more than the screen line, 17 window lines more than
   // handle, class and text (20 in all: the style item has two).
-  EXPECT_EQ(app_->ClientSize().cy, h0 + 21 * line);
+  const int positions = positionsToo ? 4 : 0;
+  EXPECT_EQ(app_->ClientSize().cy, h0 + (positions + 17) * line);
   // The view keeps its height: the area's top border stays where it was.
   SaveBmp(ReadScreen(RECT{0, 0, 900, 800}), ExeDir() + L"shot-all-lines.bmp");
   ASSERT_TRUE(app_->Command("Action_WinInfo_InfoOnOff"));  // all window lines off
-  EXPECT_EQ(app_->ClientSize().cy, h0 + 21 * line - 20 * line);
+  EXPECT_EQ(app_->ClientSize().cy, h0 + (positions - 3) * line);
   SetCursorPos(cursor_.x, cursor_.y);
   EXPECT_TRUE(app_->WaitCaptureAt(cursor_));
   const auto g = Geometry(6);

@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "commands/command_table.h"
+#include "../shared/foreground.h"
 #include "magnifier_fixture.h"
 #include "settings/my_settingfile.h"
 
@@ -46,7 +47,7 @@ public:
     thread_ = std::thread([this] {
       focus_ = CreateWindowExW(0, L"STATIC", L"keys", WS_POPUP | WS_VISIBLE, 700, 620, 60, 30, nullptr, nullptr,
                                GetModuleHandleW(nullptr), nullptr);
-      SetForegroundWindow(focus_);
+      testsupport::RequestForeground(focus_);
       WaitUntil([this] { return GetForegroundWindow() == focus_; }, kHangLimitMs, "the keys window in front");
       SetEvent(ready_);
       WaitForSingleObject(release_, INFINITE);

@@ -2,7 +2,7 @@
 // (ZORVIK_SOAK_SECONDS, 60 s by default) the test runs random commands from
 // the command table, types the keys bound to them, turns the wheel, makes
 // gestures and moves the pointer over known windows of this process and over
-// a real program (Wine's notepad, or regedit); it opens and closes the style
+// a real program of the system (charmap, notepad or regedit); it opens and closes the style
 // viewer, the API test window and every tab of the customisation window, and
 // chooses random entries of the API test window over those windows. Each
 // step waits until the program has handled it (it is idle again, or a menu
@@ -517,8 +517,8 @@ TEST_F(SoakTest, RandomUseKeepsTheProgramAnsweringWithoutGrowingItsGdiObjects) {
   known_ = std::make_unique<KnownWindows>();
   ASSERT_TRUE(known_->AllMade());
   real_ = std::make_unique<RealProgram>();
-  ASSERT_NE(real_->Window(), nullptr) << "neither notepad nor regedit showed a window";
-  SetCursorPos(960, 50);
+  ASSERT_NE(real_->Window(), nullptr) << "no program of the system showed a window";
+  SetCursorPos(GetSystemMetrics(SM_CXSCREEN) - 320, 50);  // (960, 50) on a 1280-pixel screen
   StartProgram();
   const std::wstring proc = LinuxProcFolderOf(dir_);
 

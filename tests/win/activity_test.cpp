@@ -23,8 +23,7 @@ protected:
     window_ = CreateWindowExW(WS_EX_TOPMOST, L"STATIC", L"activity", WS_POPUP | WS_VISIBLE, 200, 200, 120, 80,
                               nullptr, nullptr, GetModuleHandleW(nullptr), nullptr);
     ASSERT_NE(window_, nullptr);
-    SetForegroundWindow(window_);
-    wintest::WaitUntil([this] { return GetForegroundWindow() == window_; });
+    wintest::BringToFront(window_);
     wintest::PumpPending();
   }
   void TearDown() override { DestroyWindow(window_); }

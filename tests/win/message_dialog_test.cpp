@@ -287,7 +287,7 @@ TEST_F(MessageDialogTest, SnappingPutsThePointerOnTheDesignatedButton) {
 TEST_F(MessageDialogTest, OwnedByTheActiveWindow) {
   HWND owner = CreateWindowExW(0, L"STATIC", L"owner", WS_OVERLAPPEDWINDOW | WS_VISIBLE, 50, 50, 200, 100, nullptr,
                                nullptr, GetModuleHandleW(nullptr), nullptr);
-  SetForegroundWindow(owner);
+  wintest::BringToFront(owner);
   SetActiveWindow(owner);
   wintest::WaitUntil([&] { return GetActiveWindow() == owner; });
   ASSERT_EQ(GetActiveWindow(), owner);

@@ -46,8 +46,7 @@ TEST(ModalInputTest, ATickInsideAMenuLeavesTheKeysToTheMenu) {
   TApp_Zorvik app;
   ASSERT_TRUE(wintest::StartMainWindow(app, POINT{500, 400}));
   activity::WatchThread();
-  SetForegroundWindow(app.Handle());
-  ASSERT_TRUE(wintest::WaitUntil([&] { return GetForegroundWindow() == app.Handle(); }));
+  ASSERT_TRUE(wintest::BringToFront(app.Handle()));
   wintest::PumpPending();
   POINT before{};
   GetCursorPos(&before);

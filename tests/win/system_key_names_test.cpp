@@ -5,6 +5,7 @@
 
 #include "commands/keys.h"
 #include "commands/system_key_names.h"
+#include "platform/win_text.h"
 
 namespace zorvik {
 namespace {
@@ -20,10 +21,15 @@ TEST_F(SystemKeyNamesTest, KeysOutsideTheSetHaveTheLayoutsName) {
     uint16_t vk;
     const char* expected;  // nullptr: any non-empty name
   };
-  // "Tab" is the same on every layout (and Wine's); the others differ in
+  // The names are the running layout's ("Tab" in English, "Tabulator" in
+  // German): Tab's is asked of the layout itself; the others differ in
   // wording, so only their presence counts.
+  wchar_t layoutTab[64] = L"";
+  GetKeyNameTextW(static_cast<LONG>(MapVirtualKeyW(VK_TAB, MAPVK_VK_TO_VSC) << 16), layoutTab, 64);
+  const std::string tab = U8(layoutTab);
+  ASSERT_FALSE(tab.empty());
   const Case cases[] = {
-      {VK_TAB, "Tab"},         {VK_OEM_MINUS, nullptr}, {VK_NUMPAD5, nullptr}, {VK_DECIMAL, nullptr},
+      {VK_TAB, tab.c_str()},   {VK_OEM_MINUS, nullptr}, {VK_NUMPAD5, nullptr}, {VK_DECIMAL, nullptr},
       {VK_NUMLOCK, nullptr},   {VK_DIVIDE, nullptr},    {VK_LWIN, nullptr},    {VK_APPS, nullptr},
       {VK_SCROLL, nullptr},    {VK_MULTIPLY, nullptr},
   };

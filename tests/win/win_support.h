@@ -11,6 +11,7 @@
 #include <thread>
 #include <vector>
 
+#include "../shared/foreground.h"
 #include "platform/activity.h"
 #include "platform/private_messages.h"
 
@@ -159,7 +160,7 @@ inline bool MoveCursorTo(POINT p, int limitMs = kHangLimitMs) {
 // foreground window, so that real key input goes to it; with `focus`, also
 // until that control has the keyboard focus.
 inline bool BringToFront(HWND w, HWND focus = nullptr, int limitMs = kHangLimitMs) {
-  SetForegroundWindow(w);
+  testsupport::RequestForeground(w);
   if (focus) SetFocus(focus);
   return WaitUntil([&] { return GetForegroundWindow() == w && (!focus || GetFocus() == focus); }, limitMs);
 }

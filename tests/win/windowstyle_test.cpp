@@ -363,8 +363,7 @@ TEST_F(WindowStyleTest, PausedItTakesTheTooltipColoursAndExplainsTheClickedLine)
   PointAt(w);
   TApp_ZorvikWindowStyle* v = Open();
   ASSERT_NE(v, nullptr);
-  SetForegroundWindow(v->Handle());
-  ASSERT_TRUE(wintest::WaitUntil([&] { return GetForegroundWindow() == v->Handle(); }));
+  ASSERT_TRUE(wintest::BringToFront(v->Handle()));
   HWND list = v->List();
   RECT line{}, section{};
   SendMessageW(list, LB_GETITEMRECT, 2, reinterpret_cast<LPARAM>(&line));
