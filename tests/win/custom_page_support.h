@@ -6,6 +6,7 @@
 #pragma once
 #include <windows.h>
 
+#include <algorithm>
 #include <atomic>
 #include <memory>
 #include <string>
@@ -57,6 +58,9 @@ struct PageHostOn {
     window->SetPage(page.get());
     RECT w{};
     GetWindowRect(window->Handle(), &w);
+    // Wholly on the screen, whatever its size (the tests read its pixels).
+    x = std::max(0, std::min(x, GetSystemMetrics(SM_CXSCREEN) - static_cast<int>(w.right - w.left)));
+    y = std::max(0, std::min(y, GetSystemMetrics(SM_CYSCREEN) - static_cast<int>(w.bottom - w.top)));
     SetWindowPos(window->Handle(), HWND_TOPMOST, x, y, w.right - w.left, w.bottom - w.top, 0);
     window->Show();  // and activated: the keys the tests press go to it
     wintest::WaitUntil([&] { return GetForegroundWindow() == window->Handle(); });

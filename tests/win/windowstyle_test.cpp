@@ -458,7 +458,7 @@ TEST(WindowStyleSettings, ANeverOpenedViewerWritesItsBlockBackAndAnOpenedOneWrit
     return r.data;
   };
   SettingsData stored;
-  stored.styleViewer.bounds = StoredRect{600, 300, 1100, 700};
+  stored.styleViewer.bounds = StoredRect{400, 300, 900, 700};  // inside a 1024 x 768 screen too
   stored.styleViewer.hintHeight = 90;
   stored.styleViewer.classMask = kSwitchButton | kSwitchListBox | 0x100;  // a bit no switch has
   stored.styleViewerClasses = 0x55;                                        // never read, written back
@@ -480,9 +480,9 @@ TEST(WindowStyleSettings, ANeverOpenedViewerWritesItsBlockBackAndAnOpenedOneWrit
     TApp_ZorvikWindowStyle* v = ViewerOf(FindWindowW(L"TApp_ZorvikWindowStyle", nullptr));
     ASSERT_NE(v, nullptr);
     const RECT b = v->Bounds();
-    EXPECT_EQ(b.left, 600);
+    EXPECT_EQ(b.left, 400);
     EXPECT_EQ(b.top, 300);
-    EXPECT_EQ(b.right, 1100);
+    EXPECT_EQ(b.right, 900);
     EXPECT_EQ(b.bottom, 700);
     EXPECT_EQ(v->CurrentPlacement().hintHeight, 90);
     EXPECT_EQ(SendMessageW(v->Switch(kSwitchButton), BM_GETCHECK, 0, 0), BST_CHECKED);
