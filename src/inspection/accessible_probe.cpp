@@ -3,6 +3,8 @@
 #include <oleacc.h>
 
 #include <algorithm>
+#include <atomic>
+#include <exception>
 #include <chrono>
 #include <condition_variable>
 #include <mutex>
@@ -27,8 +29,31 @@ bool AccessibleElement::operator==(const AccessibleElement& o) const {
 namespace {
 
 constexpr uint32_t kWaitAfterMs = 100, kNoAnswerAfterMs = 2000;
+// A point answered is asked again at the next refresh after this long (a
+// still cursor's refresh comes once a second), so that a value or state
+// changed under it shows.
+constexpr uint32_t kAskAgainMs = 900;
+// A first answer that is only a window, client, document or pane may come
+// from an accessibility tree the program builds when first asked
+// (browsers, Electron, WebView2): asked once more after this long.
+constexpr uint32_t kLazyTreeMs = 400;
 constexpr int kMostStuck = 2;
 constexpr int kMostDepth = 32;  // hit tests that keep handing out objects
+
+// Workers stuck on programs that do not answer, counted for the whole
+// process: those of every probe, also of probes gone since. Each holds a
+// thread until its program answers.
+std::atomic<int> g_stuck{0};
+
+bool StartThread(std::function<void()> run) {
+  try {
+    std::thread(std::move(run)).detach();  // nobody ever waits for it
+    return true;
+  } catch (const std::exception&) {  // no thread to be had: the lines say "no answer"
+    return false;
+  }
+}
+AccessibleProbe::ThreadStarter g_startThread = StartThread;
 
 const IID kIidAccessible = {0x618736e0, 0x3c3d, 0x11cf, {0x81, 0x0c, 0x00, 0xaa, 0x00, 0x38, 0x9b, 0x71}};
 
@@ -93,9 +118,17 @@ std::wstring SystemText(Libraries::GetText_t get, DWORD what) {
   return std::wstring(buf, std::min<UINT>(n, 255));
 }
 
+// Roles of an element that only holds others: an answer with one of them
+// may come from a tree not built yet.
+bool HoldsOthers(LONG role) {
+  return role == ROLE_SYSTEM_WINDOW || role == ROLE_SYSTEM_CLIENT || role == ROLE_SYSTEM_DOCUMENT ||
+         role == ROLE_SYSTEM_PANE;
+}
+
 // The element under p: the window's client object asked again and again
-// while it hands out another object.
-bool Query(const Libraries& L, HWND window, POINT p, AccessibleElement& e) {
+// while it hands out another object. `container`: its role only holds others.
+bool Query(const Libraries& L, HWND window, POINT p, AccessibleElement& e, bool& container) {
+  container = false;
   IAccessible* acc = nullptr;
   if (FAILED(L.AccessibleObjectFromWindow(window, static_cast<DWORD>(OBJID_CLIENT), kIidAccessible,
                                           reinterpret_cast<void**>(&acc))) ||
@@ -129,7 +162,10 @@ bool Query(const Libraries& L, HWND window, POINT p, AccessibleElement& e) {
   if (SUCCEEDED(acc->get_accValue(child, &s))) e.value = Capped(L, s);
   VARIANT v{};
   if (SUCCEEDED(acc->get_accRole(child, &v))) {
-    if (v.vt == VT_I4) e.role = SystemText(L.GetRoleTextW, static_cast<DWORD>(v.lVal));
+    if (v.vt == VT_I4) {
+      e.role = SystemText(L.GetRoleTextW, static_cast<DWORD>(v.lVal));
+      container = HoldsOthers(v.lVal);
+    }
     else if (v.vt == VT_BSTR) e.role = std::wstring(v.bstrVal, std::min<size_t>(L.SysStringLen(v.bstrVal), kAccessibleTextCap));
     L.VariantClear(&v);
   }
@@ -163,7 +199,7 @@ struct AccessibleProbe::Shared : std::enable_shared_from_this<AccessibleProbe::S
   struct Worker {
     uint64_t busySeq = 0;  // the question it is on, 0 when idle
     uint32_t busySince = 0;  // when its question was asked
-    bool retired = false;  // replaced while stuck: ends when its question returns
+    bool retired = false;  // replaced while stuck (counted in g_stuck): ends when its question returns
   };
   std::mutex m;
   std::condition_variable cv;
@@ -174,44 +210,64 @@ struct AccessibleProbe::Shared : std::enable_shared_from_this<AccessibleProbe::S
   HWND window = nullptr;
   POINT point{};
   uint32_t askedAt = 0;
+  bool again = false;  // the question is the answered one asked again
   // The last answer.
   uint64_t answeredSeq = 0;
   bool hasAnswer = false;
   AccessibleElement answer;
-  // The workers: the active one and those stuck.
+  // A first answer that only holds others, asked once more at lazyAt.
+  bool lazyArmed = false;
+  uint32_t lazyAt = 0;
+  // The workers: the active one; the stuck ones are counted in g_stuck.
   std::shared_ptr<Worker> active;
-  int stuck = 0;
+  bool startFailed = false;  // the last worker could not be started
   // What TakeChange saw last.
   AccessibleShown lastShown = AccessibleShown::None;
-  uint64_t lastAnswerSeq = 0;
+  AccessibleElement lastTaken;
 
   // With m held.
   void StartWorker() {
     active = std::make_shared<Worker>();
-    std::thread(&Shared::Run, shared_from_this(), active).detach();  // nobody ever waits for it
+    std::shared_ptr<Shared> self = shared_from_this();
+    std::shared_ptr<Worker> worker = active;
+    startFailed = !g_startThread([self, worker] { Run(self, worker); });
+    if (startFailed) active.reset();
+  }
+  // Sends the answered point once more. With m held.
+  void AskAgain(uint32_t now) {
+    ++askedSeq;
+    askedAt = now;
+    again = true;
+    cv.notify_all();
   }
   // A worker on an older question for longer than the no-answer time is
   // stuck: a newer question gets a new worker, while fewer than the most
-  // are stuck. With m held.
+  // are stuck in the whole process. A lazy tree's point is asked once
+  // more when its time has come. With m held.
   void Maintain(uint32_t now) {
     if (!Libs().ok || closing) return;
+    if (lazyArmed && answeredSeq == askedSeq && static_cast<int32_t>(now - lazyAt) >= 0) {
+      lazyArmed = false;
+      AskAgain(now);
+    }
     if (!active) {
-      if (stuck < kMostStuck && askedSeq > takenSeq) StartWorker();
+      if (g_stuck.load() < kMostStuck && askedSeq > takenSeq) StartWorker();
       return;
     }
     const bool onOlder = active->busySeq != 0 && active->busySeq < askedSeq;
     if (onOlder && now - active->busySince >= kNoAnswerAfterMs) {
       active->retired = true;
       active.reset();
-      ++stuck;
-      if (stuck < kMostStuck) StartWorker();
+      if (g_stuck.fetch_add(1) + 1 < kMostStuck) StartWorker();
     }
   }
   AccessibleShown ShownLocked(uint32_t now) const {
     if (askedSeq == 0) return AccessibleShown::None;
     if (answeredSeq == askedSeq) return AccessibleShown::Answer;
-    if (!active && stuck >= kMostStuck) return AccessibleShown::NoAnswer;
+    if (!active && (startFailed || g_stuck.load() >= kMostStuck)) return AccessibleShown::NoAnswer;
     const uint32_t waited = now - askedAt;
+    // The same point asked again: its answer stands until the no-answer time.
+    if (again && hasAnswer) return waited < kNoAnswerAfterMs ? AccessibleShown::Answer : AccessibleShown::NoAnswer;
     if (waited < kWaitAfterMs) return hasAnswer ? AccessibleShown::Answer : AccessibleShown::None;
     return waited < kNoAnswerAfterMs ? AccessibleShown::Waiting : AccessibleShown::NoAnswer;
   }
@@ -226,25 +282,32 @@ struct AccessibleProbe::Shared : std::enable_shared_from_this<AccessibleProbe::S
       const uint64_t seq = s->askedSeq;
       const HWND window = s->window;
       const POINT point = s->point;
+      const bool again = s->again;
       s->takenSeq = seq;
       me->busySeq = seq;
       // Counted from when the question was asked, as the shown texts are.
       me->busySince = s->askedAt;
       lock.unlock();
       AccessibleElement e;
-      const bool got = IsWindow(window) && Query(L, window, point, e);
+      bool container = false;
+      const bool got = IsWindow(window) && Query(L, window, point, e, container);
       lock.lock();
       me->busySeq = 0;
       if (seq > s->answeredSeq) {
         s->answeredSeq = seq;
+        const bool differs = !s->hasAnswer || !(s->answer == e);
         s->hasAnswer = true;
         s->answer = got ? std::move(e) : AccessibleElement{};
-        if (s->changed) s->changed();  // posts a message, no more
+        if (!again && got && container && seq == s->askedSeq) {
+          s->lazyArmed = true;
+          s->lazyAt = Now() + kLazyTreeMs;
+        }
+        if (s->changed && (differs || !again)) s->changed();  // posts a message, no more
       }
       s->cv.notify_all();
       if (me->retired) {
         // Back from a hung program: the active worker's place, if it is free.
-        --s->stuck;
+        g_stuck.fetch_sub(1);
         if (s->active || s->closing) break;
         me->retired = false;
         s->active = me;
@@ -261,9 +324,18 @@ AccessibleProbe::AccessibleProbe(std::function<void()> changed) : shared_(std::m
 
 AccessibleProbe::~AccessibleProbe() {
   std::lock_guard<std::mutex> lock(shared_->m);
-  shared_->closing = true;
-  shared_->changed = nullptr;
-  shared_->cv.notify_all();
+  Shared& s = *shared_;
+  s.closing = true;
+  s.changed = nullptr;
+  // A worker on a question now may be stuck on it: it counts as stuck until
+  // its program answers, so that probes made and dropped again and again
+  // (the lines switched, a hidden line copied) never leave more stuck.
+  if (s.active && s.active->busySeq != 0) {
+    s.active->retired = true;
+    g_stuck.fetch_add(1);
+  }
+  s.active.reset();
+  s.cv.notify_all();
 }
 
 bool AccessibleProbe::Available() const { return Libs().ok; }
@@ -272,6 +344,9 @@ void AccessibleProbe::Ask(HWND window, POINT point, uint32_t nowMs) {
   std::lock_guard<std::mutex> lock(shared_->m);
   Shared& s = *shared_;
   if (s.askedSeq != 0 && s.window == window && s.point.x == point.x && s.point.y == point.y) {
+    // The same point: asked again once answered for a while (its value or
+    // state may have changed under a still cursor).
+    if (s.answeredSeq == s.askedSeq && nowMs - s.askedAt >= kAskAgainMs) s.AskAgain(nowMs);
     s.Maintain(nowMs);
     return;
   }
@@ -279,6 +354,8 @@ void AccessibleProbe::Ask(HWND window, POINT point, uint32_t nowMs) {
   s.window = window;
   s.point = point;
   s.askedAt = nowMs;
+  s.again = false;
+  s.lazyArmed = false;
   s.Maintain(nowMs);
   s.cv.notify_all();
 }
@@ -294,10 +371,13 @@ bool AccessibleProbe::TakeChange(uint32_t nowMs) {
   std::lock_guard<std::mutex> lock(shared_->m);
   Shared& s = *shared_;
   s.Maintain(nowMs);
+  // A change is what the lines would show differently (an answer asked
+  // again that says the same is none).
   const AccessibleShown shown = s.ShownLocked(nowMs);
-  if (shown == s.lastShown && s.answeredSeq == s.lastAnswerSeq) return false;
+  const AccessibleElement& now = shown == AccessibleShown::Answer ? s.answer : AccessibleElement{};
+  if (shown == s.lastShown && now == s.lastTaken) return false;
   s.lastShown = shown;
-  s.lastAnswerSeq = s.answeredSeq;
+  s.lastTaken = now;
   return true;
 }
 
@@ -325,9 +405,12 @@ bool AccessibleProbe::Asking() const {
   return shared_->active && shared_->active->busySeq != 0;
 }
 
-int AccessibleProbe::StuckWorkers() const {
-  std::lock_guard<std::mutex> lock(shared_->m);
-  return shared_->stuck;
+int AccessibleProbe::StuckWorkers() { return g_stuck.load(); }
+
+AccessibleProbe::ThreadStarter AccessibleProbe::ReplaceThreadStarter(ThreadStarter starter) {
+  const ThreadStarter before = g_startThread;
+  g_startThread = starter ? starter : StartThread;
+  return before;
 }
 
 }  // namespace zorvik

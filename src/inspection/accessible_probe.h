@@ -2,8 +2,12 @@
 // interface on worker threads, never on the user-interface thread, because
 // the question goes to the window's thread and into its process and may wait
 // without end. One worker asks at a time; a worker stuck on a hung program is
-// left to finish on its own (at most two of them); nothing ever waits for a
-// stuck worker, and the libraries it runs in stay loaded while it may run.
+// left to finish on its own (at most two of them in the whole process, for
+// its whole life); nothing ever waits for a stuck worker, and the libraries
+// it runs in stay loaded while it may run. A point answered is asked again
+// at the next refresh a second later (a still cursor sees changes), and a
+// first answer that only holds others (a tree built when first asked) once
+// more soon after.
 #pragma once
 #include <windows.h>
 
@@ -55,8 +59,13 @@ public:
   // lines are hidden); false when none came in time.
   bool AskAndWait(HWND window, POINT point, int limitMs, AccessibleElement& out);
 
-  // Workers now stuck on a question (for tests and the figures).
-  int StuckWorkers() const;
+  // Workers now stuck on a question in the whole process, every probe's
+  // and those of probes gone since: at most two (for tests and the figures).
+  static int StuckWorkers();
+  // How workers are started; tests put one that fails (no thread to be
+  // had). Null puts the system's back; returns the one before.
+  using ThreadStarter = bool (*)(std::function<void()> run);
+  static ThreadStarter ReplaceThreadStarter(ThreadStarter starter);
   // Whether the active worker is on a question now.
   bool Asking() const;
 

@@ -84,26 +84,30 @@ BOOL CALLBACK FindApplicationWindow(HWND w, LPARAM p) {
 const FrameworkFinder::ProcessFacts& FrameworkFinder::Process(DWORD pid) {
   static const ProcessFacts kNone;
   if (pid == 0) return kNone;
-  HANDLE process = OpenProcess(PROCESS_QUERY_LIMITED_INFORMATION, FALSE, pid);
+  // Opened once for everything a read takes: with the right to read its
+  // modules where that is granted, else only to ask of it.
+  bool mayRead = true;
+  HANDLE process = OpenProcess(PROCESS_QUERY_LIMITED_INFORMATION | PROCESS_VM_READ, FALSE, pid);
+  if (!process) {
+    mayRead = false;
+    process = OpenProcess(PROCESS_QUERY_LIMITED_INFORMATION, FALSE, pid);
+  }
   if (!process) return kNone;
   const uint64_t created = CreationTime(process);
+  const DWORD now = clock();
   auto it = cache_.find(pid);
-  if (it != cache_.end() && it->second.created == created) {
+  if (it != cache_.end() && it->second.created == created && now - it->second.readAt < kReadAgainMs) {
     CloseHandle(process);
     return it->second;
   }
-  if (cache_.size() >= kMostProcessesKept) cache_.clear();
+  if (it == cache_.end() && cache_.size() >= kMostProcessesKept) cache_.clear();
   ProcessFacts f;
   f.created = created;
+  f.readAt = now;
   wchar_t path[MAX_PATH * 4] = L"";
   DWORD n = MAX_PATH * 4;
   if (QueryFullProcessImageNameW(process, 0, path, &n)) f.exe = FileNameOf(std::wstring(path, n));
-  if (!elevated || !elevated(process)) {
-    if (HANDLE reader = OpenProcess(PROCESS_QUERY_LIMITED_INFORMATION | PROCESS_VM_READ, FALSE, pid)) {
-      f.modules = ModulesOf(reader);
-      CloseHandle(reader);
-    }
-  }
+  if (mayRead && (!elevated || !elevated(process))) f.modules = ModulesOf(process);
   CloseHandle(process);
   ApplicationSearch search{pid, false};
   EnumWindows(FindApplicationWindow, reinterpret_cast<LPARAM>(&search));

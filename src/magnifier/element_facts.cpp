@@ -88,6 +88,7 @@ void ElementFacts::CompleteForCopy(T_DispInfo& info, int slot) {
   if (!probe_) probe_ = std::make_unique<AccessibleProbe>();
   AccessibleElement e;
   if (probe_->AskAndWait(WindowOf(info), PointOf(info), kCopyWaitMs, e)) SetElement(info, e);
+  else if (probe_->Shown(Now()) == AccessibleShown::NoAnswer) info.AccWaiting = U16(AccessibleNoAnswerText());
   else info.AccWaiting = U16(AccessibleWaitingText());
 }
 

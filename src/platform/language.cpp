@@ -25,10 +25,19 @@ bool English() { return g_language == Language::English; }
 void SetCurrentLanguage(Language language) {
   if (language == g_language) return;
   g_language = language;
-  // A listener may add or remove listeners: tell the ones there now.
-  const auto listeners = Listeners();
-  for (const auto& l : listeners)
-    if (l.second) l.second();
+  // A listener may add or remove listeners: the ones there now are told,
+  // each only while it is still there (one removed by an earlier one, its
+  // owner perhaps gone with it, is not called). Ids only grow, so a
+  // listener added meanwhile is not among them.
+  std::vector<int> ids;
+  for (const auto& l : Listeners()) ids.push_back(l.first);
+  for (int id : ids) {
+    auto& now = Listeners();
+    const auto it = std::find_if(now.begin(), now.end(), [id](const auto& e) { return e.first == id; });
+    if (it == now.end() || !it->second) continue;
+    const std::function<void()> call = it->second;  // the call may remove it (and so destroy the stored copy)
+    call();
+  }
 }
 
 const char* Bilingual::Text() const { return Pick(ja, en); }

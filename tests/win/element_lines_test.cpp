@@ -7,10 +7,14 @@
 #include <gtest/gtest.h>
 #include <windows.h>
 
+#include <tlhelp32.h>
+
+#include <functional>
 #include <string>
 
 #include "commands/action_setup.h"
 #include "controls_thread.h"
+#include "inspection/accessible_probe.h"
 #include "main_window_fixture.h"
 #include "platform/optional_functions.h"
 #include "platform/screen_size.h"
@@ -95,6 +99,74 @@ TEST_F(ElementLinesTest, AHiddenLineHasNoWorkerAndItsCopyAsksForItself) {
   Show(Cmd::WinInfo_AccState, false);
   ASSERT_TRUE(wintest::WaitCaptures(app_));
   EXPECT_FALSE(app_.Elements().HasProbe());
+}
+
+// The threads of this process now.
+int ThreadsOfThisProcess() {
+  HANDLE snap = CreateToolhelp32Snapshot(TH32CS_SNAPTHREAD, 0);
+  if (snap == INVALID_HANDLE_VALUE) return -1;
+  THREADENTRY32 t{};
+  t.dwSize = sizeof t;
+  int n = 0;
+  for (BOOL more = Thread32First(snap, &t); more; more = Thread32Next(snap, &t))
+    if (t.th32OwnerProcessID == GetCurrentProcessId()) ++n;
+  CloseHandle(snap);
+  return n;
+}
+
+// Over a window whose thread stops answering, copies of the hidden lines
+// and switches of the lines leave at most two workers stuck for good; once
+// two are stuck, the lines and the copies say "no answer".
+TEST_F(ElementLinesTest, CopiesAndSwitchesOverAHungWindowLeaveAtMostTwoStuckWorkers) {
+  wintest::ControlsThread hung(500, 300);
+  const POINT at = wintest::ControlsThread::Centre(hung.button());
+  SetCursorPos(at.x, at.y);
+  ASSERT_TRUE(wintest::WaitCaptureAt(app_, at));
+  const int before = ThreadsOfThisProcess();
+  hung.Hang();
+  std::wstring copied;
+  for (int i = 0; i < 12; ++i) copied = Copy(Cmd::Copy_WinInfoAccName);  // a hidden line's copy asks for itself
+  for (int i = 0; i < 3; ++i) {
+    Show(Cmd::WinInfo_AccName, true);
+    ASSERT_TRUE(wintest::WaitCaptures(app_));
+    Show(Cmd::WinInfo_AccName, false);
+    ASSERT_TRUE(wintest::WaitCaptures(app_));
+  }
+  EXPECT_LE(AccessibleProbe::StuckWorkers(), 2);
+  EXPECT_LE(ThreadsOfThisProcess(), before + 2);
+  EXPECT_EQ(Copy(Cmd::Copy_WinInfoAccName), L"(応答なし)");
+  Show(Cmd::WinInfo_AccName, true);
+  EXPECT_TRUE(wintest::WaitUntil([&] { return app_.Modes().Current().AccWaiting == u"(応答なし)"; }));
+  hung.Release();
+  EXPECT_TRUE(wintest::WaitUntil([] { return AccessibleProbe::StuckWorkers() == 0; }));
+}
+
+// No thread to be had for a worker: the lines say "no answer", and the
+// tick goes on (nothing is thrown through it).
+TEST_F(ElementLinesTest, AWorkerThatCannotBeStartedLeavesTheLinesSayingNoAnswer) {
+  wintest::ControlsThread controls(500, 300);
+  const auto saved = AccessibleProbe::ReplaceThreadStarter([](std::function<void()>) { return false; });
+  Show(Cmd::WinInfo_AccName, true);
+  const POINT at = wintest::ControlsThread::Centre(controls.button());
+  EXPECT_TRUE(HoldCursorUntil(at, [](const T_DispInfo& d) { return d.AccWaiting == u"(応答なし)"; }));
+  ASSERT_TRUE(wintest::WaitCaptures(app_, 2));  // still ticking
+  AccessibleProbe::ReplaceThreadStarter(saved);
+  EXPECT_TRUE(HoldCursorUntil(at, [](const T_DispInfo& d) { return d.AccName == u"Press me"; }));
+}
+
+// A value changed under a still cursor (an edit's text set by its program)
+// shows within two refreshes of the idle cursor.
+TEST_F(ElementLinesTest, AValueChangedUnderAStillCursorShowsWithinTwoRefreshes) {
+  wintest::ControlsThread controls(500, 300);
+  Show(Cmd::WinInfo_AccValue, true);
+  const POINT edit = wintest::ControlsThread::Centre(controls.edit());
+  ASSERT_TRUE(HoldCursorUntil(edit, [](const T_DispInfo& d) { return d.AccValue == u"hello"; }));
+  // The cursor stays; the text changes.
+  SendMessageW(controls.edit(), WM_SETTEXT, 0, reinterpret_cast<LPARAM>(L"changed"));
+  const uint64_t captures = app_.CaptureCount();
+  ASSERT_TRUE(wintest::WaitUntil([&] { return app_.Modes().Current().AccValue == u"changed"; }));
+  // A refresh asks again; its answer is a change, which refreshes once more.
+  EXPECT_LE(app_.CaptureCount() - captures, 2u);
 }
 
 // The framework line names the framework of windows of the table's classes.

@@ -150,5 +150,24 @@ TEST(FrameworkFacts, ModulesAndTheVclApplicationWindowTell) {
   }
 }
 
+// A module the program loads after the first look (WebView2's library comes
+// when the control is made) is seen once the facts are read again, a few
+// seconds later; before that the facts kept are used.
+TEST(FrameworkFacts, AModuleLoadedAfterTheFirstLookIsSeenWhenReadAgain) {
+  ClassWindows made;
+  HWND chromium = made.Make(L"Chrome_RenderWidgetHostHWND");
+  static DWORD fakeNow = 1000;
+  FrameworkFinder finder;
+  finder.elevated = [](HANDLE) { return false; };
+  finder.clock = [] { return fakeNow; };
+  EXPECT_STREQ(finder.FrameworkOfWindow(chromium), "Chromium");
+  NamedModule webView(L"EmbeddedBrowserWebView.dll");
+  ASSERT_TRUE(webView.Loaded());
+  fakeNow += FrameworkFinder::kReadAgainMs - 1;
+  EXPECT_STREQ(finder.FrameworkOfWindow(chromium), "Chromium") << "read a moment ago: kept";
+  fakeNow += 1;
+  EXPECT_STREQ(finder.FrameworkOfWindow(chromium), "WebView2") << "read again";
+}
+
 }  // namespace
 }  // namespace zorvik

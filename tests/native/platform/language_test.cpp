@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
+#include <string>
 #include <vector>
 
 namespace zorvik {
@@ -26,6 +28,32 @@ TEST(Language, PicksTheColumnAndTellsListenersOfAChange) {
   EXPECT_EQ(told, (std::vector<Language>{Language::English, Language::Japanese}));
   EXPECT_EQ(LanguageFromByte(1), Language::English);
   EXPECT_EQ(LanguageFromByte(7), Language::Japanese);
+}
+
+// A listener may remove another (a window that closes when the language
+// changes takes its pages' listeners with it): the removed one is not
+// called after its removal, and its owner may be gone. A listener may
+// remove itself, and one added meanwhile waits for the next change.
+TEST(Language, AListenerRemovedDuringTheNotificationIsNotCalled) {
+  std::vector<std::string> calls;
+  int second = 0, first = 0, added = 0;
+  auto owner = std::make_unique<std::string>("second");
+  first = AddLanguageListener([&] {
+    calls.push_back("first");
+    RemoveLanguageListener(second);
+    owner.reset();  // what the removed listener used is gone
+    RemoveLanguageListener(first);
+    added = AddLanguageListener([&] { calls.push_back("added"); });
+  });
+  second = AddLanguageListener([&] { calls.push_back(*owner); });
+  const int third = AddLanguageListener([&] { calls.push_back("third"); });
+  SetCurrentLanguage(Language::English);
+  EXPECT_EQ(calls, (std::vector<std::string>{"first", "third"}));
+  calls.clear();
+  SetCurrentLanguage(Language::Japanese);
+  EXPECT_EQ(calls, (std::vector<std::string>{"third", "added"}));
+  RemoveLanguageListener(third);
+  RemoveLanguageListener(added);
 }
 
 }  // namespace
