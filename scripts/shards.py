@@ -5,6 +5,7 @@ keeps the per-test times that the split is made from.
     shards.py names LIST_OUTPUT                   test names from --gtest_list_tests
     shards.py plan TIMES N OUT BIN=NAMES...       the shards' test lists
     shards.py times TIMES BIN=NAMES... -- BIN=REPORT...   TIMES refreshed from reports
+    shards.py check FLAGS REPORT                  the tests FLAGS deals out, each with a result in REPORT
 
 TIMES holds one line per test: binary, test name and seconds, tab-separated
 (scripts/test-times.tsv; the test command writes it after each run, so that
@@ -107,6 +108,30 @@ def refresh(times_path, lists, reports):
     print("per-test times written to %s (%d tests)" % (os.path.relpath(times_path), len(new)))
 
 
+def dealt_names(flags_path):
+    """The test names of a flag file's --gtest_filter (a list of full names)."""
+    with open(flags_path, encoding="utf-8") as f:
+        for line in f:
+            if line.startswith("--gtest_filter="):
+                return [n for n in line.strip()[len("--gtest_filter="):].split(":") if n]
+    return []
+
+
+def check(flags_path, report_path):
+    """Each test dealt by FLAGS has a result in REPORT: the names without
+    one are printed (one line each) and the count is the exit code."""
+    dealt = dealt_names(flags_path)
+    try:
+        root = ET.parse(report_path).getroot()
+        ran = {case.get("classname") + "." + case.get("name") for case in root.iter("testcase")}
+    except (OSError, ET.ParseError):
+        ran = set()
+    missing = [n for n in dealt if n not in ran]
+    for n in missing:
+        print(n)
+    return min(len(missing), 125)
+
+
 def main(argv):
     if len(argv) >= 2 and argv[0] == "names":
         print("\n".join(list_names(argv[1])))
@@ -114,6 +139,8 @@ def main(argv):
     if len(argv) >= 4 and argv[0] == "plan":
         plan(argv[1], int(argv[2]), argv[3], pairs(argv[4:]))
         return 0
+    if len(argv) == 3 and argv[0] == "check":
+        return check(argv[1], argv[2])
     if len(argv) >= 2 and argv[0] == "times" and "--" in argv:
         split = argv.index("--")
         refresh(argv[1], pairs(argv[2:split]), pairs(argv[split + 1:]))

@@ -16,7 +16,13 @@ set -uo pipefail
 
 RESULTS="$BUILD/results"
 LANES="$BUILD/lanes"
-TIMES="$ROOT/scripts/test-times.tsv"
+# The per-test times the shards are balanced by: this machine's last run's,
+# kept in the cache outside the clone (a run leaves the tracked files as
+# they were), else the committed ones; scripts/refresh_test_times.sh copies
+# the cache's into scripts/test-times.tsv when wanted.
+TIMES="$ZORVIK_CACHE/test-times.tsv"
+mkdir -p "$ZORVIK_CACHE"
+[ -f "$TIMES" ] || cp "$ROOT/scripts/test-times.tsv" "$TIMES"
 # Eight shards, measured on a 2-core machine: with little other load the
 # Wine lanes took 140 s with 4 shards, 104 s with 6 and 80 s with 8, where
 # the soak lane (60 s of soak) bounds them; with other builds and tests
@@ -60,9 +66,12 @@ gtest_run() {  # report file, command...
   rm -f "$xml"
   "$@"
   local rc=$?
-  if [ $rc -ne 0 ] && [ ! -s "$xml" ]; then
+  # No report is a failure whatever the exit code: a program that exits 0
+  # without writing one proved nothing.
+  if [ ! -s "$xml" ]; then
     echo "no report from: $* (exit code $rc)"
-    echo "${LANE_NAME:+$LANE_NAME: }$(basename "$xml" .xml) (exit code $rc)" >>"$NO_REPORT"
+    echo "${LANE_NAME:+$LANE_NAME: }$(basename "$xml" .xml) (exit code $rc, no report)" >>"$NO_REPORT"
+    [ $rc -eq 0 ] && rc=1
   fi
   return $rc
 }
@@ -125,7 +134,8 @@ lane_start() {  # name, function...
   mkdir -p "$LANES/$name"
   (
     started=$SECONDS rc=0
-    trap 'stop_wine; stop_xvfb; echo $((SECONDS - started)) $SECONDS >"$LANES/$LANE_NAME.seconds"' EXIT
+    # Every way out (an interrupt too) stops what the lane started.
+    trap 'stop_wine; stop_xvfb; stop_xorg; echo $((SECONDS - started)) $SECONDS >"$LANES/$LANE_NAME.seconds"' EXIT
     lane_setup "$name" || exit 1
     "$@" || rc=$?
     exit $rc
@@ -152,7 +162,8 @@ run_dpi_tests() {
   wineserver -k; timeout 30 wineserver -w
   wineserver -p 600 </dev/null >/dev/null 2>&1
   wine cmd /c exit </dev/null >/dev/null 2>&1 || true
-  wine_gtest "$LANE_RESULTS/dpi144.xml" 180 e2e_tests.exe --gtest_filter="DpiTest.*"
+  # The tests check that the screen reports 144 dpi before anything counts.
+  ZORVIK_EXPECT_DPI=144 wine_gtest "$LANE_RESULTS/dpi144.xml" 180 e2e_tests.exe --gtest_filter="DpiTest.*"
 }
 
 # Two monitors on Xorg's dummy driver, which picks its display number itself.
@@ -242,6 +253,31 @@ wait_lanes() {
       echo "$name (exit code $rc)" >>"$NO_REPORT"
     fi
   done
+}
+
+# Every test dealt to a shard, and every 144-dpi test, has a result in its
+# lane's report; each one without is named and counts as a failure.
+check_lane_results() {
+  local k binary flags report missing dpiFlags
+  [ -f "$PLAN/ready" ] || return 0
+  for k in $(seq "$SHARDS"); do
+    for binary in win_tests e2e_tests; do
+      flags="$PLAN/$k/$binary.flags"
+      [ -f "$flags" ] || continue
+      report="$RESULTS/lanes/shard$k/${binary%_tests}-shard$k.xml"
+      missing=$(python3 "$ROOT/scripts/shards.py" check "$flags" "$report")
+      [ -n "$missing" ] && while IFS= read -r t; do
+        echo "shard$k: no result for $binary $t"; echo "shard$k: $t (no result)" >>"$NO_REPORT"
+      done <<<"$missing"
+    done
+  done
+  dpiFlags="$PLAN/dpi144.flags"
+  echo "--gtest_filter=$(grep '^DpiTest\.' "$PLAN/e2e_tests.names" | paste -sd:)" >"$dpiFlags"
+  missing=$(python3 "$ROOT/scripts/shards.py" check "$dpiFlags" "$RESULTS/lanes/dpi144/dpi144.xml")
+  [ -n "$missing" ] && while IFS= read -r t; do
+    echo "dpi144: no result for $t"; echo "dpi144: $t (no result)" >>"$NO_REPORT"
+  done <<<"$missing"
+  return 0
 }
 
 if [ "$CROSS_BUILT" -eq 0 ]; then
@@ -365,6 +401,7 @@ if [ ${#LANE_NAMES[@]} -gt 0 ]; then
   grep -h '^shard' "$PLAN/plan.log" 2>/dev/null
   wait_lanes
   echo "(Wine lanes: $(( $(cut -d' ' -f2 "$LANES"/*.seconds | sort -n | tail -1) - WINE_STARTED )) s from the first lane's start to the last one's end)"
+  check_lane_results
   # The shards' times balance the next run's shards.
   reports_of() { find "$RESULTS/lanes" -name "$1-shard*.xml" -printf "$2=%p "; }
   # shellcheck disable=SC2046

@@ -50,7 +50,11 @@ bool ProcessMessages() {
   // dialog's Esc to the main window.
   const UINT take = InModalLoop() ? PM_REMOVE | PM_QS_POSTMESSAGE | PM_QS_PAINT | PM_QS_SENDMESSAGE : PM_REMOVE;
   MSG msg;
-  while (PeekMessageW(&msg, nullptr, 0, 0, take)) {
+  for (;;) {
+    {
+      const OwnPumpScope own;
+      if (!PeekMessageW(&msg, nullptr, 0, 0, take)) break;
+    }
     if (msg.message == WM_QUIT) {
       g_terminating = true;
       PostQuitMessage(static_cast<int>(msg.wParam));
@@ -64,18 +68,27 @@ bool ProcessMessages() {
 
 int RunMessageLoop() {
   MSG msg;
+  bool handled = true;  // the first wait counts
   for (;;) {
-    while (PeekMessageW(&msg, nullptr, 0, 0, PM_REMOVE)) {
+    for (;;) {
+      {
+        const OwnPumpScope own;
+        if (!PeekMessageW(&msg, nullptr, 0, 0, PM_REMOVE)) break;
+      }
       if (msg.message == WM_QUIT) {
         g_terminating = true;
         return static_cast<int>(msg.wParam);
       }
+      handled = true;
       TranslateMessage(&msg);
       DispatchMessageW(&msg);
     }
     // Everything queued is handled: the thread goes to wait, which a watcher
-    // outside can see (GetMessage would wait without telling).
-    activity::Count(activity::kIdlePasses);
+    // outside can see (GetMessage would wait without telling). A wake for a
+    // sent message alone (a watcher reading a counter) handled nothing
+    // queued: no idle pass of its own.
+    if (handled) activity::Count(activity::kIdlePasses);
+    handled = false;
     MsgWaitForMultipleObjectsEx(0, nullptr, INFINITE, QS_ALLINPUT, MWMO_INPUTAVAILABLE);
   }
 }

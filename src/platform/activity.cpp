@@ -3,6 +3,7 @@
 #include <windows.h>
 
 #include <atomic>
+#include <mutex>
 
 #include "platform/modal_loops.h"
 #include "platform/private_messages.h"
@@ -15,8 +16,13 @@ std::atomic<uint64_t> g_lastMouseMove{0};
 std::atomic<HANDLE> g_changeEvents[kMostWatchers];
 std::atomic<int> g_watchers{0};
 
+// A watcher's event is set under this lock, and taken out under it before
+// its owner closes it: never set once closed (nor a handle reused since).
+std::mutex g_eventsLock;
+
 void Changed() {
   if (g_watchers.load(std::memory_order_relaxed) == 0) return;
+  std::lock_guard<std::mutex> lock(g_eventsLock);
   for (auto& slot : g_changeEvents)
     if (HANDLE e = slot.load(std::memory_order_acquire)) SetEvent(e);
 }
@@ -42,10 +48,13 @@ bool IsInput(UINT m) {
 }
 
 // Every loop of the thread (the main loop, the tick's own pumping, menus,
-// dialogs, the move and size loop) takes its messages through GetMessage or
-// PeekMessage, which call this hook. An idle probe taken while a menu or a
-// dialog runs means that its loop, or a pump inside it, has handled what was
-// posted before the probe; the main loop counts its idle passes itself.
+// dialogs, the move and size loop, the system's tracking loops) takes its
+// messages through GetMessage or PeekMessage, which call this hook. An idle
+// probe taken while a menu or a dialog runs, or by a loop the program does
+// not run itself (a caption button's or a scroll bar's tracking), means that
+// that loop, or a pump inside it, has handled what was posted before the
+// probe; the main loop counts its idle passes itself, and the program's own
+// pumping during long work is no idle pass.
 LRESULT CALLBACK OnGetMessage(int code, WPARAM wp, LPARAM lp) {
   if (code == HC_ACTION && wp == PM_REMOVE) {
     const MSG& m = *reinterpret_cast<const MSG*>(lp);
@@ -54,7 +63,7 @@ LRESULT CALLBACK OnGetMessage(int code, WPARAM wp, LPARAM lp) {
     } else if (m.message == WM_MOUSEMOVE || m.message == WM_NCMOUSEMOVE) {
       g_lastMouseMove.store(PackPoint(m.pt.x, m.pt.y), std::memory_order_relaxed);
     } else if (m.message == msg::kIdleProbe) {
-      if (InModalLoop()) {
+      if (InModalLoop() || !InOwnPump()) {
         Count(kIdlePasses);
         Count(InMenuLoop() ? kMenuIdle : kDialogIdle);
       }
@@ -83,6 +92,7 @@ bool AddChangeEvent(void* event) {
 }
 
 void RemoveChangeEvent(void* event) {
+  std::lock_guard<std::mutex> lock(g_eventsLock);
   for (auto& slot : g_changeEvents) {
     HANDLE mine = static_cast<HANDLE>(event);
     if (slot.compare_exchange_strong(mine, nullptr)) g_watchers.fetch_sub(1);

@@ -12,6 +12,14 @@ DialogLoopScope::DialogLoopScope() { ++t_dialogs; }
 DialogLoopScope::~DialogLoopScope() { --t_dialogs; }
 
 namespace {
+thread_local int t_ownPumps = 0;
+}  // namespace
+
+OwnPumpScope::OwnPumpScope() { ++t_ownPumps; }
+OwnPumpScope::~OwnPumpScope() { --t_ownPumps; }
+bool InOwnPump() { return t_ownPumps > 0; }
+
+namespace {
 // The system's own modal states of this thread.
 DWORD GuiFlags() {
   GUITHREADINFO info{};

@@ -16,6 +16,19 @@ public:
   DialogLoopScope& operator=(const DialogLoopScope&) = delete;
 };
 
+// Marks a message taken by one of the program's own pumps (the main loop,
+// the pumping of long work) while it takes it; a message taken outside such
+// a scope is taken by a loop the program does not run itself (the system's
+// tracking of a caption button or a scroll bar's thumb, a common dialog).
+class OwnPumpScope {
+public:
+  OwnPumpScope();
+  ~OwnPumpScope();
+  OwnPumpScope(const OwnPumpScope&) = delete;
+  OwnPumpScope& operator=(const OwnPumpScope&) = delete;
+};
+bool InOwnPump();
+
 // True while a menu, the move and size loop or one of the program's dialogs
 // runs on this thread.
 bool InModalLoop();

@@ -248,7 +248,7 @@ TEST_F(ApiWindowE2eTest, EveryEntryLeavesTheProgramRunningAndTheInspectedWindows
       PointAt(p);  // the entry has run on the window there
       ASSERT_TRUE(app_->Running()) << "entry " << entry;
       DWORD_PTR answer = 0;
-      ASSERT_NE(SendMessageTimeoutW(app_->hwnd(), WM_NULL, 0, 0, SMTO_ABORTIFHUNG, 2000, &answer), 0)
+      ASSERT_TRUE(AskOrSay(app_->hwnd(), WM_NULL, 0, 0, answer))
           << "the program stopped answering on entry " << entry;
     }
   }
@@ -256,7 +256,7 @@ TEST_F(ApiWindowE2eTest, EveryEntryLeavesTheProgramRunningAndTheInspectedWindows
   EXPECT_EQ(paneText(), pane) << "the status bar's first pane";
   EXPECT_EQ(SendMessageW(known.Progress(), PBM_GETPOS, 0, 0), position) << "the progress bar's position";
   DWORD_PTR answer = 0;
-  EXPECT_NE(SendMessageTimeoutW(regedit.Window(), WM_NULL, 0, 0, SMTO_ABORTIFHUNG, 2000, &answer), 0);
+  EXPECT_TRUE(AskOrSay(regedit.Window(), WM_NULL, 0, 0, answer));
   ASSERT_EQ(app_->Close(), 0);
 }
 

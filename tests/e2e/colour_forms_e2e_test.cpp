@@ -191,8 +191,7 @@ TEST_F(ColourFormsTest, TheP3PanelAndARestartKeepTheChoices) {
                                   {"edtCopy_ColorP32", L", "},
                                   {"edtCopy_ColorP33", L", "}}) {
     DWORD_PTR ignored = 0;
-    SendMessageTimeoutW(CopyPageControl(custom, box), WM_SETTEXT, 0, reinterpret_cast<LPARAM>(text),
-                        SMTO_ABORTIFHUNG, 2000, &ignored);
+    AskOrSay(CopyPageControl(custom, box), WM_SETTEXT, 0, reinterpret_cast<LPARAM>(text), ignored);
     app_->WaitIdle();
   }
   sample(L"p3(0.9175, 0.2003, 0.1386)");
@@ -271,8 +270,7 @@ TEST_F(ColourFormsTest, PanelsEditTheFormatsAndARestartKeepsThemWithTheLines) {
     EXPECT_NE(std::find(choices.begin(), choices.end(), caption), choices.end());
   auto type = [&](const char* box, const wchar_t* text) {
     DWORD_PTR ignored = 0;
-    SendMessageTimeoutW(CopyPageControl(custom, box), WM_SETTEXT, 0, reinterpret_cast<LPARAM>(text), SMTO_ABORTIFHUNG,
-                        2000, &ignored);
+    AskOrSay(CopyPageControl(custom, box), WM_SETTEXT, 0, reinterpret_cast<LPARAM>(text), ignored);
     app_->WaitIdle();
   };
   type("edtCopy_ColorOKLCH2", L" / ");

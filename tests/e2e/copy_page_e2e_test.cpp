@@ -37,7 +37,7 @@ TEST(CopyPageE2E, TypedPieceSurvivesARestartAndShiftCopyOpensThePageOnIt) {
     HWND box = CopyPageControl(custom, "edtCopy_ColorHSV4");
     ASSERT_NE(box, nullptr);
     DWORD_PTR ignored = 0;
-    SendMessageTimeoutW(box, WM_SETTEXT, 0, reinterpret_cast<LPARAM>(L" 50%"), SMTO_ABORTIFHUNG, 2000, &ignored);
+    AskOrSay(box, WM_SETTEXT, 0, reinterpret_cast<LPARAM>(L" 50%"), ignored);
     z.WaitIdle();
     EXPECT_EQ(TextOf(CopyPageControl(custom, "lblCopy_ColorHSVDisp")), L"180 50 50 50%");
     EXPECT_EQ(z.Close(), 0);

@@ -2,6 +2,8 @@
 // suite twice: in the usual prefix (96 dpi) and in one set to 144 dpi. The
 // information font, lines, toolbar strip and the window grow by DPI/96; one
 // screen pixel stays a z x z block of the view at any DPI.
+#include <cstdlib>
+
 #include "magnifier_fixture.h"
 
 using namespace e2e;
@@ -65,6 +67,14 @@ protected:
   int CentreRowOfView(int height) const {
     return zorvik::ComputeViewGeometry(app_->ClientSize().cx - kRuler, height - kRuler, 6, true, kRuler, kRuler)
         .CenterRow;
+  }
+  void SetUp() override {
+    // The lane that runs these at another DPI says which (ZORVIK_EXPECT_DPI):
+    // a prefix that did not take it would pass them at 96 and prove nothing.
+    if (const char* want = std::getenv("ZORVIK_EXPECT_DPI")) {
+      ASSERT_EQ(dpi_, std::atoi(want)) << "the screen's DPI is not the one this run is for";
+    }
+    MagnifierTest::SetUp();
   }
   const int dpi_ = ScreenDpi();
 };

@@ -46,6 +46,16 @@ bool WaitUntil(const std::function<bool()>& done, int limitMs, const char* what)
   }
 }
 
+bool AskOrSay(HWND h, UINT msg, WPARAM wp, LPARAM lp, DWORD_PTR& result) {
+  result = 0;
+  if (SendMessageTimeoutW(h, msg, wp, lp, SMTO_ABORTIFHUNG, kHangLimitMs, &result)) return true;
+  // Told apart from an answer of 0: the program (or window) gave none.
+  if (IsWindow(h))
+    fprintf(stderr, "driver: no answer from window %p to message 0x%04X within %d ms (error %lu)\n",
+            static_cast<void*>(h), msg, kHangLimitMs, GetLastError());
+  return false;
+}
+
 std::wstring ExeDir() {
   wchar_t buf[MAX_PATH];
   DWORD n = GetModuleFileNameW(nullptr, buf, MAX_PATH);
@@ -469,21 +479,21 @@ bool Zorvik::Running() const {
 
 LRESULT Zorvik::Send(UINT msg, WPARAM wp, LPARAM lp) {
   DWORD_PTR r = 0;
-  SendMessageTimeoutW(hwnd_, msg, wp, lp, SMTO_ABORTIFHUNG, 5000, &r);
+  AskOrSay(hwnd_, msg, wp, lp, r);
   WaitIdle();
   return static_cast<LRESULT>(r);
 }
 
 bool Zorvik::Command(unsigned id) {
   DWORD_PTR r = 0;
-  const bool ok = SendMessageTimeoutW(hwnd_, WM_COMMAND, MAKEWPARAM(id, 0), 0, SMTO_ABORTIFHUNG, 5000, &r) != 0;
+  const bool ok = AskOrSay(hwnd_, WM_COMMAND, MAKEWPARAM(id, 0), 0, r);
   WaitIdle();
   return ok;
 }
 
 uint64_t Zorvik::Counter(unsigned which) const {
   DWORD_PTR r = 0;
-  if (!hwnd_ || !SendMessageTimeoutW(hwnd_, zorvik::msg::kActivity, which, 0, SMTO_ABORTIFHUNG, 3000, &r)) return 0;
+  if (!hwnd_ || !AskOrSay(hwnd_, zorvik::msg::kActivity, which, 0, r)) return 0;
   return static_cast<uint64_t>(r);
 }
 
@@ -709,7 +719,7 @@ void WriteAll(const std::wstring& path, const std::vector<uint8_t>& bytes) {
 
 LRESULT Ask(HWND h, UINT msg, WPARAM wp, LPARAM lp) {
   DWORD_PTR r = 0;
-  SendMessageTimeoutW(h, msg, wp, lp, SMTO_ABORTIFHUNG, 3000, &r);
+  AskOrSay(h, msg, wp, lp, r);
   return static_cast<LRESULT>(r);
 }
 
@@ -722,9 +732,7 @@ std::wstring ClassOf(HWND h) {
 std::wstring TextOf(HWND h) {
   std::wstring text(8192, L'\0');
   DWORD_PTR n = 0;
-  if (!SendMessageTimeoutW(h, WM_GETTEXT, text.size(), reinterpret_cast<LPARAM>(text.data()), SMTO_ABORTIFHUNG, 3000,
-                           &n))
-    return {};
+  if (!AskOrSay(h, WM_GETTEXT, text.size(), reinterpret_cast<LPARAM>(text.data()), n)) return {};
   text.resize(std::min<size_t>(n, text.size()));
   return text;
 }

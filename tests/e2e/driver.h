@@ -23,6 +23,11 @@ inline constexpr int kHangLimitMs = 20000;
 
 // Handles this thread's pending messages without waiting for more.
 void PumpPending();
+// A message sent to a window of another program (guarded: SMTO_ABORTIFHUNG)
+// that waits for its answer up to the hang limit; false, said on stderr,
+// when none came (told apart from an answer of 0).
+bool AskOrSay(HWND h, UINT msg, WPARAM wp, LPARAM lp, DWORD_PTR& result);
+
 // Handles this thread's messages until `done()` holds or `limitMs` passed;
 // returns done()'s last value. A wait that gives up says so on stderr when
 // it is told `what` it waited for.

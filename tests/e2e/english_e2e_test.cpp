@@ -38,7 +38,7 @@ std::vector<std::wstring> TextsOf(HWND top) {
   auto add = [&](HWND w) {
     wchar_t buf[1024] = L"";
     DWORD_PTR got = 0;
-    if (SendMessageTimeoutW(w, WM_GETTEXT, 1024, reinterpret_cast<LPARAM>(buf), SMTO_ABORTIFHUNG, 2000, &got))
+    if (AskOrSay(w, WM_GETTEXT, 1024, reinterpret_cast<LPARAM>(buf), got))
       out.push_back(buf);
     wchar_t cls[64] = L"";
     GetClassNameW(w, cls, 64);

@@ -169,7 +169,7 @@ TEST_F(InspectionTest, AHungWindowUnderTheCursorDoesNotFreezeTheMagnifier) {
   EXPECT_GE(app_->Captures(), before + 3);
   // The magnifier still answers and follows the cursor back onto the pattern.
   DWORD_PTR r = 0;
-  EXPECT_NE(SendMessageTimeoutW(app_->hwnd(), WM_NULL, 0, 0, SMTO_ABORTIFHUNG, 3000, &r), 0);
+  EXPECT_TRUE(AskOrSay(app_->hwnd(), WM_NULL, 0, 0, r));
   SetCursorPos(cursor_.x, cursor_.y);
   EXPECT_TRUE(app_->WaitCaptureAt(cursor_));
   const auto g = Geometry(6);

@@ -490,7 +490,7 @@ TEST_F(SettingsTest, AToolBarOf65535IdsStartsQuickly) {
   EnumChildWindows(app_->hwnd(), FindToolBar, reinterpret_cast<LPARAM>(&toolBar));
   ASSERT_TRUE(toolBar);
   DWORD_PTR buttons = 0;
-  SendMessageTimeoutW(toolBar, TB_BUTTONCOUNT, 0, 0, SMTO_ABORTIFHUNG, 5000, &buttons);
+  AskOrSay(toolBar, TB_BUTTONCOUNT, 0, 0, buttons);
   EXPECT_EQ(buttons, ids.size());
 
   app_.reset();  // written back with one id per button

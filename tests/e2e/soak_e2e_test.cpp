@@ -221,9 +221,12 @@ protected:
       if (Answers(2000)) return "it answered again after " + std::to_string(GetTickCount64() - from) + " ms more";
     return "it still did not answer 30 s later";
   }
+  // The program's count of its GDI objects; a query it does not answer
+  // fails the test (a 0 would pass for a count).
   unsigned GdiObjects() const {
     DWORD_PTR r = 0;
-    if (!SendMessageTimeoutW(Main(), zorvik::msg::kCountGdiObjects, 0, 0, SMTO_ABORTIFHUNG, 5000, &r)) return 0;
+    const bool answered = AskOrSay(Main(), zorvik::msg::kCountGdiObjects, 0, 0, r);
+    EXPECT_TRUE(answered) << "the GDI count query got no answer";
     return static_cast<unsigned>(r);
   }
 

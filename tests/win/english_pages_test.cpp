@@ -304,23 +304,32 @@ TEST_F(EnglishPages, MadeInJapaneseTheTextsAreTodaysToTheCharacter) {
   auto custom = Make(96);
   const std::vector<std::wstring> texts = WindowTexts(*custom);
   EXPECT_GT(texts.size(), 2000u);
-  // Taken before the pages had an English column (72064dd8899a3c64), and
-  // again when the two language commands, "日本語" and "English", joined the
-  // Options category: their rows in the toolbar page's command list and the
-  // shortcut page's command grid, the shortcut page's commands that set them
-  // and its key and gesture menus' Options submenus, sixteen texts in all.
-  // Without those sixteen the texts still give the first checksum. The
-  // version page's line that says where the settings are kept came later:
-  // its text and its hint are two texts of their own, and without them the
-  // texts are these.
-  std::vector<std::wstring> before;
-  int settingsTexts = 0;
-  for (const std::wstring& t : texts) {
-    if (t.rfind(L"設定ファイル: ", 0) == 0 || t == L"設定を保存するファイル") ++settingsTexts;
-    else before.push_back(t);
+  // The texts of before the pages had an English column give the checksum
+  // taken then, once what came later is taken out: the two language
+  // commands, "日本語" and "English", of the Options category (their rows
+  // in the menu page's list, in the toolbar page's command list with its
+  // empty cell, in the shortcut page's command grid with their category and
+  // key cells, and in its key and gesture menus: sixteen texts), and the
+  // version page's line that says where the settings are kept (its text
+  // and its hint).
+  std::vector<bool> language(texts.size(), false);
+  int settings = 0;
+  for (size_t i = 0; i < texts.size(); ++i) {
+    const std::wstring& t = texts[i];
+    if (t == L"日本語" || t == L"English" || t == L"オプション/日本語" || t == L"オプション/English") {
+      language[i] = true;
+      if (i + 1 < texts.size() && texts[i + 1].empty()) language[i + 1] = true;  // the row's empty cell
+      if (i > 0 && texts[i - 1] == L"オプション") language[i - 1] = true;         // the grid row's category
+    }
   }
-  EXPECT_EQ(settingsTexts, 2);
-  EXPECT_EQ(ChecksumOf(before), "47aefa852cd6986c") << "taken before the pages had an English column";
+  std::vector<std::wstring> before;
+  for (size_t i = 0; i < texts.size(); ++i) {
+    if (texts[i].rfind(L"設定ファイル: ", 0) == 0 || texts[i] == L"設定を保存するファイル") ++settings;
+    else if (!language[i]) before.push_back(texts[i]);
+  }
+  EXPECT_EQ(settings, 2);
+  EXPECT_EQ(std::count(language.begin(), language.end(), true), 16);
+  EXPECT_EQ(ChecksumOf(before), "72064dd8899a3c64") << "taken before the pages had an English column";
   custom->Hide();
 }
 

@@ -19,9 +19,9 @@ struct MenuRun {
 };
 MenuRun g_run;
 
-// Runs inside the menu's loop: queues Down, lets a tick run at once (it
-// pumps messages first), then waits until the menu's loop took both key
-// messages and closes the menu.
+// Runs inside the menu's loop: queues Down, waits until it is in the queue,
+// lets a tick run at once (it pumps messages first), then waits until the
+// menu's loop took both key messages and closes the menu.
 void CALLBACK InMenu(HWND, UINT, UINT_PTR, DWORD) {
   MenuRun& r = g_run;
   if (r.step == 0) {
@@ -35,6 +35,11 @@ void CALLBACK InMenu(HWND, UINT, UINT_PTR, DWORD) {
     }
     in[1].ki.dwFlags |= KEYEVENTF_KEYUP;
     SendInput(2, in, sizeof(INPUT));
+    // Windows queues input a moment after SendInput: the keys are waited for
+    // in this thread's queue (nothing taken) before the tick pumps, so that
+    // its pump does meet them.
+    MsgWaitForMultipleObjectsEx(0, nullptr, static_cast<DWORD>(wintest::kHangLimitMs), QS_KEY, MWMO_INPUTAVAILABLE);
+    EXPECT_TRUE(HIWORD(GetQueueStatus(QS_KEY)) & QS_KEY) << "the keys in the queue before the tick";
     r.app->RefreshView();  // the tick: it must not take the keys
   } else if (activity::Read(activity::kInputs) >= r.inputsBefore + 2 ||
              GetTickCount() - r.start > static_cast<DWORD>(wintest::kHangLimitMs)) {
