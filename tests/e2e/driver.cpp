@@ -202,7 +202,7 @@ void ClickAt(POINT p, DWORD down, DWORD up) {
 
 namespace {
 // The program may hold the clipboard open for a moment while it writes.
-bool OpenClipboardPatiently() { return WaitUntil([] { return OpenClipboard(nullptr) != FALSE; }, 5000, "the clipboard to open"); }
+bool OpenClipboardPatiently() { return WaitUntil([] { return OpenClipboard(nullptr) != FALSE; }, kHangLimitMs, "the clipboard to open"); }
 }  // namespace
 
 std::wstring ClipboardUnicode() {
@@ -299,7 +299,7 @@ bool MenuKey(WORD vk) {
   const MenuState before = MenuNow();
   Tap(vk);
   // Handled; the highlight is read from the screen, which may show it a moment later.
-  return WaitUntil([&] { return !(MenuNow() == before); }, 5000, "the menu to show the key");
+  return WaitUntil([&] { return !(MenuNow() == before); }, kHangLimitMs, "the menu to show the key");
 }
 
 COLORREF PatternWindow::ColourAt(int px, int py, int variant) {
@@ -350,7 +350,7 @@ PatternWindow::PatternWindow(int x, int y, int w, int h) : x_(x), y_(y), w_(w), 
   hwnd_ = CreateWindowExW(WS_EX_TOPMOST | WS_EX_TOOLWINDOW | WS_EX_NOACTIVATE, L"ZorvikTestPattern", L"pattern",
                           WS_POPUP | WS_VISIBLE, x, y, w, h, nullptr, nullptr, GetModuleHandleW(nullptr), nullptr);
   UpdateWindow(hwnd_);
-  WaitUntil([this] { return OnScreen(); }, 5000, "the pattern on screen");
+  WaitUntil([this] { return OnScreen(); }, kHangLimitMs, "the pattern on screen");
 }
 
 bool PatternWindow::OnScreen() const {
@@ -368,7 +368,7 @@ void PatternWindow::SetVariant(int v) {
   SetWindowLongPtrW(hwnd_, GWLP_USERDATA, v);
   InvalidateRect(hwnd_, nullptr, FALSE);
   UpdateWindow(hwnd_);
-  WaitUntil([this] { return OnScreen(); }, 5000);
+  WaitUntil([this] { return OnScreen(); }, kHangLimitMs, "the pattern on screen");
 }
 
 PatternWindow::~PatternWindow() {
@@ -770,7 +770,7 @@ bool WaitForTopWindowGone(DWORD pid, const wchar_t* cls, int limitMs) {
 
 bool BringToFront(HWND w) {
   testsupport::RequestForeground(w);
-  const bool front = WaitUntil([w] { return GetForegroundWindow() == w; }, 5000, "a window to come to the front");
+  const bool front = WaitUntil([w] { return GetForegroundWindow() == w; }, kHangLimitMs, "a window to come to the front");
   if (g_program && GetWindowThreadProcessId(w, nullptr) == GetWindowThreadProcessId(g_program->hwnd(), nullptr))
     g_program->WaitIdle();  // the activation handled
   return front;
