@@ -78,7 +78,9 @@ TEST(VersionBlock, FindsTheValuesOfARealBlock) {
   EXPECT_EQ(DwordAt(b, list->offset + 4), 0x04B00409u);
 
   for (const PathCase& c : kRealTexts) {
-    SCOPED_TRACE(std::string(c.path, c.path + std::char_traits<char16_t>::length(c.path)));
+    std::string path;
+    for (const char16_t* p = c.path; *p; ++p) path += static_cast<char>(*p);
+    SCOPED_TRACE(path);
     const auto v = Find(b, c.path);
     ASSERT_EQ(v.has_value(), c.text != nullptr);
     if (!v) continue;
