@@ -323,42 +323,81 @@ if [ ${#LANE_PIDS[@]} -gt 0 ]; then
   PRIORITY_PID=$!
 fi
 
-# Fuzzing: each target for a bounded time; no input may crash, hang or read
-# out of bounds. A finding is kept under build/fuzz/ and fails the run. The
-# targets run in the background (one per core) while the steps below do.
+# Fuzzing: every target for a bounded time; no input may crash, hang, read
+# out of bounds or break the target's invariants. A finding is kept under
+# build/fuzz/ and fails the run. The targets run in the background while the
+# steps below do, in two lanes (one per core), each lane's targets one after
+# another: each lane fuzzes FUZZ_SECONDS in all (30 s, as two targets did
+# side by side before; the step takes about 35-45 s with the targets' starts),
+# shared out among its targets as below (their seconds at 30): the larger
+# parsers get more. Each target starts from its corpus kept in the cache
+# (ZORVIK_CACHE/fuzz-corpus/TARGET, where what it finds goes) and its seeds in
+# tests/fuzz/seeds/TARGET (only read).
 FUZZ_SECONDS=${FUZZ_SECONDS:-30}
+FUZZ_LANES=("format_fuzz:13 version_fuzz:10 api_list_fuzz:4 dollar_fuzz:3"
+            "settings_fuzz:14 framework_fuzz:8 utf8_fuzz:8")
+FUZZ_CORPUS=$ZORVIK_CACHE/fuzz-corpus
+# A corpus grown past this many inputs is merged into the fewest that reach
+# the same code before its target runs (when no other run is using it).
+FUZZ_CORPUS_LIMIT=2000
 FUZZ_PASSED=0; FUZZ_FAILED=0
-declare -A FUZZ_PIDS
+FUZZ_TARGETS=(); FUZZ_LANE_PIDS=()
+declare -A FUZZ_TIME
+for lane in "${FUZZ_LANES[@]}"; do
+  for entry in $lane; do
+    FUZZ_TARGETS+=("${entry%%:*}")
+    FUZZ_TIME[${entry%%:*}]=$(( ${entry##*:} * FUZZ_SECONDS / 30 > 0 ? ${entry##*:} * FUZZ_SECONDS / 30 : 1 ))
+  done
+done
+fuzz_times() { local t; for t in "${FUZZ_TARGETS[@]}"; do printf '%s %s s, ' "$t" "${FUZZ_TIME[$t]}"; done | sed 's/, $//'; }
 fuzz_build() {
   local launcher
   launcher=$(use_ccache); use_ccache >/dev/null
   # shellcheck disable=SC2086
   CC=clang CXX=clang++ cmake -S "$ROOT" -B "$BUILD/fuzz" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DZORVIK_FUZZ=ON \
     -DZORVIK_TESTS=OFF $launcher -DCMAKE_C_FLAGS="$DEBUG_PREFIX_MAP" -DCMAKE_CXX_FLAGS="$DEBUG_PREFIX_MAP" >/dev/null &&
-  cmake --build "$BUILD/fuzz" -j "$JOBS" --target format_fuzz settings_fuzz
+  cmake --build "$BUILD/fuzz" -j "$JOBS" --target zorvik_fuzz_targets
+}
+# One target: its result (the exit code) in build/fuzz/TARGET.rc, its output in TARGET.log.
+fuzz_run() {  # target
+  local t=$1 corpus=$FUZZ_CORPUS/$1 rc=0
+  mkdir -p "$corpus" "$BUILD/fuzz/$t-findings"
+  (
+    if flock -n -x 9 && [ "$(find "$corpus" -type f | wc -l)" -gt "$FUZZ_CORPUS_LIMIT" ]; then
+      rm -rf "$corpus.merged"; mkdir -p "$corpus.merged"
+      "$BUILD/fuzz/$t" -merge=1 "$corpus.merged" "$corpus" >"$BUILD/fuzz/$t.merge.log" 2>&1 &&
+        rm -rf "$corpus" && mv "$corpus.merged" "$corpus"
+    fi
+    flock -s 9
+    exec "$BUILD/fuzz/$t" -max_total_time="${FUZZ_TIME[$t]}" -rss_limit_mb=1024 -timeout=10 \
+      -artifact_prefix="$BUILD/fuzz/$t-findings/" -print_final_stats=1 "$corpus" "$ROOT/tests/fuzz/seeds/$t"
+  ) 9>"$corpus.lock" >"$BUILD/fuzz/$t.log" 2>&1 </dev/null || rc=$?
+  echo "$rc" >"$BUILD/fuzz/$t.rc"
 }
 fuzz_start() {
   with_build_lock fuzz_build || return 1
-  local t
-  for t in format_fuzz settings_fuzz; do
-    mkdir -p "$BUILD/fuzz/$t-findings"
-    "$BUILD/fuzz/$t" -max_total_time="$FUZZ_SECONDS" -rss_limit_mb=1024 -timeout=10 \
-      -artifact_prefix="$BUILD/fuzz/$t-findings/" -print_final_stats=1 2>"$BUILD/fuzz/$t.log" </dev/null &
-    FUZZ_PIDS[$t]=$!
+  local lane t
+  for lane in "${FUZZ_LANES[@]}"; do
+    for t in $lane; do rm -f "$BUILD/fuzz/${t%%:*}.rc"; done
+    ( for t in $lane; do fuzz_run "${t%%:*}"; done ) &
+    FUZZ_LANE_PIDS+=($!)
   done
 }
 fuzz_finish() {
   local t rc=0
-  for t in format_fuzz settings_fuzz; do
-    if wait "${FUZZ_PIDS[$t]}"; then
-      FUZZ_PASSED=$((FUZZ_PASSED + 1)); grep -E '^stat::number_of_executed_units' "$BUILD/fuzz/$t.log" | sed "s/^/$t: /"
+  wait "${FUZZ_LANE_PIDS[@]}"
+  for t in "${FUZZ_TARGETS[@]}"; do
+    if [ "$(cat "$BUILD/fuzz/$t.rc" 2>/dev/null)" = 0 ]; then
+      FUZZ_PASSED=$((FUZZ_PASSED + 1))
+      grep -E '^stat::number_of_executed_units' "$BUILD/fuzz/$t.log" | sed "s/^/$t (${FUZZ_TIME[$t]} s): /"
     else
-      FUZZ_FAILED=$((FUZZ_FAILED + 1)); rc=1; tail -40 "$BUILD/fuzz/$t.log"
+      FUZZ_FAILED=$((FUZZ_FAILED + 1)); rc=1
+      echo "$t failed (findings in $BUILD/fuzz/$t-findings/):"; tail -40 "$BUILD/fuzz/$t.log"
     fi
   done
   return $rc
 }
-step "fuzz targets' build (libFuzzer; they run ${FUZZ_SECONDS} s each from here on)" fuzz_start
+step "fuzz targets' build (libFuzzer; ${#FUZZ_TARGETS[@]} targets, two at a time, from here on: $(fuzz_times))" fuzz_start
 FUZZ_STARTED=$?
 
 # The program's sources once more with clang for the same target, warnings
@@ -391,7 +430,7 @@ package() {
 }
 [ "$CROSS_BUILT" -eq 0 ] && step "release package (CPack) and the benchmark's build" package
 
-[ "$FUZZ_STARTED" -eq 0 ] && step "fuzzing (libFuzzer, ${FUZZ_SECONDS} s per target)" fuzz_finish
+[ "$FUZZ_STARTED" -eq 0 ] && step "fuzzing (libFuzzer, ${#FUZZ_TARGETS[@]} targets, ${FUZZ_SECONDS} s on each of two cores)" fuzz_finish
 
 # ---------------------------------------------------------------------------
 # The lanes' results.

@@ -6,10 +6,12 @@
 #include <algorithm>
 #include <cstdint>
 #include <cwchar>
+#include <optional>
 
 #include "apitest/api_handlers.h"
 #include "apitest/version_cache.h"
 #include "platform/optional_functions.h"
+#include "platform/version_block.h"
 #include "platform/win_text.h"
 
 namespace zorvik {
@@ -140,8 +142,17 @@ void QueryVersion(T_MyAPIValue& api, VersionRows& rows) {
   if (exe.empty()) return;
   const auto kept = api.Versions().Block(exe);
   const std::vector<BYTE>& block = *kept;
-  const auto query = Optional().VerQueryValueW;
-  if (block.empty() || !query) return;
+  if (block.empty()) return;
+  // The system's VerQueryValue; where it is missing, the block's own reader.
+  const auto system = Optional().VerQueryValueW;
+  const auto query = [&block, system](const wchar_t* path, void** value, UINT* length) -> bool {
+    if (system) return system(block.data(), path, value, length);
+    const std::optional<VersionValue> found = FindVersionValue(block.data(), block.size(), U16(path));
+    if (!found) return false;
+    *value = const_cast<BYTE*>(block.data()) + found->offset;
+    *length = static_cast<UINT>(found->length);
+    return true;
+  };
 
   rows.Table("lpSubBlock:\\");
   api.AddBlankResults();
@@ -153,7 +164,7 @@ void QueryVersion(T_MyAPIValue& api, VersionRows& rows) {
   for (const char* m : members) rows.Table(std::string(" VS_FIXEDFILEINFO.") + m);
   VS_FIXEDFILEINFO* fixed = nullptr;
   UINT len = 0;
-  const bool ok = query(block.data(), L"\\", reinterpret_cast<void**>(&fixed), &len) && fixed &&
+  const bool ok = query(L"\\", reinterpret_cast<void**>(&fixed), &len) && fixed &&
                   len >= sizeof(VS_FIXEDFILEINFO) && RoomIn(block, fixed, sizeof(VS_FIXEDFILEINFO)) >= 1;
   AddBool(api, ok);
   if (ok) {
@@ -179,7 +190,7 @@ void QueryVersion(T_MyAPIValue& api, VersionRows& rows) {
   rows.Table("puLen");
   DWORD* translations = nullptr;
   len = 0;
-  const bool hasList = query(block.data(), L"\\VarFileInfo\\Translation", reinterpret_cast<void**>(&translations), &len) &&
+  const bool hasList = query(L"\\VarFileInfo\\Translation", reinterpret_cast<void**>(&translations), &len) &&
                        RoomIn(block, translations, sizeof(DWORD)) > 0;
   AddBool(api, hasList);
   if (!hasList) {
@@ -213,7 +224,7 @@ void QueryVersion(T_MyAPIValue& api, VersionRows& rows) {
       const std::wstring item = path + W(key);
       wchar_t* value = nullptr;
       UINT valueLen = 0;
-      if (!query(block.data(), item.c_str(), reinterpret_cast<void**>(&value), &valueLen) || !value) continue;
+      if (!query(item.c_str(), reinterpret_cast<void**>(&value), &valueLen) || !value) continue;
       // valueLen counts characters; the block's end bounds it all the same.
       const size_t room = std::min<size_t>(valueLen, RoomIn(block, value, sizeof(wchar_t)));
       rows.Table(std::string(" ") + key);

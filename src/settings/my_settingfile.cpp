@@ -590,8 +590,7 @@ std::vector<uint8_t> WriteSettings(const SettingsData& s) {
   const bool language = LanguageFromByte(s.language) != Language::Japanese || dpiRecord;
   const bool infoLines = s.extraInfoLines != 0 || language;
   // The pair is written when it differs from its default or a later field follows.
-  const bool sampleOrVision =
-      infoLines || s.sampleSize != SettingsData{}.sampleSize || s.visionType != SettingsData{}.visionType;
+  const bool sampleOrVision = infoLines || s.sampleSize != kDefaultSampleSize || s.visionType != kDefaultVisionType;
   if (s.extraColourLines != 0 || !extensionFormats.empty() || sampleOrVision) {
     Out fields;
     fields.U16(s.extraColourLines);

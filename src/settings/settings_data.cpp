@@ -9,21 +9,26 @@
 
 namespace zorvik {
 
+// The default lists are built once from the tables, which never change:
+// every SettingsData starts from them.
 std::vector<StoredKeyBinding> DefaultStoredKeyBindings() {
-  std::vector<StoredKeyBinding> out;
-  const BindingList defaults = BindingList::Defaults();
-  for (const KeyBinding& b : defaults.Items()) {
-    const uint16_t command = CommandIdOf(b.command);
-    if (KeyRowOf(b.key) >= 0 && command != 0) out.push_back({b.key, command});
-  }
-  // The file keeps one binding per key, in row order.
-  std::stable_sort(out.begin(), out.end(), [](const StoredKeyBinding& a, const StoredKeyBinding& b) {
-    return KeyRowOf(a.key) < KeyRowOf(b.key);
-  });
-  out.erase(std::unique(out.begin(), out.end(),
-                        [](const StoredKeyBinding& a, const StoredKeyBinding& b) { return a.key == b.key; }),
-            out.end());
-  return out;
+  static const std::vector<StoredKeyBinding> kDefaults = [] {
+    std::vector<StoredKeyBinding> out;
+    const BindingList defaults = BindingList::Defaults();
+    for (const KeyBinding& b : defaults.Items()) {
+      const uint16_t command = CommandIdOf(b.command);
+      if (KeyRowOf(b.key) >= 0 && command != 0) out.push_back({b.key, command});
+    }
+    // The file keeps one binding per key, in row order.
+    std::stable_sort(out.begin(), out.end(), [](const StoredKeyBinding& a, const StoredKeyBinding& b) {
+      return KeyRowOf(a.key) < KeyRowOf(b.key);
+    });
+    out.erase(std::unique(out.begin(), out.end(),
+                          [](const StoredKeyBinding& a, const StoredKeyBinding& b) { return a.key == b.key; }),
+              out.end());
+    return out;
+  }();
+  return kDefaults;
 }
 
 std::vector<StoredKeyBinding> StoredKeyBindingsOf(const BindingList& bindings) {
@@ -39,29 +44,38 @@ std::vector<StoredKeyBinding> StoredKeyBindingsOf(const BindingList& bindings) {
 }
 
 std::array<uint16_t, 4> DefaultStoredGestures() {
-  std::array<uint16_t, 4> out{};
-  for (int i = 0; i < kGestureSlotCount; ++i)
-    out[static_cast<size_t>(i)] = CommandIdOf(DefaultGestureCommand(i));
-  return out;
+  static const std::array<uint16_t, 4> kDefaults = [] {
+    std::array<uint16_t, 4> out{};
+    for (int i = 0; i < kGestureSlotCount; ++i)
+      out[static_cast<size_t>(i)] = CommandIdOf(DefaultGestureCommand(i));
+    return out;
+  }();
+  return kDefaults;
 }
 
 std::vector<uint16_t> DefaultHiddenMenuItems() {
-  std::vector<uint16_t> out;
-  for (size_t i = 0; i < MenuItemCount(); ++i) {
-    const MenuItemDef& item = MenuTable()[i];
-    if (!item.visible && item.id != 0 && std::string_view(item.name).substr(0, 2) != "__")
-      out.push_back(item.id);
-  }
-  return out;
+  static const std::vector<uint16_t> kDefaults = [] {
+    std::vector<uint16_t> out;
+    for (size_t i = 0; i < MenuItemCount(); ++i) {
+      const MenuItemDef& item = MenuTable()[i];
+      if (!item.visible && item.id != 0 && std::string_view(item.name).substr(0, 2) != "__")
+        out.push_back(item.id);
+    }
+    return out;
+  }();
+  return kDefaults;
 }
 
 std::vector<uint16_t> DefaultStoredToolBar() {
-  std::vector<uint16_t> out;
-  for (size_t i = 0; i < DefaultToolBarCount(); ++i) {
-    const uint16_t id = CommandIdOf(DefaultToolBar()[i]);
-    if (id != 0) out.push_back(id);
-  }
-  return out;
+  static const std::vector<uint16_t> kDefaults = [] {
+    std::vector<uint16_t> out;
+    for (size_t i = 0; i < DefaultToolBarCount(); ++i) {
+      const uint16_t id = CommandIdOf(DefaultToolBar()[i]);
+      if (id != 0) out.push_back(id);
+    }
+    return out;
+  }();
+  return kDefaults;
 }
 
 bool operator==(const StoredRect& a, const StoredRect& b) {

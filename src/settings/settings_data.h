@@ -129,6 +129,8 @@ constexpr uint8_t kDefaultSubGridColorItem = 1;   // MenuItem_Grid_SubBlue after
 constexpr uint32_t kDefaultGridColor = 0x999999;  // grey
 constexpr uint32_t kDefaultSubGridColor = 0xFF0000;      // blue
 constexpr uint32_t kDefaultSubGridElseColor = 0x008000;  // green
+constexpr uint8_t kDefaultSampleSize = 1;  // one pixel
+constexpr uint8_t kDefaultVisionType = 0;  // normal vision
 
 struct StoredRect {
   int32_t left = 0;
@@ -235,8 +237,8 @@ struct SettingsData {
   // The extension after the font: written only when it holds anything else
   // than these defaults, so that a file without new settings keeps its bytes.
   uint16_t extraColourLines = 0;  // SettingsExtraColourLines
-  uint8_t sampleSize = 1;         // the side of the averaged sample: 1, 3, 5 or 9
-  uint8_t visionType = 0;         // the simulation of the view (VisionType): 0 normal .. 4 achromatic
+  uint8_t sampleSize = kDefaultSampleSize;  // the side of the averaged sample: 1, 3, 5 or 9
+  uint8_t visionType = kDefaultVisionType;  // the simulation of the view (VisionType): 0 normal .. 4 achromatic
   uint16_t extraInfoLines = 0;    // SettingsExtraInfoLines
   uint8_t language = 0;           // the user interface's language (Language): 0 Japanese, 1 English
   // The DPI each window's stored bounds were measured at, so that a start at

@@ -4,7 +4,8 @@
 // read behind a complete file of defaults, as it stands, as the fields of an
 // extension with a sound tag and length, and as the fields after an empty
 // colour-line word and record list (where the sample size and the
-// simulation type stand).
+// simulation type stand, then the later lines' word, the language byte and
+// the DPI record).
 #include <algorithm>
 #include <cstdint>
 #include <cstdio>
@@ -27,7 +28,8 @@ void Check(const uint8_t* data, size_t size) {
   using namespace zorvik;
   const SettingsReadResult first = ReadSettings(data, size);
   if (!first.accepted) {
-    if (first.sections != 0 || first.data != SettingsData{}) Fail("rejected file left values behind");
+    static const SettingsData kDefaults;
+    if (first.sections != 0 || first.data != kDefaults) Fail("rejected file left values behind");
     return;
   }
   if ((first.sections & kSectionPrefix) == 0) Fail("accepted without the prefix");
@@ -46,22 +48,37 @@ void Check(const uint8_t* data, size_t size) {
   if (first.data.visionType > 4) Fail("an unknown simulation type");
   if ((first.data.extraInfoLines & ~kExtraInfoLinesAll) != 0) Fail("unknown inspection-line bits kept");
   if (first.data.language > 1) Fail("an unknown language");
+  for (const uint16_t dpi : {first.data.boundsDpi, first.data.styleViewerDpi, first.data.apiTestDpi})
+    if (dpi != 0 && (dpi < 48 || dpi > 960)) Fail("a DPI that is no DPI kept");
+
+  // What a write keeps: DPIs that are all 96 or not recorded write no DPI
+  // record (a file saved at 96 dpi keeps its bytes), so they come back as
+  // not recorded.
+  SettingsData kept = first.data;
+  const bool dpiRecord = [&] {
+    for (const uint16_t dpi : {kept.boundsDpi, kept.styleViewerDpi, kept.apiTestDpi})
+      if (dpi != 0 && dpi != 96) return true;
+    return false;
+  }();
+  if (!dpiRecord) kept.boundsDpi = kept.styleViewerDpi = kept.apiTestDpi = 0;
 
   // The extension's values, and the file without them: the bytes up to and
   // including the font must not depend on the extension, which is written
   // only when it holds something.
-  SettingsData base = first.data;
+  SettingsData base = kept;
   base.extraColourLines = 0;
-  base.sampleSize = SettingsData{}.sampleSize;
-  base.visionType = SettingsData{}.visionType;
+  base.sampleSize = kDefaultSampleSize;
+  base.visionType = kDefaultVisionType;
   base.extraInfoLines = 0;
   base.language = 0;
+  base.boundsDpi = base.styleViewerDpi = base.apiTestDpi = 0;
   base.copyFormats.clear();
-  for (const StoredCopyFormat& f : first.data.copyFormats)
+  for (const StoredCopyFormat& f : kept.copyFormats)
     if (CopySlotOfMenuId(f.menuId) < kSectionCopySlotCount) base.copyFormats.push_back(f);
-  const bool extension = base != first.data;
+  const bool extension = base != kept;
 
   const std::vector<uint8_t> bytes = WriteSettings(first.data);
+  if (WriteSettings(kept) != bytes) Fail("DPIs of 96 alone changed the bytes");
   const std::vector<uint8_t> baseBytes = WriteSettings(base);
   if (bytes.size() < baseBytes.size() || !std::equal(baseBytes.begin(), baseBytes.end(), bytes.begin()))
     Fail("the extension changed the bytes before it");
@@ -70,7 +87,7 @@ void Check(const uint8_t* data, size_t size) {
   const SettingsReadResult second = ReadSettings(bytes.data(), bytes.size());
   const uint32_t whole = kAllSettingsSections | (extension ? kSectionExtension : 0u);
   if (!second.accepted || second.sections != whole) Fail("written file not read whole");
-  if (second.data != first.data) Fail("values changed by writing and reading again");
+  if (second.data != kept) Fail("values changed by writing and reading again");
   if (WriteSettings(second.data) != bytes) Fail("second write differs");
 }
 
