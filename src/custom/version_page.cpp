@@ -209,11 +209,8 @@ std::wstring VersionLabelText(const std::wstring& modulePath) {
              translations[0].codePage);
     wchar_t* value = nullptr;
     length = 0;
-    if (f.VerQueryValueW(block.data(), query, reinterpret_cast<void**>(&value), &length) && value && length > 0) {
-      version.assign(value, length);
-      const size_t nul = version.find(L'\0');
-      if (nul != std::wstring::npos) version.resize(nul);
-    }
+    if (f.VerQueryValueW(block.data(), query, reinterpret_cast<void**>(&value), &length) && value && length > 0)
+      version = TextInVersionBlock(block, value, length);
   }
   return std::wstring(kTitle) + L":Ver " + version;
 }

@@ -1,6 +1,7 @@
 #include "platform/general.h"
 #include "platform/optional_functions.h"
 
+#include <algorithm>
 #include <cwchar>
 #include <mutex>
 #include <set>
@@ -134,10 +135,15 @@ std::wstring ProductNameOfFile(const std::wstring& path) {
   if (!f.VerQueryValueW(block.data(), query, reinterpret_cast<void**>(&value), &length) || value == nullptr ||
       length == 0)
     return {};
-  std::wstring name(value, length);
-  const size_t nul = name.find(L'\0');
-  if (nul != std::wstring::npos) name.resize(nul);
-  return name;
+  return TextInVersionBlock(block, value, length);
+}
+
+std::wstring TextInVersionBlock(const std::vector<unsigned char>& block, const wchar_t* value, size_t length) {
+  const auto* begin = reinterpret_cast<const unsigned char*>(value);
+  if (!value || block.empty() || begin < block.data() || begin >= block.data() + block.size()) return L"";
+  const size_t room = static_cast<size_t>(block.data() + block.size() - begin) / sizeof(wchar_t);
+  const size_t n = std::min(length, room);
+  return std::wstring(value, wcsnlen(value, n));
 }
 
 std::wstring OwnModulePath() {

@@ -57,6 +57,11 @@ int TextWidthIn(HFONT font, const std::wstring& text, int extraSpacing);
 // `count` copies of `c`; empty for a count of 0 or less.
 std::wstring RepeatChar(wchar_t c, int count);
 
+// A text value the system found in a version block, as far as the block
+// holds it: at most `length` characters, never past the block's end, cut at
+// its first NUL; "" when the value does not lie in the block.
+std::wstring TextInVersionBlock(const std::vector<unsigned char>& block, const wchar_t* value, size_t length);
+
 // ProductName of the version block of the file `path` (first translation);
 // empty when the file has none or any step fails.
 std::wstring ProductNameOfFile(const std::wstring& path);

@@ -4,6 +4,10 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstring>
+#include <vector>
+
+#include <algorithm>
 #include <fstream>
 #include <string>
 #include <vector>
@@ -257,6 +261,24 @@ TEST_F(GeneralDpiFit, SizesFollowTheFontHeight) {
     EXPECT_EQ(GridRowHeight(button, 40), 40);
     for (HWND h : {combo, list, check, button, label, status}) DestroyWindow(h);
   }
+}
+
+// A value the system found in a version block is read as far as the block
+// holds it, whatever length it was said to have.
+TEST(GeneralTest, AVersionTextIsReadOnlyAsFarAsItsBlockHoldsIt) {
+  std::vector<unsigned char> block(16, 0);
+  const wchar_t text[] = L"1.2.3";
+  memcpy(block.data() + 4, text, 10);  // "1.2.3" without its NUL, up to the block's end at 8 characters
+  const auto* at = reinterpret_cast<const wchar_t*>(block.data() + 4);
+  EXPECT_EQ(TextInVersionBlock(block, at, 3), L"1.2");
+  EXPECT_EQ(TextInVersionBlock(block, at, 100000), L"1.2.3");  // said far longer: the block's end (and NUL) bound it
+  block[6] = 0;  // a NUL inside
+  EXPECT_EQ(TextInVersionBlock(block, at, 100000), L"1");
+  const wchar_t outside[] = L"x";
+  EXPECT_EQ(TextInVersionBlock(block, outside, 1), L"");
+  EXPECT_EQ(TextInVersionBlock(block, nullptr, 1), L"");
+  std::fill(block.begin() + 4, block.end(), 'A');  // no NUL at all up to the end
+  EXPECT_EQ(TextInVersionBlock(block, at, 100000).size(), 6u);
 }
 
 }  // namespace
