@@ -23,7 +23,7 @@
 #include "magnifier/capture_pipeline.h"
 #include "magnifier/main_window.h"
 #include "platform/optional_functions.h"
-#include "settings/my_settingfile.h"
+#include "settings/settings_file.h"
 
 using namespace zorvik;
 
@@ -204,7 +204,7 @@ double StartUpMs(const std::wstring& path, const std::vector<uint8_t>& bytes, in
   double best = -1;
   for (int i = 0; i < runs; ++i) {
     if (!WriteBytes(path, bytes)) return -1;
-    TApp_Zorvik app;
+    MagnifierWindow app;
     app.settingsFile = path;
     app.startShift = app.startCtrl = 0;
     const double start = Now();
@@ -257,7 +257,7 @@ int wmain(int argc, wchar_t** argv) {
   LoadOptionalFunctions();
   SetCursorPos(600, 400);
   BenchStartUp();
-  TApp_Zorvik app;
+  MagnifierWindow app;
   app.settingsFile.clear();
   if (!app.CreateMainWindow()) return 1;
   Pump(0.5);
@@ -332,7 +332,7 @@ int wmain(int argc, wchar_t** argv) {
   {
     kit::Action* apiAction = app.ActionByName("Action_Test_APITest");
     kit::Action* viewerAction = app.ActionByName("Action_WinInfo_StyleVerbose");
-    TApp_ZorvikAPITest& api = app.APITestWindow();
+    ApiTestWindow& api = app.APITestWindow();
     const char* names[2] = {"GetWindowRect", "GetDeviceCaps"};
     double plain = 1e9, entries[2] = {1e9, 1e9}, viewer = 1e9;
     auto best = [&](double& keep) { keep = std::min(keep, TimePerCall([&] { app.CaptureAndPaint(p); }, perCase / 2)); };
@@ -410,7 +410,7 @@ int wmain(int argc, wchar_t** argv) {
     HWND w = TopWindowFromPoint(p, false, false, h);
     const double find = TimePerCall([&] { TopWindowFromPoint(p, false, false, h); }, perCase / 2);
     const double text = TimePerCall([&] { WindowTextOf(w); }, perCase / 2);
-    T_DispInfo info;
+    DisplayInfo info;
     info.InspectedX = p.x;
     info.InspectedY = p.y;
     const double all = TimePerCall([&] { GatherWindowFacts(info, false, false, h); }, perCase / 2);

@@ -8,7 +8,7 @@ namespace zorvik {
 
 namespace {
 
-void RunGetDeviceCaps(T_MyAPIValue& api, const ApiEntryInfo& e) {
+void RunGetDeviceCaps(ApiValue& api, const ApiEntryInfo& e) {
   if (!api.Begin(e)) return;
   HWND w = api.TargetWindow();
   HDC dc = GetDC(w);
@@ -53,14 +53,14 @@ void RunGetDeviceCaps(T_MyAPIValue& api, const ApiEntryInfo& e) {
   }
 }
 
-void RunGetSystemMetrics(T_MyAPIValue& api, const ApiEntryInfo& e) {
+void RunGetSystemMetrics(ApiValue& api, const ApiEntryInfo& e) {
   api.Begin(e, false);
   size_t n = 0;
   const ApiIndex* metrics = SystemMetricList(n);
   for (size_t i = 0; i < n; ++i) api.AddText(MetricValueText(metrics[i], GetSystemMetrics(metrics[i].value)));
 }
 
-void RunExtractIcon(T_MyAPIValue& api, const ApiEntryInfo& e) {
+void RunExtractIcon(ApiValue& api, const ApiEntryInfo& e) {
   // The program imports shell32 too (a known DLL, always mapped from the
   // system directory); the entry looks the function up in its own load of
   // it by full path, like every entry that names its library.

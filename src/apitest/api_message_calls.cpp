@@ -37,7 +37,7 @@ constexpr Bilingual kNotTrackbar{"トラックバーではないため送信し�
 
 // Whether the target is a box the messages are meant for; otherwise the
 // value row says that nothing is sent.
-bool IsBoxTarget(T_MyAPIValue& api, const BoxMessages& b) {
+bool IsBoxTarget(ApiValue& api, const BoxMessages& b) {
   HWND w = api.TargetWindow();
   if (b.combo ? IsWindowOfClass(w, {L"ComboBox"}) : IsWindowOfClass(w, {L"ListBox", L"ComboLBox"})) return true;
   api.AddText((b.combo ? kNotComboBox : kNotListBox).Text());
@@ -53,20 +53,20 @@ UINT MessageOf(const ApiEntryInfo& e) {
 }
 
 // count and selection: the value in error form when the send succeeds.
-void RunBoxValue(T_MyAPIValue& api, const ApiEntryInfo& e) {
+void RunBoxValue(ApiValue& api, const ApiEntryInfo& e) {
   if (!api.Begin(e) || !IsBoxTarget(api, BoxOf(e))) return;
   LRESULT r = 0;
   if (api.Send(api.TargetWindow(), MessageOf(e), 0, 0, r)) api.AddText(ErrorForm(r, BoxOf(e).combo));
 }
 
 // The item the text messages read: the selection, item 0 without one.
-WPARAM ItemIndex(T_MyAPIValue& api, const BoxMessages& b) {
+WPARAM ItemIndex(ApiValue& api, const BoxMessages& b) {
   LRESULT sel = 0;
   if (!api.Send(api.TargetWindow(), b.cursel, 0, 0, sel) || sel == -1) sel = 0;
   return static_cast<WPARAM>(sel);
 }
 
-void RunBoxText(T_MyAPIValue& api, const ApiEntryInfo& e) {
+void RunBoxText(ApiValue& api, const ApiEntryInfo& e) {
   const BoxMessages& b = BoxOf(e);
   if (!api.Begin(e) || !IsBoxTarget(api, b)) return;
   HWND w = api.TargetWindow();
@@ -92,7 +92,7 @@ void RunBoxText(T_MyAPIValue& api, const ApiEntryInfo& e) {
   api.AddText(ErrorForm(shown, b.combo));
 }
 
-void RunBoxTextLength(T_MyAPIValue& api, const ApiEntryInfo& e) {
+void RunBoxTextLength(ApiValue& api, const ApiEntryInfo& e) {
   const BoxMessages& b = BoxOf(e);
   if (!api.Begin(e) || !IsBoxTarget(api, b)) return;
   const WPARAM index = ItemIndex(api, b);
@@ -101,7 +101,7 @@ void RunBoxTextLength(T_MyAPIValue& api, const ApiEntryInfo& e) {
   if (api.Send(api.TargetWindow(), b.textLength, index, 0, length)) api.AddText(ErrorForm(length, b.combo));
 }
 
-void RunGetComboBoxInfo(T_MyAPIValue& api, const ApiEntryInfo& e) {
+void RunGetComboBoxInfo(ApiValue& api, const ApiEntryInfo& e) {
   if (!api.Begin(e)) return;
   HWND w = api.TargetWindow();
   COMBOBOXINFO ci{};
@@ -123,7 +123,7 @@ void RunGetComboBoxInfo(T_MyAPIValue& api, const ApiEntryInfo& e) {
   AddBool(api, ok);
 }
 
-void RunGetListBoxInfo(T_MyAPIValue& api, const ApiEntryInfo& e) {
+void RunGetListBoxInfo(ApiValue& api, const ApiEntryInfo& e) {
   if (!api.Begin(e)) return;
   HWND w = api.TargetWindow();
   AddInt(api, api.Answers(w) ? static_cast<long long>(GetListBoxInfo(w)) : 0);
@@ -144,12 +144,12 @@ const TrackbarMessage kTrackbar[] = {
     {"TBM_GETUNICODEFORMAT", 0x2006},  // CCM_GETUNICODEFORMAT
 };
 
-int TrackbarValue(T_MyAPIValue& api, UINT message, WPARAM wp = 0) {
+int TrackbarValue(ApiValue& api, UINT message, WPARAM wp = 0) {
   LRESULT r = 0;
   return api.SendAnsi(api.TargetWindow(), message, wp, 0, r) ? static_cast<int>(r) : 0;
 }
 
-void RunTrackbar(T_MyAPIValue& api, const ApiEntryInfo& e) {
+void RunTrackbar(ApiValue& api, const ApiEntryInfo& e) {
   if (!api.Begin(e)) return;
   if (!IsWindowOfClass(api.TargetWindow(), {TRACKBAR_CLASSW})) {
     api.AddText(kNotTrackbar.Text());
@@ -187,14 +187,14 @@ void RunTrackbar(T_MyAPIValue& api, const ApiEntryInfo& e) {
 // GetWindowText and GetWindowTextLength send WM_GETTEXT(LENGTH) without a
 // time-out to a window of this process on another thread; such a window is
 // asked only when it answers a guarded message.
-bool MayAskForText(T_MyAPIValue& api, HWND w) {
+bool MayAskForText(ApiValue& api, HWND w) {
   DWORD pid = 0;
   const DWORD thread = GetWindowThreadProcessId(w, &pid);
   if (pid != GetCurrentProcessId() || thread == GetCurrentThreadId()) return true;
   return api.Answers(w);
 }
 
-void RunGetWindowText(T_MyAPIValue& api, const ApiEntryInfo& e) {
+void RunGetWindowText(ApiValue& api, const ApiEntryInfo& e) {
   if (!api.Begin(e)) return;
   HWND w = api.TargetWindow();
   const bool ask = MayAskForText(api, w);
@@ -228,7 +228,7 @@ void RunGetWindowText(T_MyAPIValue& api, const ApiEntryInfo& e) {
   }
 }
 
-void RunGetWindowTextLength(T_MyAPIValue& api, const ApiEntryInfo& e) {
+void RunGetWindowTextLength(ApiValue& api, const ApiEntryInfo& e) {
   if (!api.Begin(e)) return;
   HWND w = api.TargetWindow();
   const bool ask = MayAskForText(api, w);
@@ -238,7 +238,7 @@ void RunGetWindowTextLength(T_MyAPIValue& api, const ApiEntryInfo& e) {
   AddInt(api, ask ? GetWindowTextLengthW(w) : 0);
 }
 
-void RunWmGetText(T_MyAPIValue& api, const ApiEntryInfo& e) {
+void RunWmGetText(ApiValue& api, const ApiEntryInfo& e) {
   if (!api.Begin(e)) return;
   HWND w = api.TargetWindow();
   LRESULT length = 0;
@@ -258,7 +258,7 @@ void RunWmGetText(T_MyAPIValue& api, const ApiEntryInfo& e) {
   AddInt(api, copied);
 }
 
-void RunWmGetTextLength(T_MyAPIValue& api, const ApiEntryInfo& e) {
+void RunWmGetTextLength(ApiValue& api, const ApiEntryInfo& e) {
   if (!api.Begin(e)) return;
   LRESULT length = 0;
   if (api.Send(api.TargetWindow(), WM_GETTEXTLENGTH, 0, 0, length)) AddInt(api, length);

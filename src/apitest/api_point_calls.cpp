@@ -9,14 +9,14 @@ namespace {
 
 // The target point in the target's client coordinates (unchanged when the
 // target is no window).
-POINT ClientPoint(const T_MyAPIValue& api) {
+POINT ClientPoint(const ApiValue& api) {
   POINT p = api.TargetPoint();
   if (IsWindow(api.TargetWindow())) ScreenToClient(api.TargetWindow(), &p);
   return p;
 }
 
 template <HWND(WINAPI* Query)(HWND, POINT)>
-void RunChildFromPoint(T_MyAPIValue& api, const ApiEntryInfo& e) {
+void RunChildFromPoint(ApiValue& api, const ApiEntryInfo& e) {
   if (!api.Begin(e)) return;
   const POINT p = ClientPoint(api);
   AddPoint(api, p);
@@ -24,7 +24,7 @@ void RunChildFromPoint(T_MyAPIValue& api, const ApiEntryInfo& e) {
   api.AddWindowResult(CatalogueWindowFromPoint(api.TargetPoint()));
 }
 
-void RunChildWindowFromPointEx(T_MyAPIValue& api, const ApiEntryInfo& e) {
+void RunChildWindowFromPointEx(ApiValue& api, const ApiEntryInfo& e) {
   if (!api.Begin(e)) return;
   const POINT p = ClientPoint(api);
   AddPoint(api, p);
@@ -33,14 +33,14 @@ void RunChildWindowFromPointEx(T_MyAPIValue& api, const ApiEntryInfo& e) {
   api.AddWindowResult(CatalogueWindowFromPoint(api.TargetPoint()));
 }
 
-void RunWindowFromPoint(T_MyAPIValue& api, const ApiEntryInfo& e) {
+void RunWindowFromPoint(ApiValue& api, const ApiEntryInfo& e) {
   api.Begin(e, false);
   AddPoint(api, api.TargetPoint());
   api.AddWindowResult(WindowFromPoint(api.TargetPoint()));
   api.AddWindowResult(CatalogueWindowFromPoint(api.TargetPoint()));
 }
 
-void RunScreenToClient(T_MyAPIValue& api, const ApiEntryInfo& e) {
+void RunScreenToClient(ApiValue& api, const ApiEntryInfo& e) {
   api.Begin(e, false);
   POINT p{0, 0};
   GetCursorPos(&p);
@@ -51,7 +51,7 @@ void RunScreenToClient(T_MyAPIValue& api, const ApiEntryInfo& e) {
   AddBool(api, ok);
 }
 
-void RunGetCursorPos(T_MyAPIValue& api, const ApiEntryInfo& e) {
+void RunGetCursorPos(ApiValue& api, const ApiEntryInfo& e) {
   api.Begin(e, false);
   POINT p{0, 0};
   const bool ok = GetCursorPos(&p) != FALSE;
@@ -59,7 +59,7 @@ void RunGetCursorPos(T_MyAPIValue& api, const ApiEntryInfo& e) {
   AddBool(api, ok);
 }
 
-void RunGetPhysicalCursorPos(T_MyAPIValue& api, const ApiEntryInfo& e) {
+void RunGetPhysicalCursorPos(ApiValue& api, const ApiEntryInfo& e) {
   api.Begin(e, false);
   const auto physical = Optional().GetPhysicalCursorPos;
   if (!physical) {
@@ -79,7 +79,7 @@ void RunGetPhysicalCursorPos(T_MyAPIValue& api, const ApiEntryInfo& e) {
 
 using ConvertPoint = BOOL(WINAPI*)(HWND, LPPOINT);
 
-void RunLogicalToPhysicalPoint(T_MyAPIValue& api, const ApiEntryInfo& e) {
+void RunLogicalToPhysicalPoint(ApiValue& api, const ApiEntryInfo& e) {
   api.Begin(e, false, L"user32.dll", "LogicalToPhysicalPoint");
   POINT p{0, 0};
   GetCursorPos(&p);
@@ -101,7 +101,7 @@ void RunLogicalToPhysicalPoint(T_MyAPIValue& api, const ApiEntryInfo& e) {
   else AddBool(api, false);
 }
 
-void RunPhysicalToLogicalPoint(T_MyAPIValue& api, const ApiEntryInfo& e) {
+void RunPhysicalToLogicalPoint(ApiValue& api, const ApiEntryInfo& e) {
   api.Begin(e, false, L"user32.dll", "PhysicalToLogicalPoint");
   POINT p{0, 0};
   if (const auto physical = Optional().GetPhysicalCursorPos) {

@@ -28,7 +28,7 @@ DWORD ProcessOf(HWND w) {
   return pid;
 }
 
-void RunOpenProcess(T_MyAPIValue& api, const ApiEntryInfo& e) {
+void RunOpenProcess(ApiValue& api, const ApiEntryInfo& e) {
   if (!api.Begin(e)) return;
   const DWORD pid = ProcessOf(api.TargetWindow());
   AddInt(api, pid);
@@ -37,7 +37,7 @@ void RunOpenProcess(T_MyAPIValue& api, const ApiEntryInfo& e) {
   if (process) CloseHandle(process);
 }
 
-void RunGetPriorityClass(T_MyAPIValue& api, const ApiEntryInfo& e) {
+void RunGetPriorityClass(ApiValue& api, const ApiEntryInfo& e) {
   if (!api.Begin(e)) return;
   HANDLE process = OpenProcess(PROCESS_QUERY_INFORMATION, FALSE, ProcessOf(api.TargetWindow()));
   AddInt(api, static_cast<long long>(reinterpret_cast<intptr_t>(process)));
@@ -45,7 +45,7 @@ void RunGetPriorityClass(T_MyAPIValue& api, const ApiEntryInfo& e) {
   if (process) CloseHandle(process);
 }
 
-void RunGetBinaryType(T_MyAPIValue& api, const ApiEntryInfo& e) {
+void RunGetBinaryType(ApiValue& api, const ApiEntryInfo& e) {
   if (!api.Begin(e)) return;
   const std::wstring exe = CatalogueExeFileName(api.TargetWindow());
   AddExePath(api, exe);
@@ -55,7 +55,7 @@ void RunGetBinaryType(T_MyAPIValue& api, const ApiEntryInfo& e) {
   if (ok) api.AddText(BinaryTypeText(type));
 }
 
-void RunGetFileAttributes(T_MyAPIValue& api, const ApiEntryInfo& e) {
+void RunGetFileAttributes(ApiValue& api, const ApiEntryInfo& e) {
   if (!api.Begin(e)) return;
   const std::wstring exe = CatalogueExeFileName(api.TargetWindow());
   AddExePath(api, exe);
@@ -65,7 +65,7 @@ void RunGetFileAttributes(T_MyAPIValue& api, const ApiEntryInfo& e) {
   for (const std::string& row : FileAttributeRows(attributes)) api.AddText(row);
 }
 
-void RunGetWindowModuleFileName(T_MyAPIValue& api, const ApiEntryInfo& e) {
+void RunGetWindowModuleFileName(ApiValue& api, const ApiEntryInfo& e) {
   if (!api.Begin(e, true, L"user32.dll", "GetWindowModuleFileNameW")) return;
   using Query_t = UINT(WINAPI*)(HWND, LPWSTR, UINT);
   const auto query = reinterpret_cast<Query_t>(reinterpret_cast<void*>(api.EntryFunction()));
@@ -76,7 +76,7 @@ void RunGetWindowModuleFileName(T_MyAPIValue& api, const ApiEntryInfo& e) {
   AddInt(api, n);
 }
 
-void RunGetFileVersionInfoSize(T_MyAPIValue& api, const ApiEntryInfo& e) {
+void RunGetFileVersionInfoSize(ApiValue& api, const ApiEntryInfo& e) {
   if (!api.Begin(e)) return;
   const std::wstring exe = CatalogueExeFileName(api.TargetWindow());
   AddExePath(api, exe);
@@ -85,7 +85,7 @@ void RunGetFileVersionInfoSize(T_MyAPIValue& api, const ApiEntryInfo& e) {
   AddInt(api, size && !exe.empty() ? size(exe.c_str(), &handle) : 0);
 }
 
-void RunGetFileVersionInfo(T_MyAPIValue& api, const ApiEntryInfo& e) {
+void RunGetFileVersionInfo(ApiValue& api, const ApiEntryInfo& e) {
   if (!api.Begin(e)) return;
   const std::wstring exe = CatalogueExeFileName(api.TargetWindow());
   AddExePath(api, exe);
@@ -132,7 +132,7 @@ struct VersionRows {
   }
 };
 
-void QueryVersion(T_MyAPIValue& api, VersionRows& rows) {
+void QueryVersion(ApiValue& api, VersionRows& rows) {
   const ApiEntryInfo& e = rows.entry;
   rows.Table("対象ウィンドウ");
   if (!api.AddTargetWindow()) return;
@@ -233,7 +233,7 @@ void QueryVersion(T_MyAPIValue& api, VersionRows& rows) {
   }
 }
 
-void RunVerQueryValue(T_MyAPIValue& api, const ApiEntryInfo& e) {
+void RunVerQueryValue(ApiValue& api, const ApiEntryInfo& e) {
   // The rows depend on the file. While they stay the same the window only
   // replaces the values, so the user's row and scroll position stay too.
   api.Begin(e, false);

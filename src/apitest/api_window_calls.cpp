@@ -10,30 +10,30 @@ namespace zorvik {
 
 namespace {
 
-void AddWindows(T_MyAPIValue& api, HWND (*query)(HWND, UINT), std::initializer_list<UINT> args) {
+void AddWindows(ApiValue& api, HWND (*query)(HWND, UINT), std::initializer_list<UINT> args) {
   for (UINT a : args) api.AddWindowResult(query(api.TargetWindow(), a));
 }
 HWND Ancestor(HWND w, UINT f) { return GetAncestor(w, f); }
 HWND Related(HWND w, UINT c) { return GetWindow(w, c); }
 
-void RunGetAncestor(T_MyAPIValue& api, const ApiEntryInfo& e) {
+void RunGetAncestor(ApiValue& api, const ApiEntryInfo& e) {
   if (api.Begin(e)) AddWindows(api, Ancestor, {GA_PARENT, GA_ROOT, GA_ROOTOWNER});
 }
 
-void RunGetNextWindow(T_MyAPIValue& api, const ApiEntryInfo& e) {
+void RunGetNextWindow(ApiValue& api, const ApiEntryInfo& e) {
   if (api.Begin(e)) AddWindows(api, Related, {GW_HWNDNEXT, GW_HWNDPREV});
 }
 
-void RunGetWindow(T_MyAPIValue& api, const ApiEntryInfo& e) {
+void RunGetWindow(ApiValue& api, const ApiEntryInfo& e) {
   if (api.Begin(e))
     AddWindows(api, Related, {GW_CHILD, GW_ENABLEDPOPUP, GW_HWNDFIRST, GW_HWNDLAST, GW_HWNDNEXT, GW_HWNDPREV, GW_OWNER});
 }
 
-void RunGetParent(T_MyAPIValue& api, const ApiEntryInfo& e) {
+void RunGetParent(ApiValue& api, const ApiEntryInfo& e) {
   if (api.Begin(e)) api.AddWindowResult(GetParent(api.TargetWindow()));
 }
 
-void RunGetTopWindow(T_MyAPIValue& api, const ApiEntryInfo& e) {
+void RunGetTopWindow(ApiValue& api, const ApiEntryInfo& e) {
   if (api.Begin(e)) api.AddWindowResult(GetTopWindow(api.TargetWindow()));
 }
 
@@ -42,7 +42,7 @@ BOOL CALLBACK Collect(HWND w, LPARAM lp) {
   return TRUE;
 }
 
-void RunEnumChildWindows(T_MyAPIValue& api, const ApiEntryInfo& e) {
+void RunEnumChildWindows(ApiValue& api, const ApiEntryInfo& e) {
   if (!api.Begin(e)) return;
   api.EnumList.clear();
   HWND parent = api.TargetWindow() == GetDesktopWindow() ? nullptr : api.TargetWindow();
@@ -50,7 +50,7 @@ void RunEnumChildWindows(T_MyAPIValue& api, const ApiEntryInfo& e) {
   for (HWND w : api.EnumList) api.AddWindowResult(w);
 }
 
-void RunEnumThreadWindows(T_MyAPIValue& api, const ApiEntryInfo& e) {
+void RunEnumThreadWindows(ApiValue& api, const ApiEntryInfo& e) {
   if (!api.Begin(e)) return;
   api.EnumList.clear();
   const DWORD thread = GetWindowThreadProcessId(api.TargetWindow(), nullptr);
@@ -59,7 +59,7 @@ void RunEnumThreadWindows(T_MyAPIValue& api, const ApiEntryInfo& e) {
   for (HWND w : api.EnumList) api.AddWindowResult(w);
 }
 
-void RunGetWindowThreadProcessId(T_MyAPIValue& api, const ApiEntryInfo& e) {
+void RunGetWindowThreadProcessId(ApiValue& api, const ApiEntryInfo& e) {
   if (!api.Begin(e)) return;
   DWORD pid = 0;
   const DWORD thread = GetWindowThreadProcessId(api.TargetWindow(), &pid);
@@ -67,7 +67,7 @@ void RunGetWindowThreadProcessId(T_MyAPIValue& api, const ApiEntryInfo& e) {
   AddHex(api, thread);
 }
 
-void RunGetWindowPlacement(T_MyAPIValue& api, const ApiEntryInfo& e) {
+void RunGetWindowPlacement(ApiValue& api, const ApiEntryInfo& e) {
   if (!api.Begin(e)) return;
   WINDOWPLACEMENT wp{};
   wp.length = sizeof wp;
@@ -80,7 +80,7 @@ void RunGetWindowPlacement(T_MyAPIValue& api, const ApiEntryInfo& e) {
 }
 
 template <BOOL(WINAPI* Query)(HWND, LPRECT)>
-void RunRect(T_MyAPIValue& api, const ApiEntryInfo& e) {
+void RunRect(ApiValue& api, const ApiEntryInfo& e) {
   if (!api.Begin(e)) return;
   RECT r{0, 0, 0, 0};
   const bool ok = Query(api.TargetWindow(), &r) != FALSE;
@@ -89,11 +89,11 @@ void RunRect(T_MyAPIValue& api, const ApiEntryInfo& e) {
 }
 
 template <BOOL(WINAPI* Query)(HWND)>
-void RunState(T_MyAPIValue& api, const ApiEntryInfo& e) {
+void RunState(ApiValue& api, const ApiEntryInfo& e) {
   if (api.Begin(e)) AddBool(api, Query(api.TargetWindow()) != FALSE);
 }
 
-void RunDwmGetWindowAttribute(T_MyAPIValue& api, const ApiEntryInfo& e) {
+void RunDwmGetWindowAttribute(ApiValue& api, const ApiEntryInfo& e) {
   if (!api.Begin(e)) return;
   const auto dwm = Optional().DwmGetWindowAttribute;
   auto get = [&](DWORD attribute, void* value, DWORD size) -> HRESULT {
@@ -116,7 +116,7 @@ void RunDwmGetWindowAttribute(T_MyAPIValue& api, const ApiEntryInfo& e) {
   api.AddText(prefix(hr) + HexForm(cloaked));
 }
 
-void RunGetLayeredWindowAttributes(T_MyAPIValue& api, const ApiEntryInfo& e) {
+void RunGetLayeredWindowAttributes(ApiValue& api, const ApiEntryInfo& e) {
   if (!api.Begin(e)) return;
   HWND w = api.TargetWindow();
   COLORREF key = 0;
@@ -141,7 +141,7 @@ void RunGetLayeredWindowAttributes(T_MyAPIValue& api, const ApiEntryInfo& e) {
 
 // A class's menu name may be an integer resource id instead of a string: it
 // is then shown as a number, never read as text.
-void AddNameOrId(T_MyAPIValue& api, LPCWSTR name, bool ok) {
+void AddNameOrId(ApiValue& api, LPCWSTR name, bool ok) {
   if (!ok || !name || IS_INTRESOURCE(name)) {
     AddHex(api, Bits(name));
     return;
@@ -149,7 +149,7 @@ void AddNameOrId(T_MyAPIValue& api, LPCWSTR name, bool ok) {
   api.AddResult(std::wstring(name, wcsnlen(name, 256)));
 }
 
-void RunGetClassInfoEx(T_MyAPIValue& api, const ApiEntryInfo& e) {
+void RunGetClassInfoEx(ApiValue& api, const ApiEntryInfo& e) {
   if (!api.Begin(e)) return;
   HWND w = api.TargetWindow();
   HINSTANCE hinst = reinterpret_cast<HINSTANCE>(GetWindowLongPtrW(w, GWLP_HINSTANCE));
@@ -177,7 +177,7 @@ void RunGetClassInfoEx(T_MyAPIValue& api, const ApiEntryInfo& e) {
   api.AddHexDump(&wc, sizeof wc, false);
 }
 
-void RunGetClassLong(T_MyAPIValue& api, const ApiEntryInfo& e) {
+void RunGetClassLong(ApiValue& api, const ApiEntryInfo& e) {
   if (!api.Begin(e)) return;
   HWND w = api.TargetWindow();
   // Numbers are read as 32 bits; handles and addresses in full.
@@ -193,7 +193,7 @@ void RunGetClassLong(T_MyAPIValue& api, const ApiEntryInfo& e) {
                           : static_cast<uint32_t>(GetClassLongW(w, r.index)));
 }
 
-void RunGetWindowInfo(T_MyAPIValue& api, const ApiEntryInfo& e) {
+void RunGetWindowInfo(ApiValue& api, const ApiEntryInfo& e) {
   if (!api.Begin(e)) return;
   WINDOWINFO wi{};
   wi.cbSize = sizeof wi;
@@ -211,7 +211,7 @@ void RunGetWindowInfo(T_MyAPIValue& api, const ApiEntryInfo& e) {
   AddBool(api, ok);
 }
 
-void RunGetWindowLong(T_MyAPIValue& api, const ApiEntryInfo& e) {
+void RunGetWindowLong(ApiValue& api, const ApiEntryInfo& e) {
   if (!api.Begin(e)) return;
   HWND w = api.TargetWindow();
   AddHex(api, static_cast<uint32_t>(GetWindowLongW(w, GWL_EXSTYLE)));
@@ -223,7 +223,7 @@ void RunGetWindowLong(T_MyAPIValue& api, const ApiEntryInfo& e) {
   AddHex(api, Bits(GetWindowLongPtrW(w, GWLP_USERDATA)));
 }
 
-void RunGetClassName(T_MyAPIValue& api, const ApiEntryInfo& e) {
+void RunGetClassName(ApiValue& api, const ApiEntryInfo& e) {
   if (!api.Begin(e)) return;
   char name[256] = "";
   const int n = GetClassNameA(api.TargetWindow(), name, 256);
@@ -237,7 +237,7 @@ void RunGetClassName(T_MyAPIValue& api, const ApiEntryInfo& e) {
   AddInt(api, n);
 }
 
-void RunRealGetWindowClass(T_MyAPIValue& api, const ApiEntryInfo& e) {
+void RunRealGetWindowClass(ApiValue& api, const ApiEntryInfo& e) {
   if (!api.Begin(e)) return;
   wchar_t name[256] = L"";
   const UINT n = RealGetWindowClassW(api.TargetWindow(), name, 256);
@@ -245,7 +245,7 @@ void RunRealGetWindowClass(T_MyAPIValue& api, const ApiEntryInfo& e) {
   AddInt(api, n);
 }
 
-void RunGetScrollBarInfo(T_MyAPIValue& api, const ApiEntryInfo& e) {
+void RunGetScrollBarInfo(ApiValue& api, const ApiEntryInfo& e) {
   if (!api.Begin(e)) return;
   HWND w = api.TargetWindow();
   static const Bilingual parts[] = {{"スクロールバー", "scroll bar"},
@@ -269,7 +269,7 @@ void RunGetScrollBarInfo(T_MyAPIValue& api, const ApiEntryInfo& e) {
   }
 }
 
-void RunGetScrollInfo(T_MyAPIValue& api, const ApiEntryInfo& e) {
+void RunGetScrollInfo(ApiValue& api, const ApiEntryInfo& e) {
   if (!api.Begin(e)) return;
   HWND w = api.TargetWindow();
   for (int bar : {SB_CTL, SB_HORZ, SB_VERT}) {
@@ -286,13 +286,13 @@ void RunGetScrollInfo(T_MyAPIValue& api, const ApiEntryInfo& e) {
   }
 }
 
-void RunGetScrollPos(T_MyAPIValue& api, const ApiEntryInfo& e) {
+void RunGetScrollPos(ApiValue& api, const ApiEntryInfo& e) {
   if (!api.Begin(e)) return;
   HWND w = api.TargetWindow();
   for (int bar : {SB_CTL, SB_HORZ, SB_VERT}) AddInt(api, bar != SB_CTL || api.Answers(w) ? GetScrollPos(w, bar) : 0);
 }
 
-void RunGetScrollRange(T_MyAPIValue& api, const ApiEntryInfo& e) {
+void RunGetScrollRange(ApiValue& api, const ApiEntryInfo& e) {
   if (!api.Begin(e)) return;
   HWND w = api.TargetWindow();
   for (int bar : {SB_CTL, SB_HORZ, SB_VERT}) {
@@ -304,7 +304,7 @@ void RunGetScrollRange(T_MyAPIValue& api, const ApiEntryInfo& e) {
   }
 }
 
-void RunGetTitleBarInfo(T_MyAPIValue& api, const ApiEntryInfo& e) {
+void RunGetTitleBarInfo(ApiValue& api, const ApiEntryInfo& e) {
   if (!api.Begin(e)) return;
   static const Bilingual parts[] = {{"タイトルバー", "title bar"},         {"予備", "reserved"},
                                     {"最小化ボタン", "Minimize button"},  {"最大化ボタン", "Maximize button"},

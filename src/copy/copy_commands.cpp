@@ -8,9 +8,9 @@
 #include "format/format_engine.h"
 #include "inspection/info_area.h"
 #include "inspection/info_text.h"
-#include "inspection/disp_info.h"
+#include "inspection/display_info.h"
 #include "inspection/window_info.h"
-#include "inspection/windowstyle.h"
+#include "inspection/window_style_viewer.h"
 #include "platform/screen_size.h"
 #include "platform/optional_functions.h"
 #include "platform/text.h"
@@ -76,17 +76,17 @@ void CopyCommands::CopyPicture() {
   host_.ShowStatusMessage(Wide(CopiedMessage(FromUtf8(CommandOf(Cmd::Copy_Picture).Caption()), u"")));
 }
 
-void CopyCommands::CopyStyleDetails(const TApp_ZorvikWindowStyle& origin) {
+void CopyCommands::CopyStyleDetails(const WindowStyleViewer& origin) {
   // As running the command would: nothing while it is disabled.
   kit::Action& details = ActionOf(app_.Actions(), Cmd::Copy_WinInfoStyleVerbose);
   if (!details.Enabled()) return;
   CopyText(details, &origin);
 }
 
-void CopyCommands::CopyText(kit::Action& command, const TApp_ZorvikWindowStyle* origin) {
+void CopyCommands::CopyText(kit::Action& command, const WindowStyleViewer* origin) {
   if (OpenFormatsInstead(command)) return;
   TicksHeld held(host_);
-  T_DispInfo info = capture_.Current();
+  DisplayInfo info = capture_.Current();
   host_.CompleteForCopy(info, SlotOfCommand(command.name));
   const InfoFigures figures = InfoFiguresOf(info, ScreenSize().Layout(), capture_.CachedColour());
   const kit::ToolHost& app = app_;
@@ -118,13 +118,13 @@ void CopyCommands::FillWriteCache() {
 }
 
 void CopyCommands::ClearWriteCache() {
-  host_.WriteCache() = T_DispInfo{};
+  host_.WriteCache() = DisplayInfo{};
   EnableWriteValueCommands(false);
   app_.RefreshView();
 }
 
 void CopyCommands::WriteValue(kit::Action& command) {
-  const T_DispInfo& cache = host_.WriteCache();
+  const DisplayInfo& cache = host_.WriteCache();
   if (cache.Handle == 0) return;
   const InfoFigures figures = InfoFiguresOf(cache, ScreenSize().Layout());
   WriteText(Wide(CollectInfoText(command.name, formats_, cache, figures)));

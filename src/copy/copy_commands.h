@@ -11,7 +11,7 @@
 namespace zorvik {
 
 class CopyFormats;
-class TApp_ZorvikWindowStyle;
+class WindowStyleViewer;
 
 class CopyCommands {
 public:
@@ -24,11 +24,11 @@ public:
   const kit::Action* FormatsRequester() const { return requester_; }
   // The copy of the style details as the style viewer runs it: the listing
   // is `origin`'s, with its switches (the command itself has none to copy).
-  void CopyStyleDetails(const TApp_ZorvikWindowStyle& origin);
+  void CopyStyleDetails(const WindowStyleViewer& origin);
 
 private:
   void CopyPicture();
-  void CopyText(kit::Action& command, const TApp_ZorvikWindowStyle* origin);
+  void CopyText(kit::Action& command, const WindowStyleViewer* origin);
   void WriteValue(kit::Action& command);
   // Puts the text into the window under the capture point.
   void WriteText(const std::wstring& text);

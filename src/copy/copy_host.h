@@ -8,7 +8,7 @@
 
 namespace zorvik {
 
-struct T_DispInfo;
+struct DisplayInfo;
 
 class CopyHost {
 public:
@@ -24,11 +24,11 @@ public:
   // A transient message in the status row.
   virtual void ShowStatusMessage(const std::wstring& text) = 0;
   // The snapshot the write menu writes from.
-  virtual T_DispInfo& WriteCache() = 0;
+  virtual DisplayInfo& WriteCache() = 0;
   // Before a copy of a copy slot's value: what the snapshot lacks while the
   // slot's line is hidden (the element under the point, the framework, the
   // monitor's DPI), asked now. Nothing by default.
-  virtual void CompleteForCopy(T_DispInfo& info, int slot) {
+  virtual void CompleteForCopy(DisplayInfo& info, int slot) {
     (void)info;
     (void)slot;
   }

@@ -43,7 +43,7 @@ bool IsChecked(HWND h) { return h && SendMessageW(h, BM_GETCHECK, 0, 0) == BST_C
 
 }  // namespace
 
-TForm_Custom_Copy::TForm_Custom_Copy(kit::ToolHost& app, EditableParts& parts)
+CopyFormatPage::CopyFormatPage(kit::ToolHost& app, EditableParts& parts)
     : kit::Page("TForm_Custom_Copy", {"コピーカスタマイズ - Zorvik", "Copy Format Customization - Zorvik"},
                 CopyPageTable(), kDesignWidth, kDesignHeight),
       app_(app),
@@ -77,7 +77,7 @@ TForm_Custom_Copy::TForm_Custom_Copy(kit::ToolHost& app, EditableParts& parts)
   }
 }
 
-void TForm_Custom_Copy::OnCreate() {
+void CopyFormatPage::OnCreate() {
   Controls().onDrawComboItem = [](const DRAWITEMSTRUCT& d) {
     // Only the open list shows the selection; the closed box is plain.
     const bool selected = (d.itemState & ODS_SELECTED) && !(d.itemState & ODS_COMBOBOXEDIT);
@@ -128,7 +128,7 @@ void TForm_Custom_Copy::OnCreate() {
       OnClick(name, [this] { SetFocus(ScrollBox()); });
 }
 
-void TForm_Custom_Copy::OnLanguageChanged() {
+void CopyFormatPage::OnLanguageChanged() {
   for (size_t i = 0; i < CopyPanelCount(); ++i)
     if (kit::Action* a = PageActions().Find(ResetActionName(CopyPanels()[i]))) a->hint = ResetHintOf(CopyPanels()[i]);
   Bindings().ShowLanguage(Controls());  // the reset buttons' hints
@@ -148,7 +148,7 @@ void TForm_Custom_Copy::OnLanguageChanged() {
 
 // --- panels -----------------------------------------------------------------
 
-void TForm_Custom_Copy::LoadPanel(const CopyPanelDef& panel, bool fromDefault) {
+void CopyFormatPage::LoadPanel(const CopyPanelDef& panel, bool fromDefault) {
   if (!Created()) return;
   CopyFormats& formats = parts_.Formats();
   if (fromDefault) {
@@ -164,7 +164,7 @@ void TForm_Custom_Copy::LoadPanel(const CopyPanelDef& panel, bool fromDefault) {
   Show(panel, load.state);
 }
 
-void TForm_Custom_Copy::Show(const CopyPanelDef& panel, const CopyPanelState& state) {
+void CopyFormatPage::Show(const CopyPanelDef& panel, const CopyPanelState& state) {
   ++loading_;
   if (panel.kind == CopyPanelKind::kOptions) {
     SendMessageW(Control(kZoomGridCheckName), BM_SETCHECK, state.checked ? BST_CHECKED : BST_UNCHECKED, 0);
@@ -181,7 +181,7 @@ void TForm_Custom_Copy::Show(const CopyPanelDef& panel, const CopyPanelState& st
   Edited(panel);  // the panel's own form of the format goes back into the slot
 }
 
-CopyPanelState TForm_Custom_Copy::Read(const CopyPanelDef& panel) {
+CopyPanelState CopyFormatPage::Read(const CopyPanelDef& panel) {
   CopyPanelState state;
   if (panel.kind == CopyPanelKind::kOptions) {
     state.checked = IsChecked(Control(kZoomGridCheckName));
@@ -205,7 +205,7 @@ CopyPanelState TForm_Custom_Copy::Read(const CopyPanelDef& panel) {
 }
 
 // The edit step: the format built from the boxes goes into the slot at once.
-void TForm_Custom_Copy::Edited(const CopyPanelDef& panel) {
+void CopyFormatPage::Edited(const CopyPanelDef& panel) {
   if (loading_ || !Created()) return;
   const CopyPanelState state = Read(panel);
   StoreCopyPanel(panel, state, parts_.Formats());
@@ -215,7 +215,7 @@ void TForm_Custom_Copy::Edited(const CopyPanelDef& panel) {
 
 // The specifiers between the boxes follow the choice; the length panel's
 // origin boxes take part only while the origin is included.
-void TForm_Custom_Copy::ShowChoice(const CopyPanelDef& panel, bool checked) {
+void CopyFormatPage::ShowChoice(const CopyPanelDef& panel, bool checked) {
   const int specifiers = panel.kind == CopyPanelKind::kLength ? 4 : panel.specifiers;
   const wchar_t* shown = reinterpret_cast<const wchar_t*>(
       checked || !panel.uncheckedSpecifier || panel.kind == CopyPanelKind::kLength ? panel.checkedSpecifier
@@ -231,11 +231,11 @@ void TForm_Custom_Copy::ShowChoice(const CopyPanelDef& panel, bool checked) {
   }
 }
 
-std::wstring TForm_Custom_Copy::PreviewText(const CopyPanelDef& panel) const {
+std::wstring CopyFormatPage::PreviewText(const CopyPanelDef& panel) const {
   return ControlText(PreviewLabelName(panel));
 }
 
-void TForm_Custom_Copy::UpdatePreview(const CopyPanelDef& panel) {
+void CopyFormatPage::UpdatePreview(const CopyPanelDef& panel) {
   if (panel.kind == CopyPanelKind::kOptions) return;
   HWND label = Control(PreviewLabelName(panel));
   if (!label) return;
@@ -254,23 +254,23 @@ void TForm_Custom_Copy::UpdatePreview(const CopyPanelDef& panel) {
   Controls().SetHint(label, text);  // the whole text, also when the label is too short
 }
 
-void TForm_Custom_Copy::ResetAll() {
+void CopyFormatPage::ResetAll() {
   if (!ask || ask(W(kResetQuestion.Text()), L"Zorvik") != kResultYes) return;
   for (size_t i = 0; i < CopyPanelCount(); ++i) LoadPanel(CopyPanels()[i], true);  // the zoom panel first
 }
 
 // --- chooser and scrolling --------------------------------------------------
 
-std::wstring TForm_Custom_Copy::EntryText(int entry) const {
+std::wstring CopyFormatPage::EntryText(int entry) const {
   return entry >= 0 && entry < EntryCount() ? W(entries_[static_cast<size_t>(entry)].caption) : std::wstring();
 }
 
-int TForm_Custom_Copy::SelectedEntry() const {
+int CopyFormatPage::SelectedEntry() const {
   HWND chooser = Control("ComboBox_Copy_FmtSel");
   return chooser ? static_cast<int>(SendMessageW(chooser, CB_GETCURSEL, 0, 0)) : -1;
 }
 
-void TForm_Custom_Copy::SelectEntry(int entry, bool fromKey) {
+void CopyFormatPage::SelectEntry(int entry, bool fromKey) {
   if (!Created() || entry < 0 || entry >= EntryCount()) return;
   HWND chooser = Control("ComboBox_Copy_FmtSel");
   if (SelectedEntry() != entry) SendMessageW(chooser, CB_SETCURSEL, static_cast<WPARAM>(entry), 0);
@@ -282,7 +282,7 @@ void TForm_Custom_Copy::SelectEntry(int entry, bool fromKey) {
   if (first) SetFocus(first);
 }
 
-bool TForm_Custom_Copy::SelectCaption(const std::string& caption, bool fromKey) {
+bool CopyFormatPage::SelectCaption(const std::string& caption, bool fromKey) {
   for (int i = 0; i < EntryCount(); ++i)
     if (entries_[static_cast<size_t>(i)].caption == caption) {
       SelectEntry(i, fromKey);
@@ -291,16 +291,16 @@ bool TForm_Custom_Copy::SelectCaption(const std::string& caption, bool fromKey) 
   return false;
 }
 
-void TForm_Custom_Copy::StepEntry(int step) {
+void CopyFormatPage::StepEntry(int step) {
   const int now = SelectedEntry();
   SelectEntry(std::clamp(now + step, 0, EntryCount() - 1), true);
 }
 
-HWND TForm_Custom_Copy::PanelWindow(const CopyPanelDef& panel) const {
+HWND CopyFormatPage::PanelWindow(const CopyPanelDef& panel) const {
   return Control(std::string("pnlCopy_") + panel.name);
 }
 
-int TForm_Custom_Copy::PanelTop(const CopyPanelDef& panel) const {
+int CopyFormatPage::PanelTop(const CopyPanelDef& panel) const {
   HWND h = PanelWindow(panel), body = Box() ? Box()->Content() : nullptr;
   if (!h || !body) return 0;
   RECT r{};
@@ -309,33 +309,33 @@ int TForm_Custom_Copy::PanelTop(const CopyPanelDef& panel) const {
   return r.top;
 }
 
-kit::ScrollBox* TForm_Custom_Copy::Box() const { return Controls().ScrollBoxOf(kBox); }
-int TForm_Custom_Copy::ScrollPos() const { return Box() ? Box()->Pos() : 0; }
-int TForm_Custom_Copy::ScrollMax() const { return Box() ? Box()->Max() : 0; }
+kit::ScrollBox* CopyFormatPage::Box() const { return Controls().ScrollBoxOf(kBox); }
+int CopyFormatPage::ScrollPos() const { return Box() ? Box()->Pos() : 0; }
+int CopyFormatPage::ScrollMax() const { return Box() ? Box()->Max() : 0; }
 
-void TForm_Custom_Copy::ScrollTo(int pos) {
+void CopyFormatPage::ScrollTo(int pos) {
   if (Box()) Box()->ScrollTo(pos);
 }
 
 // The wheel scrolls the area while the focus is in it, wherever the pointer is.
-bool TForm_Custom_Copy::HostWheel(int delta, WPARAM keys) {
+bool CopyFormatPage::HostWheel(int delta, WPARAM keys) {
   if (!Box() || !Box()->HasFocus()) return false;
   Box()->Wheel(delta, keys);
   return true;
 }
 
 // Page Up and Page Down without Ctrl and Alt (Ctrl+Page Down is the next tab).
-bool TForm_Custom_Copy::PageKey(WPARAM vk) {
+bool CopyFormatPage::PageKey(WPARAM vk) {
   return (vk == VK_PRIOR || vk == VK_NEXT) && GetKeyState(VK_CONTROL) >= 0 && GetKeyState(VK_MENU) >= 0;
 }
 
-bool TForm_Custom_Copy::HostKeyUp(WPARAM vk, LPARAM) {
+bool CopyFormatPage::HostKeyUp(WPARAM vk, LPARAM) {
   if (!PageKey(vk)) return false;
   StepEntry(vk == VK_PRIOR ? -1 : 1);
   return true;
 }
 
-bool TForm_Custom_Copy::OnKey(HWND control, UINT msg, WPARAM vk, LPARAM) {
+bool CopyFormatPage::OnKey(HWND control, UINT msg, WPARAM vk, LPARAM) {
   if (msg != WM_KEYDOWN && msg != WM_KEYUP) return false;
   HWND chooser = Control("ComboBox_Copy_FmtSel");
   const bool dropped = chooser && SendMessageW(chooser, CB_GETDROPPEDSTATE, 0, 0) != 0;

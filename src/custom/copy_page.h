@@ -24,7 +24,7 @@ class ScrollBox;
 class ToolHost;
 }
 
-class TForm_Custom_Copy : public kit::Page {
+class CopyFormatPage : public kit::Page {
 public:
   static constexpr int kDesignWidth = 500, kDesignHeight = 330;
   // Longest text an edit box keeps: the longest format a panel builds
@@ -32,7 +32,7 @@ public:
   // settings file's 16-bit length of a stored format.
   static constexpr int kMaxPieceLength = 4096;
 
-  TForm_Custom_Copy(kit::ToolHost& app, EditableParts& parts);
+  CopyFormatPage(kit::ToolHost& app, EditableParts& parts);
 
   // The chooser: the captions of the copy submenu's items in menu order.
   int EntryCount() const { return static_cast<int>(entries_.size()); }

@@ -15,8 +15,8 @@
 
 namespace zorvik {
 
-class TForm_Custom_Copy;
-class TForm_VersionInfo;
+class CopyFormatPage;
+class VersionPage;
 
 // What the pages are made with: the main window's roles, the API test
 // window's choice of entries, the design-time state the settings page's
@@ -35,11 +35,11 @@ struct CustomisationParts {
 // version page follows the bindings the shortcut page changes, and a copy
 // command opens the copy page on its own format.
 struct CustomisationPages {
-  TForm_VersionInfo* version = nullptr;
-  TForm_Custom_Copy* copy = nullptr;
+  VersionPage* version = nullptr;
+  CopyFormatPage* copy = nullptr;
 };
 
 // Everything `with` refers to and `made` must outlive the tabs.
-std::vector<TApp_ZorvikCustom::Tab> CustomisationTabs(const CustomisationParts& with, CustomisationPages& made);
+std::vector<CustomisationWindow::Tab> CustomisationTabs(const CustomisationParts& with, CustomisationPages& made);
 
 }  // namespace zorvik

@@ -22,7 +22,7 @@ const Bilingual kCaption{"カスタマイズ", "Customize"};
 
 }  // namespace
 
-TApp_ZorvikCustom::TApp_ZorvikCustom(kit::ToolHost& app, std::vector<Tab> tabs)
+CustomisationWindow::CustomisationWindow(kit::ToolHost& app, std::vector<Tab> tabs)
     : ToolWindow(L"TApp_ZorvikCustom", kCaption.Text(), kDesignPageWidth, kDesignPageHeight + kDesignTabStrip, true),
       app_(app) {
   for (Tab& t : tabs) pages_.Add(std::move(t.name), std::move(t.caption), std::move(t.factory));
@@ -30,9 +30,9 @@ TApp_ZorvikCustom::TApp_ZorvikCustom(kit::ToolHost& app, std::vector<Tab> tabs)
 }
 
 // The pages' windows go before this window; the pages themselves with the host.
-TApp_ZorvikCustom::~TApp_ZorvikCustom() { RemoveLanguageListener(languageListener_); }
+CustomisationWindow::~CustomisationWindow() { RemoveLanguageListener(languageListener_); }
 
-void TApp_ZorvikCustom::LanguageChanged() {
+void CustomisationWindow::LanguageChanged() {
   SetCaption(kCaption.Text());
   if (!tabs_.Handle()) return;
   std::vector<std::wstring> captions;
@@ -41,7 +41,7 @@ void TApp_ZorvikCustom::LanguageChanged() {
   pages_.Resize(PageArea());
 }
 
-void TApp_ZorvikCustom::OnCreate() {
+void CustomisationWindow::OnCreate() {
   HWND hwnd = Handle();
   // Restore, Minimize and Maximize are gone already; the separator that was
   // left between Size and Close goes as well (never Close itself).
@@ -74,9 +74,9 @@ void TApp_ZorvikCustom::OnCreate() {
                height + (outer.bottom - outer.top) - inner.bottom, SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
 }
 
-RECT TApp_ZorvikCustom::PageArea() const { return tabs_.Area(); }
+RECT CustomisationWindow::PageArea() const { return tabs_.Area(); }
 
-void TApp_ZorvikCustom::OnResize(int width, int height) {
+void CustomisationWindow::OnResize(int width, int height) {
   if (!tabs_.Handle()) return;
   const int bottom = height - (Hints() ? Hints()->Height() : 0);
   SetWindowPos(tabs_.Handle(), nullptr, 0, 0, width, bottom > 0 ? bottom : 0, SWP_NOZORDER | SWP_NOACTIVATE);
@@ -86,19 +86,19 @@ void TApp_ZorvikCustom::OnResize(int width, int height) {
 // Every page made so far is laid out again at the new DPI now, the hidden
 // ones too, so that each is right when its tab is shown; pages not made yet
 // are made at the window's DPI when first shown.
-void TApp_ZorvikCustom::OnDpiChanged(int) {
+void CustomisationWindow::OnDpiChanged(int) {
   tabs_.SetFont(Font());
   for (kit::Page* page : pages_.MadePages()) page->OnDpiChanged(Dpi());
 }
 
-int TApp_ZorvikCustom::ActiveTab() const { return tabs_.Selected(); }
+int CustomisationWindow::ActiveTab() const { return tabs_.Selected(); }
 
-void TApp_ZorvikCustom::SelectTab(int index) {
+void CustomisationWindow::SelectTab(int index) {
   if (!tabs_.Handle() || index < 0 || static_cast<size_t>(index) >= pages_.Count()) return;
   ShowTab(index);
 }
 
-void TApp_ZorvikCustom::ShowTab(int index) {
+void CustomisationWindow::ShowTab(int index) {
   tabs_.Select(index);
   const std::string& name = pages_.Name(static_cast<size_t>(index));
   // The page in front before: hidden, also when this tab has no page yet.
@@ -109,14 +109,14 @@ void TApp_ZorvikCustom::ShowTab(int index) {
   if (page) ChainKeys(*page);
 }
 
-kit::Page* TApp_ZorvikCustom::ActivePage() const {
+kit::Page* CustomisationWindow::ActivePage() const {
   const int tab = ActiveTab();
   if (tab < 0 || static_cast<size_t>(tab) >= pages_.Count()) return nullptr;
   kit::Page* page = pages_.Find(pages_.Name(static_cast<size_t>(tab)));
   return page && page->Created() ? page : nullptr;
 }
 
-void TApp_ZorvikCustom::ShowCustomisation(std::string_view tab) {
+void CustomisationWindow::ShowCustomisation(std::string_view tab) {
   const bool made = Exists();
   if (!Ensure(app_.MainWindow(), app_.Dpi())) return;
   if (!made) {
@@ -137,7 +137,7 @@ void TApp_ZorvikCustom::ShowCustomisation(std::string_view tab) {
   else SetFocus(tabs_.Handle());
 }
 
-void TApp_ZorvikCustom::ChainKeys(kit::Page& page) {
+void CustomisationWindow::ChainKeys(kit::Page& page) {
   for (kit::Page* p : chained_)
     if (p == &page) return;
   chained_.push_back(&page);
@@ -152,7 +152,7 @@ void TApp_ZorvikCustom::ChainKeys(kit::Page& page) {
   };
 }
 
-bool TApp_ZorvikCustom::TabKey(UINT msg, WPARAM vk) {
+bool CustomisationWindow::TabKey(UINT msg, WPARAM vk) {
   // Ctrl+Tab and Ctrl+PgDn: the next tab; with Shift, or Ctrl+PgUp: the one before.
   if (msg != WM_KEYDOWN || !KeyHeld(VK_CONTROL) || pages_.Count() == 0) return false;
   int step = 0;
@@ -167,16 +167,16 @@ bool TApp_ZorvikCustom::TabKey(UINT msg, WPARAM vk) {
   return true;
 }
 
-void TApp_ZorvikCustom::OnIconClick() {
+void CustomisationWindow::OnIconClick() {
   if (kit::Page* page = ActivePage()) page->OpenPopupMenu(GetFocus());
 }
 
-std::wstring TApp_ZorvikCustom::HintAt(HWND window) const {
+std::wstring CustomisationWindow::HintAt(HWND window) const {
   kit::Page* page = ActivePage();
   return page ? page->HintAt(window) : std::wstring();
 }
 
-LRESULT TApp_ZorvikCustom::HandleMessage(UINT msg, WPARAM wp, LPARAM lp) {
+LRESULT CustomisationWindow::HandleMessage(UINT msg, WPARAM wp, LPARAM lp) {
   switch (msg) {
     case WM_NOTIFY:
       if (tabs_.Notify(reinterpret_cast<const NMHDR*>(lp))) return 0;

@@ -1,4 +1,4 @@
-// The customisation window TApp_ZorvikCustom ("カスタマイズ", "Customize"): one window
+// The customisation window CustomisationWindow ("カスタマイズ", "Customize"): one window
 // whose tabs host the customisation pages (settings, menu, toolbar,
 // shortcuts, copy formats, version). Each page is made the first time its
 // tab is shown, at most once, fills the tab area and lives until the
@@ -21,7 +21,7 @@
 
 namespace zorvik {
 
-class TApp_ZorvikCustom : public kit::ToolWindow {
+class CustomisationWindow : public kit::ToolWindow {
 public:
   // One tab: its name ("TabSheet_Option"), caption and the page's factory
   // (none: the tab stays empty).
@@ -33,8 +33,8 @@ public:
   // The tab area's size at 96 dpi (the page control without its tabs).
   static constexpr int kDesignPageWidth = 500, kDesignPageHeight = 330;
 
-  TApp_ZorvikCustom(kit::ToolHost& app, std::vector<Tab> tabs);
-  ~TApp_ZorvikCustom() override;
+  CustomisationWindow(kit::ToolHost& app, std::vector<Tab> tabs);
+  ~CustomisationWindow() override;
 
   // Makes the window when needed (centred on the work area of the monitor
   // under the cursor), makes `tab` the active one and brings the window up:

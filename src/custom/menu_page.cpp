@@ -52,7 +52,7 @@ bool Internal(const kit::MenuNode& n) { return n.name.rfind("__", 0) == 0; }
 
 }  // namespace
 
-TForm_Custom_Menu::TForm_Custom_Menu(kit::ToolHost& app, EditableParts& parts)
+MenuPage::MenuPage(kit::ToolHost& app, EditableParts& parts)
     : kit::Page("TForm_Custom_Menu", {"メニューカスタマイズ", "Menu Customization"}, MenuPageTable(), kDesignWidth,
                 kDesignHeight),
       app_(app),
@@ -87,7 +87,7 @@ TForm_Custom_Menu::TForm_Custom_Menu(kit::ToolHost& app, EditableParts& parts)
   SetPageMenu("mnuMenu", true);
 }
 
-void TForm_Custom_Menu::OnCreate() {
+void MenuPage::OnCreate() {
   kit::OwnerList* list = ItemList();
   list->onCheck = [this](int row) { RowChecked(row); };
   list->onSelect = [this](int row) { RowClicked(row); };
@@ -99,7 +99,7 @@ void TForm_Custom_Menu::OnCreate() {
   FillList();
 }
 
-void TForm_Custom_Menu::FillTree() {
+void MenuPage::FillTree() {
   HWND tree = Control("TreeView_Menu");
   treeItems_.clear();
   TreeView_DeleteAllItems(tree);
@@ -122,11 +122,11 @@ void TForm_Custom_Menu::FillTree() {
   }
 }
 
-std::wstring TForm_Custom_Menu::NodeText(size_t node) const {
+std::wstring MenuPage::NodeText(size_t node) const {
   return node == 0 ? W(kRoot.Text()) : ItemText(*nodes_[node]);
 }
 
-void TForm_Custom_Menu::OnLanguageChanged() {
+void MenuPage::OnLanguageChanged() {
   if (kit::MenuNode* item = PageMenu().Find("mniMenu_Category")) item->caption = kMoveToSection.Text();
   HWND tree = Control("TreeView_Menu");
   for (size_t i = 0; i < nodes_.size(); ++i) {
@@ -147,11 +147,11 @@ void TForm_Custom_Menu::OnLanguageChanged() {
   if (hinted && ItemList()) RowClicked(ItemList()->Selected());
 }
 
-kit::MenuNode* TForm_Custom_Menu::NodeItem(int node) const {
+kit::MenuNode* MenuPage::NodeItem(int node) const {
   return node >= 0 && node < NodeCount() ? nodes_[static_cast<size_t>(node)] : nullptr;
 }
 
-int TForm_Custom_Menu::SelectedNode() const {
+int MenuPage::SelectedNode() const {
   HWND tree = Control("TreeView_Menu");
   HTREEITEM sel = tree ? TreeView_GetSelection(tree) : nullptr;
   for (size_t i = 0; i < treeItems_.size(); ++i)
@@ -159,22 +159,22 @@ int TForm_Custom_Menu::SelectedNode() const {
   return -1;
 }
 
-void TForm_Custom_Menu::SelectNode(int node) {
+void MenuPage::SelectNode(int node) {
   if (node < 0 || node >= static_cast<int>(treeItems_.size())) return;
   TreeView_SelectItem(Control("TreeView_Menu"), treeItems_[static_cast<size_t>(node)]);
 }
 
-kit::OwnerList* TForm_Custom_Menu::ItemList() const { return Controls().List("CheckListBox_Menu"); }
+kit::OwnerList* MenuPage::ItemList() const { return Controls().List("CheckListBox_Menu"); }
 
-kit::MenuNode* TForm_Custom_Menu::RowItem(int row) const {
+kit::MenuNode* MenuPage::RowItem(int row) const {
   return row >= 0 && row < static_cast<int>(rows_.size()) ? rows_[static_cast<size_t>(row)] : nullptr;
 }
 
-std::wstring TForm_Custom_Menu::HintText() const { return ControlText("Label_Hint"); }
+std::wstring MenuPage::HintText() const { return ControlText("Label_Hint"); }
 
 // The rows: the direct items of the selected node (the root when none is
 // selected), checked while their own visible flag is set.
-void TForm_Custom_Menu::FillList() {
+void MenuPage::FillList() {
   kit::OwnerList* list = ItemList();
   if (!list) return;
   const int node = SelectedNode();
@@ -198,25 +198,25 @@ void TForm_Custom_Menu::FillList() {
   InvalidateRect(list->Handle(), nullptr, TRUE);
 }
 
-void TForm_Custom_Menu::RowChecked(int row) {
+void MenuPage::RowChecked(int row) {
   kit::MenuNode* item = RowItem(row);
   if (!item) return;
   item->visible = ItemList()->Checked(row);
   InvalidateRect(ItemList()->Handle(), nullptr, FALSE);
 }
 
-void TForm_Custom_Menu::RowClicked(int row) {
+void MenuPage::RowClicked(int row) {
   kit::MenuNode* item = RowItem(row);
   std::wstring hint = item && item->action ? W(item->action->hint) : std::wstring();
   SetWindowTextW(Control("Label_Hint"), hint.c_str());
 }
 
-void TForm_Custom_Menu::Sync() {
+void MenuPage::Sync() {
   if (Created()) FillList();
   kit::Page::Sync();
 }
 
-void TForm_Custom_Menu::Test() {
+void MenuPage::Test() {
   if (!Handle()) return;
   POINT origin{0, 0};
   ClientToScreen(Handle(), &origin);
@@ -228,7 +228,7 @@ void TForm_Custom_Menu::Test() {
   });
 }
 
-void TForm_Custom_Menu::Reset() {
+void MenuPage::Reset() {
   if (AskYesNo(W(kQuestion.Text()), L"Zorvik") != kResultYes) return;
   HCURSOR before = SetCursor(LoadCursorW(nullptr, IDC_WAIT));
   EnableWindow(Handle(), FALSE);
@@ -239,7 +239,7 @@ void TForm_Custom_Menu::Reset() {
   SetCursor(before);
 }
 
-bool TForm_Custom_Menu::OnKey(HWND, UINT msg, WPARAM vk, LPARAM) {
+bool MenuPage::OnKey(HWND, UINT msg, WPARAM vk, LPARAM) {
   if (vk == VK_F5 && (msg == WM_KEYDOWN || msg == WM_KEYUP)) {
     if (msg == WM_KEYDOWN) test_->Execute();
     return true;

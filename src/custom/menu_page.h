@@ -21,11 +21,11 @@ class ToolHost;
 class OwnerList;
 }
 
-class TForm_Custom_Menu : public kit::Page {
+class MenuPage : public kit::Page {
 public:
   static constexpr int kDesignWidth = 500, kDesignHeight = 330;
 
-  TForm_Custom_Menu(kit::ToolHost& app, EditableParts& parts);
+  MenuPage(kit::ToolHost& app, EditableParts& parts);
 
   // Tree nodes: 0 is the root ("ルート", "Root"), then the sections in menu order.
   int NodeCount() const { return static_cast<int>(nodes_.size()); }

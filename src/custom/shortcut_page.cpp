@@ -64,7 +64,7 @@ std::string AddGestureCaption(int slot) { return std::string("[") + GestureName(
 
 }  // namespace
 
-TForm_Custom_ShortCut::TForm_Custom_ShortCut(kit::ToolHost& app, EditableParts& parts)
+ShortcutPage::ShortcutPage(kit::ToolHost& app, EditableParts& parts)
     : kit::Page("TForm_Custom_ShortCut", {"ショートカットカスタマイズ", "Shortcut Customization"}, ShortCutPageTable(),
                 kDesignWidth, kDesignHeight),
       app_(app),
@@ -82,17 +82,17 @@ TForm_Custom_ShortCut::TForm_Custom_ShortCut(kit::ToolHost& app, EditableParts& 
   BuildMenus();
 }
 
-TForm_Custom_ShortCut::~TForm_Custom_ShortCut() {
+ShortcutPage::~ShortcutPage() {
   // The grids draw with the fonts: the window goes first.
   if (Handle()) DestroyWindow(Handle());
   if (fixedFont_) DeleteObject(fixedFont_);
   if (uiFont_) DeleteObject(uiFont_);
 }
 
-void TForm_Custom_ShortCut::BuildActions() {
+void ShortcutPage::BuildActions() {
   // The page's own commands (names, captions and hints in the design table).
   // The three deletes are kept: they are enabled as the selection allows.
-  using Self = TForm_Custom_ShortCut;
+  using Self = ShortcutPage;
   const struct {
     const char* name;
     void (Self::*run)();
@@ -121,7 +121,7 @@ void TForm_Custom_ShortCut::BuildActions() {
   }
 }
 
-void TForm_Custom_ShortCut::BuildMenus() {
+void ShortcutPage::BuildMenus() {
   // mnuShortCutKey and mnuGesture: a "%s コマンドをセット" submenu per category.
   for (const bool keys : {true, false}) {
     const std::string prefix = keys ? "mniShortCutKey" : "mniGesture";
@@ -192,32 +192,32 @@ void TForm_Custom_ShortCut::BuildMenus() {
   SetControlMenu("StringGrid_Command", "mnuCommand");
 }
 
-kit::Grid* TForm_Custom_ShortCut::KeyGrid() const { return Controls().GridOf("StringGrid_ShortCutKey"); }
-kit::Grid* TForm_Custom_ShortCut::GestureGrid() const { return Controls().GridOf("StringGrid_Gesture"); }
-kit::Grid* TForm_Custom_ShortCut::CommandGrid() const { return Controls().GridOf("StringGrid_Command"); }
+kit::Grid* ShortcutPage::KeyGrid() const { return Controls().GridOf("StringGrid_ShortCutKey"); }
+kit::Grid* ShortcutPage::GestureGrid() const { return Controls().GridOf("StringGrid_Gesture"); }
+kit::Grid* ShortcutPage::CommandGrid() const { return Controls().GridOf("StringGrid_Command"); }
 
-kit::Action* TForm_Custom_ShortCut::CommandAt(int dataRow) const {
+kit::Action* ShortcutPage::CommandAt(int dataRow) const {
   return dataRow >= 1 && dataRow <= CommandCount() ? commands_[static_cast<size_t>(dataRow - 1)].action : nullptr;
 }
 
-const CommandDef* TForm_Custom_ShortCut::CommandDefAt(int dataRow) const {
+const CommandDef* ShortcutPage::CommandDefAt(int dataRow) const {
   return dataRow >= 1 && dataRow <= CommandCount() ? commands_[static_cast<size_t>(dataRow - 1)].def : nullptr;
 }
 
-int TForm_Custom_ShortCut::RowOfCommand(const std::string& name) const {
+int ShortcutPage::RowOfCommand(const std::string& name) const {
   for (size_t i = 0; i < commands_.size(); ++i)
     if (commands_[i].action->name == name) return static_cast<int>(i) + 1;
   return 0;
 }
 
-int TForm_Custom_ShortCut::RowOfKey(uint16_t key) { return KeyRowOf(key) + 1; }
+int ShortcutPage::RowOfKey(uint16_t key) { return KeyRowOf(key) + 1; }
 
-const CommandDef* TForm_Custom_ShortCut::KeyRowCommand(int dataRow) const {
+const CommandDef* ShortcutPage::KeyRowCommand(int dataRow) const {
   if (dataRow < 1 || dataRow > kKeyCount) return nullptr;
   return CommandDefAt(keyRowCommand_[static_cast<size_t>(dataRow - 1)] + 1);
 }
 
-std::wstring TForm_Custom_ShortCut::KeyColumnText(const CommandDef* command) const {
+std::wstring ShortcutPage::KeyColumnText(const CommandDef* command) const {
   std::string text;
   if (!command) return {};
   for (const KeyBinding& b : parts_.Bindings().Items())
@@ -230,21 +230,21 @@ std::wstring TForm_Custom_ShortCut::KeyColumnText(const CommandDef* command) con
 
 // --- building --------------------------------------------------------------
 
-void TForm_Custom_ShortCut::MakeFonts(int dpi) {
+void ShortcutPage::MakeFonts(int dpi) {
   for (HFONT* f : {&fixedFont_, &uiFont_})
     if (*f) DeleteObject(*f);
   fixedFont_ = kit::CreateProgramFont(kit::FontFace::kFixed, kit::ScaledFontHeight(dpi));
   uiFont_ = kit::CreateProgramFont(kit::FontFace::kUi, kit::ScaledFontHeight(dpi));
 }
 
-void TForm_Custom_ShortCut::SetSplitterLimits(int dpi) {
+void ShortcutPage::SetSplitterLimits(int dpi) {
   splitter_->SetPane(tabs_.Handle(), kit::Splitter::PaneSide::Before, kit::ScaleToDpi(kShortCutMinLeft, dpi),
                      kit::ScaleToDpi(kShortCutMinRight, dpi));
 }
 
 // Before the page lays itself out at the new DPI: the grids draw with the
 // new fonts, and the left side keeps its share of the page.
-void TForm_Custom_ShortCut::OnDpiChanged(int dpi) {
+void ShortcutPage::OnDpiChanged(int dpi) {
   if (Created() && dpi > 0 && dpi != Dpi()) {
     leftWidth_ = MulDiv(leftWidth_, dpi, Dpi());
     MakeFonts(dpi);
@@ -255,7 +255,7 @@ void TForm_Custom_ShortCut::OnDpiChanged(int dpi) {
     if (grid) InvalidateRect(grid->Handle(), nullptr, TRUE);
 }
 
-void TForm_Custom_ShortCut::OnCreate() {
+void ShortcutPage::OnCreate() {
   MakeFonts(Dpi());
 
   // The tab control's keys are the page's; Tab moves on from it.
@@ -292,7 +292,7 @@ void TForm_Custom_ShortCut::OnCreate() {
   RefreshStates();
 }
 
-void TForm_Custom_ShortCut::OnLanguageChanged() {
+void ShortcutPage::OnLanguageChanged() {
   tabs_.SetCaptions({W(kKeyTabCaption.Text()), W(kGestureTabCaption.Text())});
   // The categories as the commands now name them: the box, the menus.
   std::vector<kit::Action*> listed;
@@ -332,7 +332,7 @@ void TForm_Custom_ShortCut::OnLanguageChanged() {
   if (hintGrid_ && !HintText().empty()) ShowHintOf(hintGrid_, hintGrid_->Row());
 }
 
-void TForm_Custom_ShortCut::SetUpGrid(kit::Grid* grid) {
+void ShortcutPage::SetUpGrid(kit::Grid* grid) {
   grid->resizableColumns = false;
   grid->onDrawCell = [this, grid](HDC dc, kit::GridCellPaint& cell) { return DrawCell(grid, dc, cell); };
   grid->onMouse = [this, grid](UINT msg, POINT p) { return GridMouse(grid, msg, p); };
@@ -342,7 +342,7 @@ void TForm_Custom_ShortCut::SetUpGrid(kit::Grid* grid) {
   };
 }
 
-void TForm_Custom_ShortCut::FillGrids() {
+void ShortcutPage::FillGrids() {
   kit::Grid* keys = KeyGrid();
   keys->SetRowCount(kKeyCount + 1);
   GestureGrid()->SetRowCount(kGestureSlotCount + 1);
@@ -352,7 +352,7 @@ void TForm_Custom_ShortCut::FillGrids() {
 
 // The headers, the names of the keys and gestures, and the category and
 // caption of every command, in the current language.
-void TForm_Custom_ShortCut::ShowGridTexts() {
+void ShortcutPage::ShowGridTexts() {
   kit::Grid* keys = KeyGrid();
   keys->SetCell(0, 0, std::string_view(kKeyHeader.Text()));
   keys->SetCell(1, 0, std::string_view(kCommandHeader.Text()));
@@ -378,7 +378,7 @@ void TForm_Custom_ShortCut::ShowGridTexts() {
 
 // The tab control and its panels on the left, `leftWidth` pixels wide, the
 // splitter, the command panel on the right; all above the hint group.
-void TForm_Custom_ShortCut::Layout(int leftWidth) {
+void ShortcutPage::Layout(int leftWidth) {
   if (!tabs_.Handle()) return;
   RECT client{};
   GetClientRect(Handle(), &client);
@@ -401,7 +401,7 @@ void TForm_Custom_ShortCut::Layout(int leftWidth) {
   FitColumns();
 }
 
-void TForm_Custom_ShortCut::FitColumns() {
+void ShortcutPage::FitColumns() {
   kit::Grid* keys = KeyGrid();
   kit::Grid* gestures = GestureGrid();
   kit::Grid* commands = CommandGrid();
@@ -429,9 +429,9 @@ void TForm_Custom_ShortCut::FitColumns() {
   fit(commands, 0);
 }
 
-void TForm_Custom_ShortCut::OnResize(int, int) { Layout(leftWidth_); }
+void ShortcutPage::OnResize(int, int) { Layout(leftWidth_); }
 
-bool TForm_Custom_ShortCut::DrawCell(kit::Grid* grid, HDC, kit::GridCellPaint& cell) {
+bool ShortcutPage::DrawCell(kit::Grid* grid, HDC, kit::GridCellPaint& cell) {
   const bool fixedColumn = grid == CommandGrid() ? cell.col == 2 : cell.col == 0;
   cell.font = fixedColumn ? fixedFont_ : uiFont_;
   if (!cell.header && grid == KeyGrid() && cell.col == 0) cell.align = DT_RIGHT;
@@ -440,7 +440,7 @@ bool TForm_Custom_ShortCut::DrawCell(kit::Grid* grid, HDC, kit::GridCellPaint& c
 
 // --- showing ---------------------------------------------------------------
 
-void TForm_Custom_ShortCut::ShowTab(int tab) {
+void ShortcutPage::ShowTab(int tab) {
   if (tab != kKeyTab && tab != kGestureTab) return;
   tab_ = tab;
   HWND hide = tabs_.Panel(tab == kKeyTab ? kGestureTab : kKeyTab);
@@ -452,7 +452,7 @@ void TForm_Custom_ShortCut::ShowTab(int tab) {
   RefreshStates();
 }
 
-void TForm_Custom_ShortCut::ShowKeyRow(int keyRow) {
+void ShortcutPage::ShowKeyRow(int keyRow) {
   const uint16_t key = KeyTable()[keyRow - 1].code;
   const CommandDef* def = parts_.Bindings().Find(key);
   int index = -1;
@@ -462,18 +462,18 @@ void TForm_Custom_ShortCut::ShowKeyRow(int keyRow) {
   if (KeyGrid()) KeyGrid()->SetCell(1, keyRow, std::string_view(def ? CommandDisplayText(*def) : std::string()));
 }
 
-void TForm_Custom_ShortCut::ShowGestureRow(int gestureRow) {
+void ShortcutPage::ShowGestureRow(int gestureRow) {
   const CommandDef* def = parts_.Gestures().slots[gestureRow - 1];
   if (GestureGrid()) GestureGrid()->SetCell(1, gestureRow, std::string_view(def ? CommandDisplayText(*def) : std::string()));
 }
 
-void TForm_Custom_ShortCut::ShowKeyColumn(const CommandDef* command) {
+void ShortcutPage::ShowKeyColumn(const CommandDef* command) {
   if (!command || !CommandGrid()) return;
   for (int row = 1; row <= CommandCount(); ++row)
     if (CommandDefAt(row) == command) CommandGrid()->SetCell(2, row, std::wstring_view(KeyColumnText(command)));
 }
 
-void TForm_Custom_ShortCut::RefreshAll() {
+void ShortcutPage::RefreshAll() {
   if (!Created()) return;
   for (int row = 1; row <= kKeyCount; ++row) ShowKeyRow(row);
   for (int row = 1; row <= kGestureSlotCount; ++row) ShowGestureRow(row);
@@ -482,17 +482,17 @@ void TForm_Custom_ShortCut::RefreshAll() {
   RefreshStates();
 }
 
-void TForm_Custom_ShortCut::Changed() {
+void ShortcutPage::Changed() {
   RefreshStates();
   if (onBindingsChanged) onBindingsChanged();
 }
 
-void TForm_Custom_ShortCut::Sync() {
+void ShortcutPage::Sync() {
   RefreshAll();
   kit::Page::Sync();
 }
 
-void TForm_Custom_ShortCut::RefreshStates() {
+void ShortcutPage::RefreshStates() {
   bool key = false, gesture = false, command = false;
   if (Created()) {
     key = KeyRowCommand(KeyGrid()->Row()) != nullptr;
@@ -508,7 +508,7 @@ void TForm_Custom_ShortCut::RefreshStates() {
 }
 
 // The hint of a row's command, or its display text when it has none.
-void TForm_Custom_ShortCut::ShowHintOf(kit::Grid* grid, int row) {
+void ShortcutPage::ShowHintOf(kit::Grid* grid, int row) {
   const CommandDef* def = nullptr;
   if (grid == KeyGrid()) def = KeyRowCommand(row);
   else if (grid == GestureGrid()) def = row >= 1 && row <= kGestureSlotCount ? parts_.Gestures().slots[row - 1] : nullptr;
@@ -519,9 +519,9 @@ void TForm_Custom_ShortCut::ShowHintOf(kit::Grid* grid, int row) {
   hintGrid_ = grid;
 }
 
-std::wstring TForm_Custom_ShortCut::HintText() const { return ControlText("Label_Hint"); }
+std::wstring ShortcutPage::HintText() const { return ControlText("Label_Hint"); }
 
-void TForm_Custom_ShortCut::ChooseCategory(int index) {
+void ShortcutPage::ChooseCategory(int index) {
   if (index < 0 || index >= static_cast<int>(categories_.size()) || !Created()) return;
   HWND combo = Control("ComboBox_CommandCategory");
   if (SendMessageW(combo, CB_GETCURSEL, 0, 0) != index) SendMessageW(combo, CB_SETCURSEL, static_cast<WPARAM>(index), 0);
@@ -532,7 +532,7 @@ void TForm_Custom_ShortCut::ChooseCategory(int index) {
 
 // --- edits -----------------------------------------------------------------
 
-void TForm_Custom_ShortCut::SetKey(int keyRow, const CommandDef* command) {
+void ShortcutPage::SetKey(int keyRow, const CommandDef* command) {
   if (keyRow < 1 || keyRow > kKeyCount || !command || !Created()) return;
   const BindingList::Change change = parts_.Bindings().Assign(KeyTable()[keyRow - 1].code, command);
   if (!change.changed) return;
@@ -543,7 +543,7 @@ void TForm_Custom_ShortCut::SetKey(int keyRow, const CommandDef* command) {
   Changed();
 }
 
-void TForm_Custom_ShortCut::ClearKey(int keyRow) {
+void ShortcutPage::ClearKey(int keyRow) {
   if (keyRow < 1 || keyRow > kKeyCount || !Created()) return;
   const BindingList::Change change = parts_.Bindings().Unassign(KeyTable()[keyRow - 1].code);
   if (!change.changed) return;
@@ -552,7 +552,7 @@ void TForm_Custom_ShortCut::ClearKey(int keyRow) {
   Changed();
 }
 
-void TForm_Custom_ShortCut::SetGesture(int gestureRow, const CommandDef* command) {
+void ShortcutPage::SetGesture(int gestureRow, const CommandDef* command) {
   if (gestureRow < 1 || gestureRow > kGestureSlotCount || !command || !Created()) return;
   const CommandDef*& slot = parts_.Gestures().slots[gestureRow - 1];
   const CommandDef* former = slot;
@@ -565,7 +565,7 @@ void TForm_Custom_ShortCut::SetGesture(int gestureRow, const CommandDef* command
   Changed();
 }
 
-void TForm_Custom_ShortCut::ClearGesture(int gestureRow) {
+void ShortcutPage::ClearGesture(int gestureRow) {
   if (gestureRow < 1 || gestureRow > kGestureSlotCount || !Created()) return;
   const CommandDef*& slot = parts_.Gestures().slots[gestureRow - 1];
   const CommandDef* former = slot;
@@ -575,22 +575,22 @@ void TForm_Custom_ShortCut::ClearGesture(int gestureRow) {
   Changed();
 }
 
-void TForm_Custom_ShortCut::SetSelected() {
+void ShortcutPage::SetSelected() {
   if (!Created()) return;
   const CommandDef* command = CommandDefAt(CommandGrid()->Row());
   if (tab_ == kKeyTab) SetKey(KeyGrid()->Row(), command);
   else SetGesture(GestureGrid()->Row(), command);
 }
 
-void TForm_Custom_ShortCut::DeleteKey() {
+void ShortcutPage::DeleteKey() {
   if (Created()) ClearKey(KeyGrid()->Row());
 }
 
-void TForm_Custom_ShortCut::DeleteGesture() {
+void ShortcutPage::DeleteGesture() {
   if (Created()) ClearGesture(GestureGrid()->Row());
 }
 
-void TForm_Custom_ShortCut::DeleteCommandBindings() {
+void ShortcutPage::DeleteCommandBindings() {
   if (!Created()) return;
   const CommandDef* command = CommandDefAt(CommandGrid()->Row());
   if (!command) return;
@@ -612,21 +612,21 @@ void TForm_Custom_ShortCut::DeleteCommandBindings() {
   Changed();
 }
 
-void TForm_Custom_ShortCut::ResetKeys() {
+void ShortcutPage::ResetKeys() {
   if (AskYesNo(W(kResetKeysQuestion.Text()), L"Zorvik") != kResultYes) return;
   parts_.Bindings() = parts_.DefaultBindings();
   RefreshAll();
   Changed();
 }
 
-void TForm_Custom_ShortCut::ResetGestures() {
+void ShortcutPage::ResetGestures() {
   if (AskYesNo(W(kResetGesturesQuestion.Text()), L"Zorvik") != kResultYes) return;
   parts_.Gestures() = parts_.DefaultGestures();
   RefreshAll();
   Changed();
 }
 
-void TForm_Custom_ShortCut::ResetAll() {
+void ShortcutPage::ResetAll() {
   if (AskYesNo(W(kResetAllQuestion.Text()), L"Zorvik") != kResultYes) return;
   parts_.Bindings() = parts_.DefaultBindings();
   parts_.Gestures() = parts_.DefaultGestures();
@@ -636,7 +636,7 @@ void TForm_Custom_ShortCut::ResetAll() {
 
 // "[%:0s] には %:1s がセットされています\r置き換えますか" (or the English) with the key or
 // gesture name and the display text of the command it holds.
-bool TForm_Custom_ShortCut::Ask(const CommandDef* holder, const std::string& name) const {
+bool ShortcutPage::Ask(const CommandDef* holder, const std::string& name) const {
   std::string question = kReplaceQuestion.Text();
   const std::string slot0 = "%:0s", slot1 = "%:1s";
   const size_t at0 = question.find(slot0);
@@ -646,7 +646,7 @@ bool TForm_Custom_ShortCut::Ask(const CommandDef* holder, const std::string& nam
   return AskYesNo(W(question), L"Zorvik") == kResultYes;
 }
 
-void TForm_Custom_ShortCut::AddKeyToSelected(int keyRow) {
+void ShortcutPage::AddKeyToSelected(int keyRow) {
   if (!Created() || keyRow < 1 || keyRow > kKeyCount) return;
   const CommandDef* command = CommandDefAt(CommandGrid()->Row());
   if (!command) return;
@@ -656,7 +656,7 @@ void TForm_Custom_ShortCut::AddKeyToSelected(int keyRow) {
   SetKey(keyRow, command);
 }
 
-void TForm_Custom_ShortCut::AddGestureToSelected(int gestureRow) {
+void ShortcutPage::AddGestureToSelected(int gestureRow) {
   if (!Created() || gestureRow < 1 || gestureRow > kGestureSlotCount) return;
   const CommandDef* command = CommandDefAt(CommandGrid()->Row());
   if (!command) return;
@@ -666,14 +666,14 @@ void TForm_Custom_ShortCut::AddGestureToSelected(int gestureRow) {
   SetGesture(gestureRow, command);
 }
 
-void TForm_Custom_ShortCut::SetCommandOnSelected(int commandRow) {
+void ShortcutPage::SetCommandOnSelected(int commandRow) {
   if (!Created()) return;
   const CommandDef* command = CommandDefAt(commandRow);
   if (tab_ == kKeyTab) SetKey(KeyGrid()->Row(), command);
   else SetGesture(GestureGrid()->Row(), command);
 }
 
-void TForm_Custom_ShortCut::Drop(kit::Grid* from, kit::Grid* onto, int ontoRow) {
+void ShortcutPage::Drop(kit::Grid* from, kit::Grid* onto, int ontoRow) {
   if (!from || !onto || from == onto || ontoRow < 1 || ontoRow >= onto->RowCount()) return;
   kit::Grid* commands = CommandGrid();
   if (from != commands && onto != commands) return;
@@ -684,13 +684,13 @@ void TForm_Custom_ShortCut::Drop(kit::Grid* from, kit::Grid* onto, int ontoRow) 
   else if (other == GestureGrid()) SetGesture(GestureGrid()->Row(), command);
 }
 
-void TForm_Custom_ShortCut::CloseWindow() { CloseHost(app_.MainWindow()); }
+void ShortcutPage::CloseWindow() { CloseHost(app_.MainWindow()); }
 
 // --- mouse, menus and keys -------------------------------------------------
 
 // A row dragged from the command grid onto a key or gesture row, or from
 // those onto a command row, makes a pair for Set.
-void TForm_Custom_ShortCut::SetUpDrag() {
+void ShortcutPage::SetUpDrag() {
   drag_.accepts = [this](HWND from, HWND target) {
     const HWND commands = CommandGrid()->Handle();
     return from == commands ? target == KeyGrid()->Handle() || target == GestureGrid()->Handle() : target == commands;
@@ -708,7 +708,7 @@ void TForm_Custom_ShortCut::SetUpDrag() {
   };
 }
 
-bool TForm_Custom_ShortCut::GridMouse(kit::Grid* grid, UINT msg, POINT p) {
+bool ShortcutPage::GridMouse(kit::Grid* grid, UINT msg, POINT p) {
   int col = -1, row = -1;
   const bool inCell = grid->CellAt(p, &col, &row);
   switch (msg) {
@@ -752,23 +752,23 @@ bool TForm_Custom_ShortCut::GridMouse(kit::Grid* grid, UINT msg, POINT p) {
   }
 }
 
-void TForm_Custom_ShortCut::PopupPageMenu() { OpenPopupMenu(); }
+void ShortcutPage::PopupPageMenu() { OpenPopupMenu(); }
 
 // Every menu shows the enabled states of the rows selected now.
-void TForm_Custom_ShortCut::OnMenuOpening(kit::PopupMenu&, HWND) { RefreshStates(); }
+void ShortcutPage::OnMenuOpening(kit::PopupMenu&, HWND) { RefreshStates(); }
 
-bool TForm_Custom_ShortCut::OnKey(HWND, UINT msg, WPARAM vk, LPARAM) {
+bool ShortcutPage::OnKey(HWND, UINT msg, WPARAM vk, LPARAM) {
   return vk == VK_ESCAPE && (msg == WM_KEYDOWN || msg == WM_SYSKEYDOWN) && drag_.Cancel();
 }
 
-bool TForm_Custom_ShortCut::HostKeyUp(WPARAM vk, LPARAM) {
+bool ShortcutPage::HostKeyUp(WPARAM vk, LPARAM) {
   if (vk != VK_APPS && vk != VK_F10) return false;
   if (vk == VK_F10 && (GetKeyState(VK_MENU) < 0 || GetKeyState(VK_CONTROL) < 0)) return false;
   PopupPageMenu();
   return true;
 }
 
-LRESULT TForm_Custom_ShortCut::HandleMessage(UINT msg, WPARAM wp, LPARAM lp) {
+LRESULT ShortcutPage::HandleMessage(UINT msg, WPARAM wp, LPARAM lp) {
   if (msg == WM_NOTIFY && tabs_.Notify(reinterpret_cast<const NMHDR*>(lp))) return 0;
   return kit::Page::HandleMessage(msg, wp, lp);
 }

@@ -29,13 +29,13 @@ class Splitter;
 struct GridCellPaint;
 }
 
-class TForm_Custom_ShortCut : public kit::Page {
+class ShortcutPage : public kit::Page {
 public:
   static constexpr int kDesignWidth = 500, kDesignHeight = 330;
   enum Tab : int { kKeyTab = 0, kGestureTab = 1 };
 
-  TForm_Custom_ShortCut(kit::ToolHost& app, EditableParts& parts);
-  ~TForm_Custom_ShortCut() override;
+  ShortcutPage(kit::ToolHost& app, EditableParts& parts);
+  ~ShortcutPage() override;
 
   kit::Grid* KeyGrid() const;      // StringGrid_ShortCutKey
   kit::Grid* GestureGrid() const;  // StringGrid_Gesture

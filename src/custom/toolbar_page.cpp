@@ -23,7 +23,7 @@ namespace {
 
 const Bilingual kQuestion{"ツールバーの設定をリセットします\rよろしいですか", "This resets the toolbar.\rAre you sure?"};
 
-// The page's own commands, in the order of TForm_Custom_ToolBar::Command.
+// The page's own commands, in the order of ToolBarPage::Command.
 // Columns: name, caption.
 struct PageCommand {
   const char* name;
@@ -38,7 +38,7 @@ const PageCommand kPageCommands[] = {
     {"actToolBar_ResetAll", {"リセット", "Reset"}},
     {"actFile_Close", {"閉じる", "Close"}},
 };
-using Command = TForm_Custom_ToolBar::Command;
+using Command = ToolBarPage::Command;
 static_assert(std::size(kPageCommands) == static_cast<size_t>(Command::kClose) + 1);
 const PageCommand& Row(Command c) { return kPageCommands[static_cast<size_t>(c)]; }
 
@@ -84,12 +84,12 @@ constexpr int kMargin = 8, kListTop = 52, kListBottom = 258;
 // column leaves of the width.
 kit::ControlTableDesc ToolBarPageTable(int column) {
   using kit::ControlKind;
-  const int listWidth = (TForm_Custom_ToolBar::kDesignWidth - 4 * kMargin - column) / 2;
+  const int listWidth = (ToolBarPage::kDesignWidth - 4 * kMargin - column) / 2;
   const int columnLeft = kMargin + listWidth + kMargin;
   const int nowLeft = columnLeft + column + kMargin;
-  const int nowWidth = TForm_Custom_ToolBar::kDesignWidth - kMargin - nowLeft;
-  const int footer = TForm_Custom_ToolBar::kDesignWidth - 2 * kMargin;
-  const int buttonTop = TForm_Custom_ToolBar::kDesignHeight - 28;
+  const int nowWidth = ToolBarPage::kDesignWidth - kMargin - nowLeft;
+  const int footer = ToolBarPage::kDesignWidth - 2 * kMargin;
+  const int buttonTop = ToolBarPage::kDesignHeight - 28;
   constexpr unsigned kCorner = kit::kMoveRight | kit::kMoveBottom;
   constexpr unsigned kFooter = kit::kStretchRight | kit::kMoveBottom;
   kit::ControlTableDesc t = {
@@ -112,10 +112,10 @@ kit::ControlTableDesc ToolBarPageTable(int column) {
       {ControlKind::GroupBox, "GroupBox_Hint", {"コマンドヒント", "Command hint"}, {kMargin, kListBottom + 4, footer, 36}, "", kFooter},
       {ControlKind::Label, "Label_Hint", "", {8, 16, footer - 16, 16}, "GroupBox_Hint", kFooter},
       {ControlKind::Button, "Button_Close", {"閉じる", "Close"},
-       {TForm_Custom_ToolBar::kDesignWidth - kMargin - 164, buttonTop, 80, 24}, "", kCorner, "",
+       {ToolBarPage::kDesignWidth - kMargin - 164, buttonTop, 80, 24}, "", kCorner, "",
        Row(Command::kClose).name},
       {ControlKind::Button, "Button_Reset", {"リセット", "Reset"},
-       {TForm_Custom_ToolBar::kDesignWidth - kMargin - 80, buttonTop, 80, 24}, "", kCorner, "",
+       {ToolBarPage::kDesignWidth - kMargin - 80, buttonTop, 80, 24}, "", kCorner, "",
        Row(Command::kReset).name},
   };
   t.insert(t.end(), rest.begin(), rest.end());
@@ -138,7 +138,7 @@ int RowAt(HWND list, POINT p) {
 
 }  // namespace
 
-TForm_Custom_ToolBar::TForm_Custom_ToolBar(kit::ToolHost& app, EditableParts& parts)
+ToolBarPage::ToolBarPage(kit::ToolHost& app, EditableParts& parts)
     : kit::Page("TForm_Custom_ToolBar", {"ツールバーカスタマイズ", "Toolbar Customization"},
                 ToolBarPageTable(MeasureColumnWidth()), kDesignWidth, kDesignHeight),
       app_(app),
@@ -186,31 +186,31 @@ TForm_Custom_ToolBar::TForm_Custom_ToolBar(kit::ToolHost& app, EditableParts& pa
   SetControlMenu("Label_Command", "mnuCommandCategory");
 }
 
-TForm_Custom_ToolBar::~TForm_Custom_ToolBar() {
+ToolBarPage::~ToolBarPage() {
   // The lists draw with the icons: the window goes first.
   if (Handle()) DestroyWindow(Handle());
   if (icons_) ImageList_Destroy(icons_);
 }
 
-kit::OwnerList* TForm_Custom_ToolBar::CommandList() const { return Controls().List("CheckListBox_Command"); }
-kit::OwnerList* TForm_Custom_ToolBar::NowSettingList() const { return Controls().List("CheckListBox_NowSetting"); }
+kit::OwnerList* ToolBarPage::CommandList() const { return Controls().List("CheckListBox_Command"); }
+kit::OwnerList* ToolBarPage::NowSettingList() const { return Controls().List("CheckListBox_NowSetting"); }
 
-kit::Action* TForm_Custom_ToolBar::CommandAt(int row) const {
+kit::Action* ToolBarPage::CommandAt(int row) const {
   return row >= 0 && row < static_cast<int>(commands_.size()) ? commands_[static_cast<size_t>(row)] : nullptr;
 }
 
-int TForm_Custom_ToolBar::RowOfCommand(const kit::Action* action) const {
+int ToolBarPage::RowOfCommand(const kit::Action* action) const {
   auto it = std::find(commands_.begin(), commands_.end(), action);
   return it == commands_.end() ? -1 : static_cast<int>(it - commands_.begin());
 }
 
-std::wstring TForm_Custom_ToolBar::RowText(const kit::Action* a) const {
+std::wstring ToolBarPage::RowText(const kit::Action* a) const {
   return W(a->category) + L"/" + W(CaptionWithoutAccelerator(a->caption));
 }
 
 // The command icons at the page's DPI, in both lists, whose rows are at
 // least as high as an icon.
-void TForm_Custom_ToolBar::MakeIcons() {
+void ToolBarPage::MakeIcons() {
   HIMAGELIST drawn = ImageList_Create(kIconSize, kIconSize, ILC_COLOR32 | ILC_MASK, 0, CommandIconCount());
   FillCommandIcons(drawn);
   HIMAGELIST old = icons_;
@@ -225,12 +225,12 @@ void TForm_Custom_ToolBar::MakeIcons() {
   if (old) ImageList_Destroy(old);
 }
 
-void TForm_Custom_ToolBar::OnDpiChanged(int dpi) {
+void ToolBarPage::OnDpiChanged(int dpi) {
   kit::Page::OnDpiChanged(dpi);
   if (Created()) MakeIcons();
 }
 
-void TForm_Custom_ToolBar::OnCreate() {
+void ToolBarPage::OnCreate() {
   ShowColumnCaptions();
 
   MakeIcons();
@@ -277,11 +277,11 @@ void TForm_Custom_ToolBar::OnCreate() {
 }
 
 // Bound buttons keep their marked captions: Alt + the letter runs them.
-void TForm_Custom_ToolBar::ShowColumnCaptions() {
+void ToolBarPage::ShowColumnCaptions() {
   for (const ColumnButton& b : kColumn) SetWindowTextW(Control(b.name), W(Row(b.command).caption.Text()).c_str());
 }
 
-void TForm_Custom_ToolBar::OnLanguageChanged() {
+void ToolBarPage::OnLanguageChanged() {
   ShowColumnCaptions();
   // The categories as the commands now name them: the box, its menu.
   categories_ = kit::CategoriesOf(commands_);
@@ -308,7 +308,7 @@ void TForm_Custom_ToolBar::OnLanguageChanged() {
     ShowHint(activeList_, static_cast<int>(SendMessageW(activeList_, LB_GETCURSEL, 0, 0)));
 }
 
-void TForm_Custom_ToolBar::FillCommands() {
+void ToolBarPage::FillCommands() {
   kit::OwnerList* list = CommandList();
   list->Clear();
   for (kit::Action* a : commands_) list->Add(kit::ListItem{RowText(a), a->imageIndex, false});
@@ -317,7 +317,7 @@ void TForm_Custom_ToolBar::FillCommands() {
 
 // The current list is the toolbar, button for button; `select` is the row
 // to select afterwards (-1: none).
-void TForm_Custom_ToolBar::FillNowSetting(int select) {
+void ToolBarPage::FillNowSetting(int select) {
   kit::OwnerList* list = NowSettingList();
   const MainToolBar& bar = parts_.ToolBar();
   const int top = static_cast<int>(SendMessageW(list->Handle(), LB_GETTOPINDEX, 0, 0));
@@ -343,7 +343,7 @@ void TForm_Custom_ToolBar::FillNowSetting(int select) {
 }
 
 // A command row is checked while some button runs its command.
-void TForm_Custom_ToolBar::SyncCommandChecks() {
+void ToolBarPage::SyncCommandChecks() {
   kit::OwnerList* list = CommandList();
   const MainToolBar& bar = parts_.ToolBar();
   for (int row = 0; row < list->Count(); ++row) {
@@ -353,12 +353,12 @@ void TForm_Custom_ToolBar::SyncCommandChecks() {
   }
 }
 
-void TForm_Custom_ToolBar::FocusList(HWND list) {
+void ToolBarPage::FocusList(HWND list) {
   activeList_ = list;
   RefreshStates();
 }
 
-void TForm_Custom_ToolBar::RefreshStates() {
+void ToolBarPage::RefreshStates() {
   bool add = false, remove = false, up = false, down = false;
   kit::OwnerList* commands = CommandList();
   kit::OwnerList* now = NowSettingList();
@@ -379,13 +379,13 @@ void TForm_Custom_ToolBar::RefreshStates() {
   if (Created()) Bindings().SyncFromActions();
 }
 
-void TForm_Custom_ToolBar::Add() {
+void ToolBarPage::Add() {
   const int row = CommandList()->Selected();
   if (row < 0 || CommandList()->Checked(row)) return;
   Insert(parts_.ToolBar().Count(), row);
 }
 
-bool TForm_Custom_ToolBar::Insert(int position, int commandRow) {
+bool ToolBarPage::Insert(int position, int commandRow) {
   kit::Action* a = CommandAt(commandRow);
   MainToolBar& bar = parts_.ToolBar();
   position = std::clamp(position, 0, bar.Count());
@@ -396,7 +396,7 @@ bool TForm_Custom_ToolBar::Insert(int position, int commandRow) {
   return true;
 }
 
-void TForm_Custom_ToolBar::Delete() {
+void ToolBarPage::Delete() {
   const int row = NowSettingList()->Selected();
   if (!parts_.ToolBar().RemoveToolButton(row)) return;
   FillNowSetting(row);  // the row that moved up, or the new last one
@@ -404,7 +404,7 @@ void TForm_Custom_ToolBar::Delete() {
   RefreshStates();
 }
 
-void TForm_Custom_ToolBar::MoveUp() {
+void ToolBarPage::MoveUp() {
   MainToolBar& bar = parts_.ToolBar();
   const int row = NowSettingList()->Selected();
   if (row <= 0 || row >= bar.Count()) return;
@@ -415,7 +415,7 @@ void TForm_Custom_ToolBar::MoveUp() {
   RefreshStates();
 }
 
-void TForm_Custom_ToolBar::MoveDown() {
+void ToolBarPage::MoveDown() {
   MainToolBar& bar = parts_.ToolBar();
   const int row = NowSettingList()->Selected();
   if (row < 0 || row >= bar.Count() - 1) return;
@@ -426,7 +426,7 @@ void TForm_Custom_ToolBar::MoveDown() {
   RefreshStates();
 }
 
-void TForm_Custom_ToolBar::Reset() {
+void ToolBarPage::Reset() {
   if (AskYesNo(W(kQuestion.Text()), L"Zorvik") != kResultYes) return;
   MainToolBar& bar = parts_.ToolBar();
   bar.RemoveAllToolButtons();
@@ -436,7 +436,7 @@ void TForm_Custom_ToolBar::Reset() {
   RefreshStates();
 }
 
-void TForm_Custom_ToolBar::CommandChecked(int row) {
+void ToolBarPage::CommandChecked(int row) {
   kit::Action* a = CommandAt(row);
   if (!a) return;
   if (CommandList()->Checked(row)) {
@@ -455,34 +455,34 @@ void TForm_Custom_ToolBar::CommandChecked(int row) {
   RefreshStates();
 }
 
-void TForm_Custom_ToolBar::NowSettingChecked(int row) {
+void ToolBarPage::NowSettingChecked(int row) {
   if (NowSettingList()->Checked(row)) return;
   NowSettingList()->Select(row);
   Delete();
 }
 
-void TForm_Custom_ToolBar::DropOnNowSetting(int commandRow, POINT clientPoint) {
+void ToolBarPage::DropOnNowSetting(int commandRow, POINT clientPoint) {
   if (!Own(Command::kInsert).Enabled()) return;
   Insert(RowAt(NowSettingList()->Handle(), clientPoint), commandRow);
 }
 
-void TForm_Custom_ToolBar::DropOnCommands(int nowRow) {
+void ToolBarPage::DropOnCommands(int nowRow) {
   if (nowRow < 0 || nowRow >= NowSettingList()->Count()) return;
   NowSettingList()->Select(nowRow);
   Delete();
 }
 
-void TForm_Custom_ToolBar::ChooseCategory(int index) {
+void ToolBarPage::ChooseCategory(int index) {
   if (index < 0 || index >= static_cast<int>(categories_.size())) return;
   HWND combo = Control("ComboBox_CommandCategory");
   if (SendMessageW(combo, CB_GETCURSEL, 0, 0) != index) SendMessageW(combo, CB_SETCURSEL, static_cast<WPARAM>(index), 0);
   SendMessageW(CommandList()->Handle(), LB_SETTOPINDEX, static_cast<WPARAM>(categories_[index].firstRow), 0);
 }
 
-std::wstring TForm_Custom_ToolBar::HintText() const { return ControlText("Label_Hint"); }
+std::wstring ToolBarPage::HintText() const { return ControlText("Label_Hint"); }
 
 // The hint of a row's command, or the row's text when it has none.
-void TForm_Custom_ToolBar::ShowHint(HWND list, int row) {
+void ToolBarPage::ShowHint(HWND list, int row) {
   std::wstring hint;
   const kit::Action* a = nullptr;
   if (list == CommandList()->Handle()) {
@@ -496,7 +496,7 @@ void TForm_Custom_ToolBar::ShowHint(HWND list, int row) {
   SetWindowTextW(Control("Label_Hint"), hint.c_str());
 }
 
-void TForm_Custom_ToolBar::Sync() {
+void ToolBarPage::Sync() {
   if (Created()) {
     FillNowSetting(NowSettingList()->Selected());
     SyncCommandChecks();
@@ -505,14 +505,14 @@ void TForm_Custom_ToolBar::Sync() {
   kit::Page::Sync();
 }
 
-bool TForm_Custom_ToolBar::HostKeyUp(WPARAM, LPARAM) {
+bool ToolBarPage::HostKeyUp(WPARAM, LPARAM) {
   if (Created()) RefreshStates();
   return false;
 }
 
 // The page menu is the menu of the list in front: the current list's when it
 // has the focus, else the command list's, at the list's corner.
-bool TForm_Custom_ToolBar::OnPopupMenu(POINT, HWND focus) {
+bool ToolBarPage::OnPopupMenu(POINT, HWND focus) {
   HWND list = focus == NowSettingList()->Handle() ? NowSettingList()->Handle() : CommandList()->Handle();
   POINT origin{0, 0};
   ClientToScreen(list, &origin);
@@ -520,11 +520,11 @@ bool TForm_Custom_ToolBar::OnPopupMenu(POINT, HWND focus) {
 }
 
 // A list's menu acts on that list.
-void TForm_Custom_ToolBar::OnMenuOpening(kit::PopupMenu&, HWND control) {
+void ToolBarPage::OnMenuOpening(kit::PopupMenu&, HWND control) {
   if (control == CommandList()->Handle() || control == NowSettingList()->Handle()) FocusList(control);
 }
 
-bool TForm_Custom_ToolBar::OnKey(HWND control, UINT msg, WPARAM vk, LPARAM) {
+bool ToolBarPage::OnKey(HWND control, UINT msg, WPARAM vk, LPARAM) {
   const bool isList = control == CommandList()->Handle() || control == NowSettingList()->Handle();
   // On the lists F10 opens the list's menu only with Shift, and at once.
   if (isList && vk == VK_F10) {
@@ -548,7 +548,7 @@ bool TForm_Custom_ToolBar::OnKey(HWND control, UINT msg, WPARAM vk, LPARAM) {
 }
 
 // Drag and drop between the lists, and the right and middle buttons.
-std::optional<LRESULT> TForm_Custom_ToolBar::ListMessage(HWND list, UINT msg, WPARAM wp, LPARAM lp) {
+std::optional<LRESULT> ToolBarPage::ListMessage(HWND list, UINT msg, WPARAM wp, LPARAM lp) {
   const POINT p{static_cast<short>(LOWORD(lp)), static_cast<short>(HIWORD(lp))};
   const int count = static_cast<int>(SendMessageW(list, LB_GETCOUNT, 0, 0));
   switch (msg) {

@@ -29,12 +29,12 @@ class ToolHost;
 class OwnerList;
 }
 
-class TForm_Custom_ToolBar : public kit::Page {
+class ToolBarPage : public kit::Page {
 public:
   static constexpr int kDesignWidth = 500, kDesignHeight = 330;
 
-  TForm_Custom_ToolBar(kit::ToolHost& app, EditableParts& parts);
-  ~TForm_Custom_ToolBar() override;
+  ToolBarPage(kit::ToolHost& app, EditableParts& parts);
+  ~ToolBarPage() override;
 
   kit::OwnerList* CommandList() const;     // CheckListBox_Command
   kit::OwnerList* NowSettingList() const;  // CheckListBox_NowSetting

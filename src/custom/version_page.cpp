@@ -215,7 +215,7 @@ std::wstring VersionLabelText(const std::wstring& modulePath) {
   return std::wstring(kTitle) + L":Ver " + version;
 }
 
-TForm_VersionInfo::TForm_VersionInfo(kit::ToolHost& app, EditableParts& parts, const SettingsPlace* place)
+VersionPage::VersionPage(kit::ToolHost& app, EditableParts& parts, const SettingsPlace* place)
     : kit::Page("TForm_VersionInfo", {"バージョン情報 - Zorvik", "About - Zorvik"}, VersionPageTable(), kDesignWidth,
                 kDesignHeight),
       app_(app),
@@ -239,7 +239,7 @@ TForm_VersionInfo::TForm_VersionInfo(kit::ToolHost& app, EditableParts& parts, c
   };
 }
 
-TForm_VersionInfo::~TForm_VersionInfo() {
+VersionPage::~VersionPage() {
   // The controls (and the icon window) go before what they draw with and
   // what their handlers use.
   if (Handle()) DestroyWindow(Handle());
@@ -251,7 +251,7 @@ TForm_VersionInfo::~TForm_VersionInfo() {
 
 // The fixed font of the version line and the list, and the underlined one
 // the help label shows under the pointer, at `dpi`.
-void TForm_VersionInfo::MakeFonts(int dpi) {
+void VersionPage::MakeFonts(int dpi) {
   for (HFONT* f : {&fixedFont_, &linkFont_})
     if (*f) DeleteObject(*f);
   const int fontHeight = kit::ScaledFontHeight(dpi);
@@ -261,7 +261,7 @@ void TForm_VersionInfo::MakeFonts(int dpi) {
 
 // The program's icon (32 x 32 at 96 dpi) and the status row's icons, as
 // large as the information area draws them, at `dpi`.
-void TForm_VersionInfo::MakeIcons(int dpi) {
+void VersionPage::MakeIcons(int dpi) {
   const int iconSize = kit::ScaleToDpi(kIconPixels, dpi);
   HICON oldIcon = iconImage_;
   iconImage_ = static_cast<HICON>(
@@ -284,7 +284,7 @@ void TForm_VersionInfo::MakeIcons(int dpi) {
 
 // Fonts and icons first, so that the table fits the labels and the list to
 // the new fonts; the help label keeps its underline while the pointer is on it.
-void TForm_VersionInfo::OnDpiChanged(int dpi) {
+void VersionPage::OnDpiChanged(int dpi) {
   if (!Created() || dpi <= 0 || dpi == Dpi()) {
     kit::Page::OnDpiChanged(dpi);
     return;
@@ -301,7 +301,7 @@ void TForm_VersionInfo::OnDpiChanged(int dpi) {
   InvalidateRect(Handle(), nullptr, TRUE);
 }
 
-void TForm_VersionInfo::OnCreate() {
+void VersionPage::OnCreate() {
   MakeFonts(Dpi());
   HWND ver = Control("lblHelp_Ver");
   SendMessageW(ver, WM_SETFONT, reinterpret_cast<WPARAM>(fixedFont_), FALSE);
@@ -370,7 +370,7 @@ void TForm_VersionInfo::OnCreate() {
   Rebuild();
 }
 
-int TForm_VersionInfo::BottomPanelHeight() const {
+int VersionPage::BottomPanelHeight() const {
   HWND label = Control("Label_Help_URL");
   HWND button = Control("Button_Close");
   const int byLabel = (label ? WindowHeight(label) : 0) + Scale(16);
@@ -378,7 +378,7 @@ int TForm_VersionInfo::BottomPanelHeight() const {
   return std::max(byLabel, (button ? WindowHeight(button) : 0) + Scale(6));
 }
 
-void TForm_VersionInfo::OnResize(int width, int height) {
+void VersionPage::OnResize(int width, int height) {
   if (!Control("pnlHelp_Bottom")) return;
   const int gap = Scale(8);
   HWND ver = Control("lblHelp_Ver"), text = Control("lblHelp_Text");
@@ -421,7 +421,7 @@ void TForm_VersionInfo::OnResize(int width, int height) {
   Place(List(), gap, listTop, width - 2 * gap, height - panelHeight - listTop);
 }
 
-void TForm_VersionInfo::Rebuild() {
+void VersionPage::Rebuild() {
   const BindingList& bindings = parts_.Bindings();
   const GestureBindings& g = parts_.Gestures();
   GestureCommands gestures{};
@@ -444,29 +444,29 @@ void TForm_VersionInfo::Rebuild() {
   InvalidateRect(list->Handle(), nullptr, TRUE);
 }
 
-std::wstring TForm_VersionInfo::LineText(int index) const {
+std::wstring VersionPage::LineText(int index) const {
   if (index < 0 || index >= static_cast<int>(lines_.size())) return {};
   return W(lines_[static_cast<size_t>(index)].Shown());
 }
 
-int TForm_VersionInfo::TopLine() const {
+int VersionPage::TopLine() const {
   HWND list = List();
   return list ? static_cast<int>(SendMessageW(list, LB_GETTOPINDEX, 0, 0)) : 0;
 }
 
-void TForm_VersionInfo::ScrollLines(int steps) {
+void VersionPage::ScrollLines(int steps) {
   HWND list = List();
   if (!list) return;
   for (int i = 0; i < std::abs(steps); ++i)
     SendMessageW(list, WM_VSCROLL, MAKEWPARAM(steps < 0 ? SB_LINEUP : SB_LINEDOWN, 0), 0);
 }
 
-void TForm_VersionInfo::Sync() {
+void VersionPage::Sync() {
   if (Created()) Rebuild();
   kit::Page::Sync();
 }
 
-void TForm_VersionInfo::OpenHelp() {
+void VersionPage::OpenHelp() {
   if (helpFile_.empty()) {  // the program's own path could not be read
     if (notify) notify(Wide(kHelpMissing.Text()) + HelpRelative());
     return;
@@ -484,31 +484,31 @@ void TForm_VersionInfo::OpenHelp() {
   }
 }
 
-void TForm_VersionInfo::SetHelpFile(std::wstring path) {
+void VersionPage::SetHelpFile(std::wstring path) {
   helpFile_ = std::move(path);
   helpBeside_ = false;
 }
 
 // The help page beside the program is the one of the language; the list
 // speaks it too, its top line kept.
-std::wstring TForm_VersionInfo::SettingsPlaceText() const {
+std::wstring VersionPage::SettingsPlaceText() const {
   if (!place_) return L"";
   const std::wstring file = place_->SettingsFileInUse();
   if (file.empty()) return Wide(kSettingsFile.Text()) + Wide(kSettingsNotSaved.Text());
   return Wide(kSettingsFile.Text()) + file + (place_->SettingsInUserPlace() ? Wide(kSettingsInUserPlace.Text()) : L"");
 }
 
-void TForm_VersionInfo::ShowSettingsPlace() {
+void VersionPage::ShowSettingsPlace() {
   if (HWND settings = Control("lblHelp_Settings")) SetWindowTextW(settings, SettingsPlaceText().c_str());
 }
 
-void TForm_VersionInfo::OnLanguageChanged() {
+void VersionPage::OnLanguageChanged() {
   ShowSettingsPlace();
   if (helpBeside_) helpFile_ = HelpFileBeside(OwnModulePath());
   Rebuild();
 }
 
-bool TForm_VersionInfo::DrawLine(const DRAWITEMSTRUCT& d, int index) const {
+bool VersionPage::DrawLine(const DRAWITEMSTRUCT& d, int index) const {
   if (index < 0 || index >= static_cast<int>(lines_.size())) return false;
   const VersionLine& line = lines_[static_cast<size_t>(index)];
   HDC dc = d.hDC;
@@ -538,7 +538,7 @@ bool TForm_VersionInfo::DrawLine(const DRAWITEMSTRUCT& d, int index) const {
   return true;
 }
 
-void TForm_VersionInfo::Hover(bool on) {
+void VersionPage::Hover(bool on) {
   if (hover_ == on) return;
   hover_ = on;
   HWND label = Control("Label_Help_URL");
@@ -549,7 +549,7 @@ void TForm_VersionInfo::Hover(bool on) {
   }
 }
 
-bool TForm_VersionInfo::HostWheel(int delta, WPARAM) {
+bool VersionPage::HostWheel(int delta, WPARAM) {
   wheelRest_ += delta;
   const int notches = wheelRest_ / WHEEL_DELTA;
   wheelRest_ -= notches * WHEEL_DELTA;
@@ -557,11 +557,11 @@ bool TForm_VersionInfo::HostWheel(int delta, WPARAM) {
   return true;
 }
 
-bool TForm_VersionInfo::HostKeyUp(WPARAM vk, LPARAM) {
+bool VersionPage::HostKeyUp(WPARAM vk, LPARAM) {
   return vk == VK_UP || vk == VK_DOWN || vk == VK_PRIOR || vk == VK_NEXT || vk == VK_HOME || vk == VK_END;
 }
 
-bool TForm_VersionInfo::OnKey(HWND, UINT msg, WPARAM vk, LPARAM) {
+bool VersionPage::OnKey(HWND, UINT msg, WPARAM vk, LPARAM) {
   if (msg != WM_KEYDOWN && msg != WM_KEYUP) return false;
   const bool down = msg == WM_KEYDOWN;
   HWND list = List();

@@ -36,7 +36,7 @@ std::wstring VersionLabelText(const std::wstring& modulePath);
 // UNC path).
 std::wstring HelpFileBeside(const std::wstring& modulePath);
 
-class TForm_VersionInfo : public kit::Page {
+class VersionPage : public kit::Page {
 public:
   static constexpr int kDesignWidth = 500, kDesignHeight = 330;
   // Minimum client size at 96 dpi.
@@ -44,8 +44,8 @@ public:
 
   // `place`: where the settings are kept, said under the description (none:
   // not said).
-  TForm_VersionInfo(kit::ToolHost& app, EditableParts& parts, const SettingsPlace* place = nullptr);
-  ~TForm_VersionInfo() override;
+  VersionPage(kit::ToolHost& app, EditableParts& parts, const SettingsPlace* place = nullptr);
+  ~VersionPage() override;
 
   // actHelp_Update: the list again from the live bindings and gestures; the
   // top line stays where it was when it still exists.

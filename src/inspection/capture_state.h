@@ -13,7 +13,7 @@
 
 namespace zorvik {
 
-struct T_DispInfo;
+struct DisplayInfo;
 
 // The capture modes: plain state of the main window, each shown as the
 // check mark of its command. Loupe mode and the fixed point exclude each
@@ -49,7 +49,7 @@ public:
   virtual ~CaptureState() = default;
 
   // The snapshot of the last tick.
-  virtual const T_DispInfo& Current() const = 0;
+  virtual const DisplayInfo& Current() const = 0;
   virtual POINT CapturePoint() const = 0;
   virtual bool ModeOn(CaptureMode m) const = 0;
   bool Paused() const { return ModeOn(CaptureMode::Pause); }
@@ -64,7 +64,7 @@ public:
   virtual bool HoldsWriteCache() const = 0;
   // The write menu's cache while it holds a colour (the contrast line
   // measures against it), else null.
-  virtual const T_DispInfo* CachedColour() const = 0;
+  virtual const DisplayInfo* CachedColour() const = 0;
 };
 
 }  // namespace zorvik

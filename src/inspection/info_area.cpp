@@ -11,7 +11,7 @@
 #include "commands/menu_table.h"
 #include "commands/toolbar.h"
 #include "inspection/info_text.h"
-#include "inspection/disp_info.h"
+#include "inspection/display_info.h"
 #include "platform/screen_size.h"
 #include "platform/win_text.h"
 
@@ -141,7 +141,7 @@ void InfoArea::BindLineCommands() {
 
 void InfoArea::Paint(HDC dc, const RECT& area, const std::wstring& statusMessage) const {
   Resolve();
-  const T_DispInfo& info = capture_.Current();
+  const DisplayInfo& info = capture_.Current();
   const bool active = GetActiveWindow() == app_.MainWindow();
   int bg, fg;
   if (!active) {

@@ -51,11 +51,11 @@ constexpr InfoLineItem kItems[] = {
 FormatArgs Triple(const ColourTriple& t) { return {int32_t{t.h}, int32_t{t.s}, int32_t{t.third}}; }
 FormatArgs Texts(const ColourTexts& t) { return {Ascii(t.first), Ascii(t.second), Ascii(t.third)}; }
 
-uint32_t HtmlOf(const T_DispInfo& d) { return static_cast<uint32_t>(d.R) << 16 | d.G << 8 | d.B; }
+uint32_t HtmlOf(const DisplayInfo& d) { return static_cast<uint32_t>(d.R) << 16 | d.G << 8 | d.B; }
 
 }  // namespace
 
-InfoFigures InfoFiguresOf(const T_DispInfo& info, const MonitorLayout& monitors, const T_DispInfo* cachedColour) {
+InfoFigures InfoFiguresOf(const DisplayInfo& info, const MonitorLayout& monitors, const DisplayInfo* cachedColour) {
   InfoFigures f;
   f.hsv = RgbToHsv(info.R, info.G, info.B, kHueScale, kPercentScale, kPercentScale);
   f.hls = RgbToHls(info.R, info.G, info.B, kHueScale, kPercentScale, kPercentScale);
@@ -78,7 +78,7 @@ InfoFigures InfoFiguresOf(const T_DispInfo& info, const MonitorLayout& monitors,
 const InfoLineItem* InfoLineItems() { return kItems; }
 int InfoLineItemCount() { return static_cast<int>(std::size(kItems)); }
 
-FormatArgs LineArguments(int slot, const T_DispInfo& d, const InfoFigures& f) {
+FormatArgs LineArguments(int slot, const DisplayInfo& d, const InfoFigures& f) {
   const PositionFigures& p = f.pos;
   switch (slot) {
     case 1: return {int32_t{d.R}, int32_t{d.G}, int32_t{d.B}};
@@ -120,7 +120,7 @@ FormatArgs LineArguments(int slot, const T_DispInfo& d, const InfoFigures& f) {
   }
 }
 
-FormatArgs CopyArguments(int slot, const T_DispInfo& d, const InfoFigures& f) {
+FormatArgs CopyArguments(int slot, const DisplayInfo& d, const InfoFigures& f) {
   const PositionFigures& p = f.pos;
   switch (slot) {
     case 1: return {int32_t{d.R}, int32_t{d.G}, int32_t{d.B}};
@@ -190,25 +190,25 @@ FormatArgs CopyArguments(int slot, const T_DispInfo& d, const InfoFigures& f) {
   }
 }
 
-bool ShowsAccessibleWaiting(int slot, const T_DispInfo& info) {
+bool ShowsAccessibleWaiting(int slot, const DisplayInfo& info) {
   return slot >= kFirstAccessibleSlot && slot <= kLastAccessibleSlot && !info.AccWaiting.empty();
 }
 
-std::u16string LineValue(int slot, const T_DispInfo& info, const InfoFigures& figures) {
+std::u16string LineValue(int slot, const DisplayInfo& info, const InfoFigures& figures) {
   const std::u16string& format = DisplayFormat(slot);
   if (slot <= 0 || format.empty()) return {};
   if (ShowsAccessibleWaiting(slot, info)) return info.AccWaiting;
   return ExpandFormat(format, LineArguments(slot, info, figures), FormatMode::kLenient);
 }
 
-std::u16string CopyItemValue(int slot, const CopyFormats& formats, const T_DispInfo& info,
+std::u16string CopyItemValue(int slot, const CopyFormats& formats, const DisplayInfo& info,
                              const InfoFigures& figures) {
   // What the element's line shows, the waiting texts included.
   if (ShowsAccessibleWaiting(slot, info)) return info.AccWaiting;
   return ExpandFormat(formats.CopyFormat(slot), CopyArguments(slot, info, figures), CopyFormatMode(slot));
 }
 
-std::u16string CopyAllText(const T_DispInfo& info, const InfoFigures& figures, const InfoLineShown& shown) {
+std::u16string CopyAllText(const DisplayInfo& info, const InfoFigures& figures, const InfoLineShown& shown) {
   std::u16string all;
   bool first = true;
   auto add = [&](int slot) {
@@ -225,7 +225,7 @@ std::u16string CopyAllText(const T_DispInfo& info, const InfoFigures& figures, c
   return TrimTrailingBlanks(all);
 }
 
-std::u16string CollectInfoText(std::string_view command, const CopyFormats& formats, const T_DispInfo& info,
+std::u16string CollectInfoText(std::string_view command, const CopyFormats& formats, const DisplayInfo& info,
                                const InfoFigures& figures, const InfoLineShown& shown) {
   if (command == CommandOf(Cmd::Copy_All).name) return CopyAllText(info, figures, shown);
   const int slot = SlotOfCommand(command);

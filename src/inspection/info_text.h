@@ -11,7 +11,7 @@
 #include "format/format_engine.h"
 #include "inspection/colour_models.h"
 #include "inspection/colour_vision.h"
-#include "inspection/disp_info.h"
+#include "inspection/display_info.h"
 #include "inspection/position_info.h"
 
 namespace zorvik {
@@ -35,8 +35,8 @@ struct InfoFigures {
   int32_t scalePercent = 100;
 };
 // `cachedColour`: the write cache while it holds a colour, else null.
-InfoFigures InfoFiguresOf(const T_DispInfo& info, const MonitorLayout& monitors,
-                          const T_DispInfo* cachedColour = nullptr);
+InfoFigures InfoFiguresOf(const DisplayInfo& info, const MonitorLayout& monitors,
+                          const DisplayInfo* cachedColour = nullptr);
 
 // One item of the information area, in painting order.
 struct InfoLineItem {
@@ -56,36 +56,36 @@ int InfoLineItemCount();  // 34
 
 // The slots of the accessible element's lines (name, role, value, state,
 // rectangle): while no answer is there, each line and its copy is the
-// waiting text (T_DispInfo::AccWaiting) as a whole.
+// waiting text (DisplayInfo::AccWaiting) as a whole.
 constexpr int kFirstAccessibleSlot = 60, kLastAccessibleSlot = 64;
-bool ShowsAccessibleWaiting(int slot, const T_DispInfo& info);
+bool ShowsAccessibleWaiting(int slot, const DisplayInfo& info);
 
 // Whether the line item with this index (into InfoLineItems) is shown.
 using InfoLineShown = std::function<bool(int itemIndex)>;
 
 // Arguments of an information line, in the order its display format uses.
-FormatArgs LineArguments(int lineSlot, const T_DispInfo& info, const InfoFigures& figures);
+FormatArgs LineArguments(int lineSlot, const DisplayInfo& info, const InfoFigures& figures);
 // Arguments of a copy or write item.
-FormatArgs CopyArguments(int copySlot, const T_DispInfo& info, const InfoFigures& figures);
+FormatArgs CopyArguments(int copySlot, const DisplayInfo& info, const InfoFigures& figures);
 
 // The value text of a line: its display format expanded leniently. Empty for
 // a slot without a line.
-std::u16string LineValue(int lineSlot, const T_DispInfo& info, const InfoFigures& figures);
+std::u16string LineValue(int lineSlot, const DisplayInfo& info, const InfoFigures& figures);
 // The text of a copy or write item, the slot's format expanded in the slot's
 // mode, not yet trimmed. Raises the format errors of a format that does not
 // fit (format_engine.h).
-std::u16string CopyItemValue(int copySlot, const CopyFormats& formats, const T_DispInfo& info,
+std::u16string CopyItemValue(int copySlot, const CopyFormats& formats, const DisplayInfo& info,
                              const InfoFigures& figures);
 
 // Every line's value in painting order, shown or not (the lines marked
 // copyAllOnlyWhenShown only while `shown` says so; never without it),
 // without labels, joined with CR LF, trailing characters up to U+0020 removed.
-std::u16string CopyAllText(const T_DispInfo& info, const InfoFigures& figures, const InfoLineShown& shown = {});
+std::u16string CopyAllText(const DisplayInfo& info, const InfoFigures& figures, const InfoLineShown& shown = {});
 
 // What a command collects: the item's text for a copy or write command of a
 // value item, the copy-all text for Cmd::Copy_All, else "". Trailing
 // characters up to U+0020 are removed.
-std::u16string CollectInfoText(std::string_view command, const CopyFormats& formats, const T_DispInfo& info,
+std::u16string CollectInfoText(std::string_view command, const CopyFormats& formats, const DisplayInfo& info,
                                const InfoFigures& figures, const InfoLineShown& shown = {});
 
 // Removes trailing characters up to U+0020 (blanks, line breaks, controls).

@@ -40,7 +40,7 @@ Pt ClampLengthOrigin(Pt origin, int virtualWidth, int virtualHeight) {
   return Pt{Clamp(origin.x, 0, virtualWidth), Clamp(origin.y, 0, virtualHeight)};
 }
 
-PositionFigures PositionFiguresOf(const T_DispInfo& info, const MonitorLayout& monitors) {
+PositionFigures PositionFiguresOf(const DisplayInfo& info, const MonitorLayout& monitors) {
   PositionFigures f;
   f.screen = Pt{info.InspectedX, info.InspectedY};
   f.monitor = MonitorPositionOf(f.screen, monitors);

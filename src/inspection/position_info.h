@@ -5,7 +5,7 @@
 #include <cstdint>
 #include <string>
 
-#include "inspection/disp_info.h"
+#include "inspection/display_info.h"
 #include "platform/screen_math.h"
 
 namespace zorvik {
@@ -56,6 +56,6 @@ struct PositionFigures {
   LengthSize length;
   Pt lengthOrigin;
 };
-PositionFigures PositionFiguresOf(const T_DispInfo& info, const MonitorLayout& monitors);
+PositionFigures PositionFiguresOf(const DisplayInfo& info, const MonitorLayout& monitors);
 
 }  // namespace zorvik

@@ -348,7 +348,7 @@ std::wstring FileVersionOf(const std::wstring& path) {
 
 void ForgetProcessFacts() { g_processFacts.clear(); }
 
-void GatherWindowFacts(T_DispInfo& info, bool skipLayered, bool skipOwnWindow, HWND ownWindow) {
+void GatherWindowFacts(DisplayInfo& info, bool skipLayered, bool skipOwnWindow, HWND ownWindow) {
   const POINT p{info.InspectedX, info.InspectedY};
   HWND w = TopWindowFromPoint(p, skipLayered, skipOwnWindow, ownWindow);
   info.Handle = reinterpret_cast<uintptr_t>(w);

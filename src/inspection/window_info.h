@@ -6,7 +6,7 @@
 
 #include <string>
 
-#include "inspection/disp_info.h"
+#include "inspection/display_info.h"
 
 namespace zorvik {
 
@@ -44,7 +44,7 @@ std::wstring FileVersionOf(const std::wstring& path);
 
 // Gathers the live facts of the window under the snapshot's inspected point
 // into the snapshot (handle, client origin, texts, sizes, styles, process).
-void GatherWindowFacts(T_DispInfo& info, bool skipLayered, bool skipOwnWindow, HWND ownWindow);
+void GatherWindowFacts(DisplayInfo& info, bool skipLayered, bool skipOwnWindow, HWND ownWindow);
 
 // What cannot change while a process lives (its executable and that file's
 // version) is remembered per process; this empties that memory.

@@ -38,7 +38,7 @@ void CaptureCommands::Bind() {
   On(Cmd::Capture_Pause, [this](kit::Action&) { PauseExecute(false); });
   On(Cmd::Capture_Update, [this](kit::Action&) { PauseExecute(true); });
   On(Cmd::Capture_Fixed, [this](kit::Action&) { FixedExecute(); });
-  modes_.OnToggle(CaptureMode::Loupe, [this] { LupeExecute(); });
+  modes_.OnToggle(CaptureMode::Loupe, [this] { LoupeExecute(); });
   modes_.OnToggle(CaptureMode::NoSelfCapture, [this] { NoSelfCaptureExecute(); });
   modes_.OnToggle(CaptureMode::Smooth, [this] {
     window_.ClearStatusMessage();
@@ -57,7 +57,7 @@ void CaptureCommands::Bind() {
 }
 
 void CaptureCommands::ApplyCaptureMode() {
-  if (modes_.Loupe()) LupeExecute();
+  if (modes_.Loupe()) LoupeExecute();
   else modes_.ShowMovePanel();
   modes_.UpdateExclusion();
 }
@@ -129,14 +129,14 @@ bool CaptureCommands::RanModifiedMove() {
 void CaptureCommands::FixedExecute() {
   if (RanModifiedMove()) return;
   modes_.Set(CaptureMode::Fixed, !modes_.Fixed());  // on: loupe mode off
-  LupeExecute();
+  LoupeExecute();
   modes_.ShowMovePanel();
   kit::ProcessMessages();
   window_.ClearStatusMessage();
   app_.RefreshView();
 }
 
-void CaptureCommands::LupeExecute() {
+void CaptureCommands::LoupeExecute() {
   if (!CanLayerWindows()) {
     modes_.Set(CaptureMode::Loupe, false);
     return;
@@ -239,7 +239,7 @@ void CaptureCommands::CapturePointFromCursor() {
 }
 
 void CaptureCommands::LengthPosSet() {
-  T_DispInfo& info = modes_.Snapshot();
+  DisplayInfo& info = modes_.Snapshot();
   const bool shift = KeyHeld(VK_SHIFT), ctrl = KeyHeld(VK_CONTROL);
   if (shift && ctrl) {
     info.LengthOriginX = info.LengthOriginY = 0;

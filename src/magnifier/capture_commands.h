@@ -64,7 +64,7 @@ private:
   // true when one of those ran.
   bool RanModifiedMove();
   void FixedExecute();
-  void LupeExecute();
+  void LoupeExecute();
   void NoSelfCaptureExecute();
   void MoveExecute(Direction d);
   void AnimateCapturePoint(POINT target);

@@ -235,8 +235,8 @@ void CaptureModes::Freeze(HBRUSH background, const std::function<void()>& liveCa
     SetWindowLongPtrW(window_, GWL_EXSTYLE, ex | WS_EX_LAYERED);
     Optional().SetLayeredWindowAttributes(window_, 0, 255, LWA_ALPHA);
   }
-  windowTree_ = std::make_unique<T_WinList>(ScreenSize(), window_);
-  const TMyScreenSize& s = ScreenSize();
+  windowTree_ = std::make_unique<WindowSnapshot>(ScreenSize(), window_);
+  const ScreenMonitors& s = ScreenSize();
   const int w = s.VirtualWidth(), h = s.VirtualHeight();
   HDC screen = GetDC(nullptr);
   for (DibCanvas* c : {&frozenLayered_, &frozen_}) {
@@ -286,7 +286,7 @@ void CaptureModes::GatherFacts(POINT p, const CaptureSource& source) {
   if (!source.frozen) {
     GatherWindowFacts(info_, NoSelfCapture(), Loupe(), window_);
   } else if (windowTree_) {
-    T_WinList::CopyFacts(windowTree_->Lookup(p, Loupe() || NoSelfCapture()), info_);
+    WindowSnapshot::CopyFacts(windowTree_->Lookup(p, Loupe() || NoSelfCapture()), info_);
   }
 }
 
@@ -294,7 +294,7 @@ HWND CaptureModes::WindowAtCapturePoint() const {
   const POINT p = CapturePoint();
   if (!Paused()) return TopWindowFromPoint(p, NoSelfCapture(), Loupe(), window_);
   if (!windowTree_) return nullptr;
-  const T_WinItem* item = windowTree_->Lookup(p, Loupe());
+  const WindowSnapshotItem* item = windowTree_->Lookup(p, Loupe());
   return item ? item->handle : nullptr;
 }
 

@@ -21,8 +21,8 @@
 #include <memory>
 
 #include "inspection/capture_state.h"
-#include "inspection/disp_info.h"
-#include "inspection/winlist.h"
+#include "inspection/display_info.h"
+#include "inspection/window_snapshot.h"
 #include "kit/action.h"
 #include "magnifier/capture_math.h"
 #include "magnifier/capture_pipeline.h"
@@ -86,21 +86,21 @@ public:
   void OnToggle(CaptureMode m, std::function<void()> apply);
 
   // --- CaptureState --------------------------------------------------------
-  const T_DispInfo& Current() const override { return info_; }
+  const DisplayInfo& Current() const override { return info_; }
   POINT CapturePoint() const override { return POINT{info_.InspectedX, info_.InspectedY}; }
   bool ModeOn(CaptureMode m) const override { return On(m); }
   int ZoomFactor() const override { return zoomFactor_; }
   int SampleSize() const override { return colour_.SampleSize(); }
   VisionType Vision() const override { return colour_.Vision(); }
   bool HoldsWriteCache() const override { return writeCache_.Handle != 0; }
-  const T_DispInfo* CachedColour() const override { return writeCache_.HasColour ? &writeCache_ : nullptr; }
+  const DisplayInfo* CachedColour() const override { return writeCache_.HasColour ? &writeCache_ : nullptr; }
 
   // The simulation the view is drawn with.
   const VisionSimulator& Simulation() const { return colour_.Simulator(); }
 
   // The snapshot a tick writes, and the write menu's cache.
-  T_DispInfo& Snapshot() { return info_; }
-  T_DispInfo& WriteCache() { return writeCache_; }
+  DisplayInfo& Snapshot() { return info_; }
+  DisplayInfo& WriteCache() { return writeCache_; }
   // Moves the capture point; `track` keeps it on the monitor it was on.
   void MoveCapturePoint(POINT p, bool track);
 
@@ -135,7 +135,7 @@ public:
   void Freeze(HBRUSH background, const std::function<void()>& liveCapture);
   void Thaw();
   bool Freezing() const { return freezing_; }
-  const T_WinList* WindowTree() const { return windowTree_.get(); }
+  const WindowSnapshot* WindowTree() const { return windowTree_.get(); }
   // While paused with both pictures taken: the one without the window or
   // the one with it; else null (the pause shows the live screen).
   const DibCanvas* FrozenPicture(bool withoutWindow) const;
@@ -170,13 +170,13 @@ private:
   kit::ActionList& actions_;
   const ColourOptions& colour_;
   std::array<bool, kCaptureModeCount> on_{};
-  T_DispInfo info_, writeCache_;
+  DisplayInfo info_, writeCache_;
   int captureMonitor_ = 0;  // the monitor the capture point was last on, 1-based; 0 none
   int zoomIndex_;
   int zoomFactor_;
   int savedZoom_ = -1;  // the factor the held 1:1 view replaced, or -1
   HWND window_ = nullptr;
-  std::unique_ptr<T_WinList> windowTree_;
+  std::unique_ptr<WindowSnapshot> windowTree_;
   DibCanvas frozen_, frozenLayered_;  // without the window, with layered windows
   bool freezing_ = false;
   bool canExclude_ = false, excluded_ = false;

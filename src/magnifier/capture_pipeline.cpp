@@ -46,7 +46,7 @@ void CapturePipeline::CopyInto(DibCanvas& into, int size, const PictureRequest& 
   const HGDIOBJ oldBrush = SelectObject(into.dc, r.background);
   // Only what lies on a monitor is copied, also on monitors left of or above
   // the primary; the rest of the square keeps its brush.
-  const TMyScreenSize& scr = ScreenSize();
+  const ScreenMonitors& scr = ScreenSize();
   parts = MonitorCopyParts(SourceCoordinate(r.point.x, half, 0), SourceCoordinate(r.point.y, half, 0), s,
                            scr.Layout());
   if (const DibCanvas* frozen = r.source.frozen) {

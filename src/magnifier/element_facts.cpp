@@ -18,7 +18,7 @@ uint32_t Now() { return GetTickCount(); }
 
 std::u16string U16(const std::wstring& s) { return std::u16string(s.begin(), s.end()); }
 
-void SetElement(T_DispInfo& info, const AccessibleElement& e) {
+void SetElement(DisplayInfo& info, const AccessibleElement& e) {
   info.AccWaiting.clear();
   info.AccName = U16(e.name);
   info.AccRole = U16(e.role);
@@ -31,9 +31,9 @@ void SetElement(T_DispInfo& info, const AccessibleElement& e) {
   info.AccBottom = r.bottom;
 }
 
-POINT PointOf(const T_DispInfo& info) { return POINT{info.InspectedX, info.InspectedY}; }
+POINT PointOf(const DisplayInfo& info) { return POINT{info.InspectedX, info.InspectedY}; }
 
-HWND WindowOf(const T_DispInfo& info) { return reinterpret_cast<HWND>(info.Handle); }
+HWND WindowOf(const DisplayInfo& info) { return reinterpret_cast<HWND>(info.Handle); }
 
 }  // namespace
 
@@ -50,7 +50,7 @@ bool ElementFacts::ElementShown() const {
   return false;
 }
 
-void ElementFacts::FillElement(T_DispInfo& info, uint32_t now) const {
+void ElementFacts::FillElement(DisplayInfo& info, uint32_t now) const {
   AccessibleElement e;
   switch (probe_->Shown(now, &e)) {
     case AccessibleShown::Answer: SetElement(info, e); break;
@@ -60,7 +60,7 @@ void ElementFacts::FillElement(T_DispInfo& info, uint32_t now) const {
   }
 }
 
-void ElementFacts::Gather(T_DispInfo& info, bool paused) {
+void ElementFacts::Gather(DisplayInfo& info, bool paused) {
   paused_ = paused;
   if (Shown(Cmd::WinInfo_Framework)) info.Framework = FromUtf8(frameworks_.FrameworkOfWindow(WindowOf(info)));
   if (Shown(Cmd::Pos_Logical)) info.MonitorDpi = MonitorDpiAt(PointOf(info));
@@ -77,7 +77,7 @@ void ElementFacts::Gather(T_DispInfo& info, bool paused) {
   FillElement(info, now);
 }
 
-void ElementFacts::CompleteForCopy(T_DispInfo& info, int slot) {
+void ElementFacts::CompleteForCopy(DisplayInfo& info, int slot) {
   if (slot == kFrameworkSlot && !Shown(Cmd::WinInfo_Framework))
     info.Framework = FromUtf8(frameworks_.FrameworkOfWindow(WindowOf(info)));
   if (slot == kLogicalSlot && !Shown(Cmd::Pos_Logical)) info.MonitorDpi = MonitorDpiAt(PointOf(info));

@@ -13,7 +13,7 @@
 
 #include "commands/command_table.h"
 #include "inspection/accessible_probe.h"
-#include "inspection/disp_info.h"
+#include "inspection/display_info.h"
 #include "inspection/framework_facts.h"
 #include "kit/action.h"
 
@@ -27,10 +27,10 @@ public:
 
   // After the window facts of a full refresh at info's point (the window
   // they chose is info.Handle).
-  void Gather(T_DispInfo& info, bool paused);
+  void Gather(DisplayInfo& info, bool paused);
   // Before a copy of `slot`'s value: the fact of a hidden line, asked now
   // (the element waits at most kCopyWaitMs, else the waiting text).
-  void CompleteForCopy(T_DispInfo& info, int slot);
+  void CompleteForCopy(DisplayInfo& info, int slot);
   // Each tick: true once after what the element's lines show has changed (an
   // answer came, or a wait became "waiting" or "no answer"), so that a still
   // point is refreshed too.
@@ -46,7 +46,7 @@ public:
 private:
   bool Shown(Cmd c) const;
   bool ElementShown() const;
-  void FillElement(T_DispInfo& info, uint32_t now) const;
+  void FillElement(DisplayInfo& info, uint32_t now) const;
 
   const kit::ActionList& actions_;
   std::unique_ptr<AccessibleProbe> probe_;

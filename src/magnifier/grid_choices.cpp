@@ -2,7 +2,7 @@
 
 #include "commands/action_setup.h"
 #include "commands/command_table.h"
-#include "inspection/disp_info.h"
+#include "inspection/display_info.h"
 #include "platform/optional_functions.h"
 
 namespace zorvik {

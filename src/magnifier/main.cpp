@@ -34,7 +34,7 @@ int WINAPI wWinMain(HINSTANCE, HINSTANCE, PWSTR, int) {
   InitCommonControlsEx(&icc);
   int rc = 1;
   {
-    zorvik::TApp_Zorvik app;
+    zorvik::MagnifierWindow app;
     app.startShift = shift ? 1 : 0;
     app.startCtrl = ctrl ? 1 : 0;
     if (app.CreateMainWindow()) rc = zorvik::kit::RunMessageLoop();

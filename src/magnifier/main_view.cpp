@@ -20,7 +20,7 @@ constexpr int kMinViewHeight = 50;
 }  // namespace
 
 MainView::MainView(kit::ToolHost& app, CaptureModes& modes, CaptureCommands& commands, InfoArea& info,
-                   const TestPicture& test, const GridChoices& grid, ElementFacts& elements,
+                   const TestMenuPicture& test, const GridChoices& grid, ElementFacts& elements,
                    std::function<int()> stripHeight)
     : app_(app), modes_(modes), commands_(commands), info_(info), test_(test), grid_(grid), elements_(elements),
       stripHeight_(std::move(stripHeight)) {
@@ -145,7 +145,7 @@ HBITMAP MainView::Copy(bool withInfoArea) const {
 
 void MainView::Refresh(POINT p, const std::wstring& status) {
   if (!back_.bits || !pipeline_.HasSquare()) return;
-  T_DispInfo& info = modes_.Snapshot();
+  DisplayInfo& info = modes_.Snapshot();
   info.InspectedX = p.x;
   info.InspectedY = p.y;
   if (!picturePossible_ || !pipeline_.Fits(geom_)) {

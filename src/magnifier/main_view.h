@@ -25,7 +25,7 @@
 #include "magnifier/dib_canvas.h"
 #include "magnifier/element_facts.h"
 #include "magnifier/grid_choices.h"
-#include "magnifier/test_picture.h"
+#include "magnifier/test_menu_picture.h"
 #include "magnifier/view_geometry.h"
 
 namespace zorvik {
@@ -34,7 +34,7 @@ class MainView {
 public:
   // `stripHeight`: how far down the client area the view starts.
   MainView(kit::ToolHost& app, CaptureModes& modes, CaptureCommands& commands, InfoArea& info,
-           const TestPicture& test, const GridChoices& grid, ElementFacts& elements,
+           const TestMenuPicture& test, const GridChoices& grid, ElementFacts& elements,
            std::function<int()> stripHeight);
   ~MainView();
   MainView(const MainView&) = delete;
@@ -107,7 +107,7 @@ private:
   CaptureModes& modes_;
   CaptureCommands& commands_;
   InfoArea& info_;
-  const TestPicture& test_;
+  const TestMenuPicture& test_;
   const GridChoices& grid_;
   ElementFacts& elements_;
   std::function<int()> stripHeight_;

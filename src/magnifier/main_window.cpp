@@ -30,19 +30,19 @@ const wchar_t* NoMemoryMessage() {
 // ---------------------------------------------------------------------------
 // Creation and destruction
 
-TApp_Zorvik::TApp_Zorvik() {
+MagnifierWindow::MagnifierWindow() {
   kit::SetExceptionHandler([this](const std::exception& e) { HandleException(e); });
   view_.onCaptured = [this] {
     if (onCaptured) onCaptured();
   };
 }
 
-TApp_Zorvik::~TApp_Zorvik() {
+MagnifierWindow::~MagnifierWindow() {
   RemoveLanguageListener(languageListener_);
   FormDestroy();
 }
 
-bool TApp_Zorvik::CreateMainWindow() {
+bool MagnifierWindow::CreateMainWindow() {
   BuildActions();
   menus_.Build();
   HINSTANCE inst = GetModuleHandleW(nullptr);
@@ -62,7 +62,7 @@ bool TApp_Zorvik::CreateMainWindow() {
 }
 
 // The commands of the window itself; every part binds its own.
-void TApp_Zorvik::BuildActions() {
+void MagnifierWindow::BuildActions() {
   PopulateActions(actions_);
   for (int i = 0; i < kZoomStepCount; ++i) modes_.ZoomCommand(i).onExecute = [this](kit::Action& a) { ActionZoom(a); };
   captureCommands_.Bind();
@@ -99,14 +99,14 @@ void TApp_Zorvik::BuildActions() {
   });
 }
 
-void TApp_Zorvik::FormCreate() {
+void MagnifierWindow::FormCreate() {
   SetUpCustomisableParts();
   // The keys are commands: with the IME on they would start a composition.
   // The window and its strip take none; the edit boxes of the pages and
   // tool windows keep theirs.
   TakeNoImeInput(Handle());
   PlaceOnMonitorUnderCursor(Handle());
-  modes_.WriteCache() = T_DispInfo{};
+  modes_.WriteCache() = DisplayInfo{};
   SetZoomIndex(kDefaultZoomIndex);
   grid_.Reset();
   SetUpSystemMenu(Handle(), syscmd::kCustomSetting, Act(Cmd::Custom_Setting).caption, syscmd::kMoveMonitor,
@@ -146,7 +146,7 @@ void TApp_Zorvik::FormCreate() {
 
 // The strip with its default buttons, the menus, keys and gestures as
 // designed: what the user customises starts from here.
-void TApp_Zorvik::SetUpCustomisableParts() {
+void MagnifierWindow::SetUpCustomisableParts() {
   strip_.Create(Handle(), dpi_);
   modes_.MovePanel().Create(Handle(), Scale(14));
   infoArea_.CreateIcons(Scale(kInfoIconSize));
@@ -162,7 +162,7 @@ void TApp_Zorvik::SetUpCustomisableParts() {
 
 // Shown in front once, ticking, with the capture options in effect and the
 // API test window back when it was shown at exit.
-void TApp_Zorvik::ShowAtStart() {
+void MagnifierWindow::ShowAtStart() {
   HWND hwnd = Handle();
   ticks_.OnOutsideChange([this] { return elements_.TakeChange(); });
   ticks_.Run(true);
@@ -178,7 +178,7 @@ void TApp_Zorvik::ShowAtStart() {
   if (Act(Cmd::Test_APITest).Checked()) tools_.ApiTest().ActionExecute(true, false);
 }
 
-void TApp_Zorvik::SaveOnce() {
+void MagnifierWindow::SaveOnce() {
   // A start that failed half-way holds no state of the user's: never let it
   // replace the file.
   if (!created_ || savedForSession_) return;
@@ -187,7 +187,7 @@ void TApp_Zorvik::SaveOnce() {
   if (onSaveSettings) onSaveSettings();
 }
 
-void TApp_Zorvik::FormDestroy() {
+void MagnifierWindow::FormDestroy() {
   // Runs once: the end of the session and the window's destruction both ask.
   if (shutDown_) return;
   shutDown_ = true;
@@ -203,7 +203,7 @@ void TApp_Zorvik::FormDestroy() {
   view_.Free();
 }
 
-void TApp_Zorvik::HandleException(const std::exception& e) {
+void MagnifierWindow::HandleException(const std::exception& e) {
   Act(Cmd::Opt_StayOnTop).SetChecked(false);
   if (Handle()) ApplyStayOnTop();
   ShowNotice(W(e.what()));
@@ -212,27 +212,27 @@ void TApp_Zorvik::HandleException(const std::exception& e) {
 // ---------------------------------------------------------------------------
 // Window options, font and DPI
 
-void TApp_Zorvik::ApplyStayOnTop() {
+void MagnifierWindow::ApplyStayOnTop() {
   SetWindowPos(Handle(), Act(Cmd::Opt_StayOnTop).Checked() ? HWND_TOPMOST : HWND_NOTOPMOST, 0, 0, 0, 0,
                SWP_NOACTIVATE | SWP_NOMOVE | SWP_NOSIZE);
 }
 
-void TApp_Zorvik::ApplyTitleBar() {
+void MagnifierWindow::ApplyTitleBar() {
   ShowTitleBar(Handle(), Act(Cmd::Opt_TitleBar).Checked(), readyFlag_ == 1);
   FormResize();
 }
 
-void TApp_Zorvik::ApplyToolBar() {
+void MagnifierWindow::ApplyToolBar() {
   strip_.Show(Act(Cmd::Opt_ToolBar).Checked());
   FormResize();
 }
 
-void TApp_Zorvik::ApplyToolBarIcons() {
+void MagnifierWindow::ApplyToolBarIcons() {
   strip_.SetIcons(Act(Cmd::Opt_LargeIcon).Checked(), dpi_);
   FormResize();
 }
 
-int TApp_Zorvik::ToolBarHeight() const { return Act(Cmd::Opt_ToolBar).Checked() ? strip_.Height() : 0; }
+int MagnifierWindow::ToolBarHeight() const { return Act(Cmd::Opt_ToolBar).Checked() ? strip_.Height() : 0; }
 
 // Moved to a monitor of another DPI (or its DPI changed): the font keeps its
 // size in points, the toolbar, icons and buttons grow or shrink with it, and
@@ -243,7 +243,7 @@ int TApp_Zorvik::ToolBarHeight() const { return Act(Cmd::Opt_ToolBar).Checked() 
 // A move by the settings at start keeps the size it was given, which is
 // already the one for that monitor. The magnified pixels stay z x z screen
 // pixels at any DPI.
-void TApp_Zorvik::OnDpiChanged(int dpi, const RECT* suggested) {
+void MagnifierWindow::OnDpiChanged(int dpi, const RECT* suggested) {
   if (dpi < 96 || dpi > 960 || dpi == dpi_) return;
   const int old = dpi_;
   dpi_ = dpi;
@@ -263,7 +263,7 @@ void TApp_Zorvik::OnDpiChanged(int dpi, const RECT* suggested) {
   ApplyFont();
 }
 
-SIZE TApp_Zorvik::WindowSizeAtDpi(int dpi) const {
+SIZE MagnifierWindow::WindowSizeAtDpi(int dpi) const {
   RECT cr{}, wr{};
   GetClientRect(Handle(), &cr);
   GetWindowRect(Handle(), &wr);
@@ -290,7 +290,7 @@ SIZE TApp_Zorvik::WindowSizeAtDpi(int dpi) const {
   return SIZE{w.right - w.left, w.bottom - w.top};
 }
 
-void TApp_Zorvik::ShowLanguage() {
+void MagnifierWindow::ShowLanguage() {
   if (!Handle()) return;
   Act(English() ? Cmd::Opt_LanguageEnglish : Cmd::Opt_LanguageJapanese).SetChecked(true);
   ShowCommandLanguage(actions_);
@@ -300,7 +300,7 @@ void TApp_Zorvik::ShowLanguage() {
   ApplyFont();  // lays out again, which ends a status message of the other language
 }
 
-void TApp_Zorvik::ApplyFont() {
+void MagnifierWindow::ApplyFont() {
   RECT cr;
   GetClientRect(Handle(), &cr);
   infoArea_.Measure(view_.Canvas(), view_.Geometry().ZoomFactor, cr.right);
@@ -312,7 +312,7 @@ void TApp_Zorvik::ApplyFont() {
 
 // The window's height follows the information area: the view keeps its
 // height, a window that cannot grow keeps a view of its own.
-void TApp_Zorvik::FormResize() {
+void MagnifierWindow::FormResize() {
   if (kit::Terminating() || readyFlag_ == 0 || !Handle() || IsIconic(Handle())) return;
   readyFlag_ = 0;
   const int h = infoArea_.Height();
@@ -323,7 +323,7 @@ void TApp_Zorvik::FormResize() {
   const bool picture = view_.LayOut(client.cx, client.cy, h, cut, Act(Cmd::Grid_Disp).Checked());
   readyFlag_ = 1;
   statusMessage_.clear();
-  StopTimer(kTimerInfomation);
+  StopTimer(kTimerStatusMessage);
   if (!picture) statusMessage_ = NoMemoryMessage();  // the view shows white: the status row says why
   InvalidateRect(Handle(), nullptr, FALSE);
   RefreshView();
@@ -332,76 +332,76 @@ void TApp_Zorvik::FormResize() {
 // ---------------------------------------------------------------------------
 // The tick
 
-void TApp_Zorvik::RefreshView() {
+void MagnifierWindow::RefreshView() {
   if (readyFlag_ == 1) ticks_.Refresh();
 }
 
 // ---------------------------------------------------------------------------
 // Zoom, and what the roles ask of the window
 
-void TApp_Zorvik::ActionZoom(kit::Action& a) {
+void MagnifierWindow::ActionZoom(kit::Action& a) {
   modes_.TakeZoomCommand(a);
   view_.SetZoomFactor(modes_.ZoomFactor());
   ApplyFont();  // the zoom caption's width moves the state icons
 }
 
-void TApp_Zorvik::BeginActualSize() {
+void MagnifierWindow::BeginActualSize() {
   if (!modes_.HoldActualSize()) return;
   ticks_.CaptureNext();
   FormResize();
 }
 
-void TApp_Zorvik::EndActualSize() {
+void MagnifierWindow::EndActualSize() {
   if (!modes_.ReleaseActualSize()) return;
   ticks_.CaptureNext();
   FormResize();
 }
 
-void TApp_Zorvik::SetZoomIndex(int index) {
+void MagnifierWindow::SetZoomIndex(int index) {
   modes_.SetZoomIndex(index);
   view_.SetZoomFactor(modes_.ZoomFactor());
 }
 
-void TApp_Zorvik::ShowStatusMessage(const std::wstring& text) {
+void MagnifierWindow::ShowStatusMessage(const std::wstring& text) {
   statusMessage_ = text;
-  if (!TimerRunning(kTimerInfomation))
-    StartTimer(kTimerInfomation, 2000, [this] {
+  if (!TimerRunning(kTimerStatusMessage))
+    StartTimer(kTimerStatusMessage, 2000, [this] {
       statusMessage_.clear();
-      StopTimer(kTimerInfomation);
+      StopTimer(kTimerStatusMessage);
       RefreshView();
     });
   RefreshView();
 }
 
-void TApp_Zorvik::SetCapturePoint(POINT p) {
+void MagnifierWindow::SetCapturePoint(POINT p) {
   modes_.MoveCapturePoint(p, false);
   RefreshView();
 }
 
-void TApp_Zorvik::SetLengthOrigin(POINT p) {
+void MagnifierWindow::SetLengthOrigin(POINT p) {
   modes_.Snapshot().LengthOriginX = p.x;
   modes_.Snapshot().LengthOriginY = p.y;
   RefreshView();
 }
 
-void TApp_Zorvik::ApplyGrid() {
+void MagnifierWindow::ApplyGrid() {
   grid_.Apply();
   RefreshView();
 }
 
-void TApp_Zorvik::SetFlipMode(int mode) {
+void MagnifierWindow::SetFlipMode(int mode) {
   modes_.Snapshot().FlipMode = static_cast<uint8_t>(mode & 0xFF);
   RefreshView();
 }
 
-RECT TApp_Zorvik::WindowBounds() const {
+RECT MagnifierWindow::WindowBounds() const {
   RECT wr{};
   GetWindowRect(Handle(), &wr);
   wr.bottom -= view_.InfoAreaHeight();
   return wr;
 }
 
-void TApp_Zorvik::PlaceWindow(int x, int y, int width, int height, bool ensureOnScreen) {
+void MagnifierWindow::PlaceWindow(int x, int y, int width, int height, bool ensureOnScreen) {
   // On a monitor of another DPI the system suggests a size scaled from the
   // one given here: the size given is already the one for that monitor.
   placing_ = true;

@@ -1,4 +1,4 @@
-// The main window TApp_Zorvik: the toolbar strip, the magnified view with
+// The main window MagnifierWindow: the toolbar strip, the magnified view with
 // its ruler, and the information area below it. It holds the parts that do
 // the work and wires them together: the capture state and modes with their
 // commands, the view with the picture of a tick, the tick, the strip, the
@@ -36,9 +36,9 @@
 #include "magnifier/grid_choices.h"
 #include "magnifier/main_view.h"
 #include "magnifier/system_dialogs.h"
-#include "magnifier/test_picture.h"
+#include "magnifier/test_menu_picture.h"
 #include "magnifier/tick_loop.h"
-#include "magnifier/tool_windows.h"
+#include "magnifier/tool_window_set.h"
 #include "magnifier/toolbar_strip.h"
 #include "settings/app_settings.h"
 #include "settings/editable_parts.h"
@@ -51,7 +51,7 @@ namespace zorvik {
 // The main window plays the roles its parts are written against: the tool
 // host, the customisable parts, the live settings, the copy commands' host
 // and the capture commands' window. The capture state is its mode object's.
-class TApp_Zorvik : public kit::Window,
+class MagnifierWindow : public kit::Window,
                     public kit::ToolHost,
                     public EditableParts,
                     public LiveSettings,
@@ -60,12 +60,12 @@ class TApp_Zorvik : public kit::Window,
                     private CaptureWindow {
 public:
   static constexpr UINT_PTR kTimerMain = TickLoop::kTimer;
-  static constexpr UINT_PTR kTimerInfomation = 2;
+  static constexpr UINT_PTR kTimerStatusMessage = 2;
   static constexpr int kIdleRefreshRest = TickLoop::kRest;  // ms
   static constexpr int kDesignClientWidth = 271, kDesignClientHeight = 224;
 
-  TApp_Zorvik();
-  ~TApp_Zorvik() override;
+  MagnifierWindow();
+  ~MagnifierWindow() override;
 
   bool CreateMainWindow();
   kit::Action* ActionByName(const char* name) const { return actions_.Find(name); }
@@ -109,11 +109,11 @@ public:
   void EndActualSize() override;
 
   // The tool windows (the benchmark and tests drive them directly).
-  TApp_ZorvikAPITest& APITestWindow() { return tools_.ApiTest(); }
-  TApp_ZorvikWindowStyle& StyleViewerWindow() { return tools_.StyleViewer(); }
+  ApiTestWindow& APITestWindow() { return tools_.ApiTest(); }
+  WindowStyleViewer& StyleViewerWindow() { return tools_.StyleViewer(); }
   // The customisation window (its window is made on first use) and the
   // design state its settings page resets to.
-  TApp_ZorvikCustom& CustomWindow() { return tools_.Customisation(); }
+  CustomisationWindow& CustomWindow() { return tools_.Customisation(); }
   const SettingsDesignState& DesignState() { return tools_.DesignState(); }
   const std::wstring& StatusMessage() const { return statusMessage_; }
   // Pops up a named menu ("PopupMenu_Main", ...) at a screen point.
@@ -166,11 +166,11 @@ public:
 
   // --- CopyHost ------------------------------------------------------------
   HWND WindowAtCapturePoint() const override { return modes_.WindowAtCapturePoint(); }
-  void CompleteForCopy(T_DispInfo& info, int slot) override { elements_.CompleteForCopy(info, slot); }
+  void CompleteForCopy(DisplayInfo& info, int slot) override { elements_.CompleteForCopy(info, slot); }
   HBITMAP CopyOfView(bool withInfoArea) const override { return view_.Copy(withInfoArea); }
   void SuspendTicks(bool suspend) override { ticks_.Suspend(suspend); }
   void ShowStatusMessage(const std::wstring& text) override;
-  T_DispInfo& WriteCache() override { return modes_.WriteCache(); }
+  DisplayInfo& WriteCache() override { return modes_.WriteCache(); }
 
 protected:
   LRESULT HandleMessage(UINT msg, WPARAM wp, LPARAM lp) override;
@@ -231,7 +231,7 @@ private:
   CopyFormats copyFormats_;
   CaptureCommands captureCommands_{*this, *this, modes_};
   ColourDialog colours_;
-  TestPicture picture_{*this, modes_, colours_};
+  TestMenuPicture picture_{*this, modes_, colours_};
   GridChoices grid_{*this, modes_, colours_};
   InfoArea infoArea_{*this, modes_};
   CopyCommands copy_{*this, modes_, *this, copyFormats_};

@@ -13,7 +13,7 @@ namespace zorvik {
 
 // The view takes its mouse messages, the command input its keys, right
 // button and wheel; the rest are the window's.
-LRESULT TApp_Zorvik::HandleMessage(UINT msg, WPARAM wp, LPARAM lp) {
+LRESULT MagnifierWindow::HandleMessage(UINT msg, WPARAM wp, LPARAM lp) {
   std::optional<LRESULT> r = view_.OnMouseMessage(msg, wp, lp);
   if (!r) r = input_.OnMessage(msg, wp, lp);
   if (!r) r = OnCommandMessage(msg, wp, lp);
@@ -21,7 +21,7 @@ LRESULT TApp_Zorvik::HandleMessage(UINT msg, WPARAM wp, LPARAM lp) {
   return r ? *r : kit::Window::HandleMessage(msg, wp, lp);
 }
 
-std::optional<LRESULT> TApp_Zorvik::OnCommandMessage(UINT msg, WPARAM wp, LPARAM lp) {
+std::optional<LRESULT> MagnifierWindow::OnCommandMessage(UINT msg, WPARAM wp, LPARAM lp) {
   switch (msg) {
     case WM_COMMAND:
       if (HIWORD(wp) != 0 && HIWORD(wp) != 1) return std::nullopt;
@@ -52,7 +52,7 @@ std::optional<LRESULT> TApp_Zorvik::OnCommandMessage(UINT msg, WPARAM wp, LPARAM
   }
 }
 
-LRESULT TApp_Zorvik::ActivityAnswer(WPARAM what) const {
+LRESULT MagnifierWindow::ActivityAnswer(WPARAM what) const {
   if (what == activity::kStateBits)
     return static_cast<LRESULT>((modes_.Paused() ? activity::kStatePaused : 0) |
                                 (modes_.Fixed() ? activity::kStateFixed : 0) |
@@ -63,7 +63,7 @@ LRESULT TApp_Zorvik::ActivityAnswer(WPARAM what) const {
   return what <= UINT_MAX ? static_cast<LRESULT>(activity::Read(static_cast<unsigned>(what))) : 0;
 }
 
-std::optional<LRESULT> TApp_Zorvik::OnSystemMessage(UINT msg, WPARAM wp, LPARAM lp) {
+std::optional<LRESULT> MagnifierWindow::OnSystemMessage(UINT msg, WPARAM wp, LPARAM lp) {
   switch (msg) {
     case WM_PAINT: {
       PAINTSTRUCT ps;

@@ -18,13 +18,13 @@ BOOL CALLBACK OnMonitor(HMONITOR m, HDC, LPRECT r, LPARAM p) {
 }
 }  // namespace
 
-TMyScreenSize::TMyScreenSize() { Refresh(); }
+ScreenMonitors::ScreenMonitors() { Refresh(); }
 
-TMyScreenSize::~TMyScreenSize() {
+ScreenMonitors::~ScreenMonitors() {
   if (region_) DeleteObject(region_);
 }
 
-void TMyScreenSize::Refresh() {
+void ScreenMonitors::Refresh() {
   Collect c;
   EnumDisplayMonitors(nullptr, nullptr, OnMonitor, reinterpret_cast<LPARAM>(&c));
   if (region_) DeleteObject(region_);
@@ -39,26 +39,26 @@ void TMyScreenSize::Refresh() {
   OffsetRgn(region_, -layout_.Virtual().left, -layout_.Virtual().top);
 }
 
-int TMyScreenSize::MonitorOfPoint(POINT p, POINT* relative) const {
+int ScreenMonitors::MonitorOfPoint(POINT p, POINT* relative) const {
   Pt rel;
   const int n = layout_.MonitorOfPoint(Pt{p.x, p.y}, &rel);
   if (relative) *relative = POINT{rel.x, rel.y};
   return n;
 }
 
-int TMyScreenSize::IndexOfHandle(HMONITOR m) const {
+int ScreenMonitors::IndexOfHandle(HMONITOR m) const {
   for (size_t i = 0; i < handles_.size(); ++i)
     if (handles_[i] == m) return static_cast<int>(i) + 1;
   return -1;
 }
 
-int TMyScreenSize::MonitorNumberOfWindow(HWND window) const {
+int ScreenMonitors::MonitorNumberOfWindow(HWND window) const {
   RECT r{};
   GetWindowRect(window, &r);
   return IndexOfHandle(MonitorFromRect(&r, MONITOR_DEFAULTTONEAREST));
 }
 
-void TMyScreenSize::EnsureOnScreen(HWND window) const {
+void ScreenMonitors::EnsureOnScreen(HWND window) const {
   RECT r{};
   GetWindowRect(window, &r);
   OffsetRect(&r, -VirtualLeft(), -VirtualTop());
@@ -66,8 +66,8 @@ void TMyScreenSize::EnsureOnScreen(HWND window) const {
     SetWindowPos(window, nullptr, 0, 0, 0, 0, SWP_NOACTIVATE | SWP_NOZORDER | SWP_NOSIZE);
 }
 
-TMyScreenSize& ScreenSize() {
-  static TMyScreenSize instance;
+ScreenMonitors& ScreenSize() {
+  static ScreenMonitors instance;
   return instance;
 }
 

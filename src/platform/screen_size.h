@@ -12,12 +12,12 @@ namespace zorvik {
 Rc ToRc(const RECT& r);
 RECT ToRECT(const Rc& r);
 
-class TMyScreenSize {
+class ScreenMonitors {
 public:
-  TMyScreenSize();
-  ~TMyScreenSize();
-  TMyScreenSize(const TMyScreenSize&) = delete;
-  TMyScreenSize& operator=(const TMyScreenSize&) = delete;
+  ScreenMonitors();
+  ~ScreenMonitors();
+  ScreenMonitors(const ScreenMonitors&) = delete;
+  ScreenMonitors& operator=(const ScreenMonitors&) = delete;
 
   void Refresh();
   int Count() const { return layout_.Count(); }
@@ -42,7 +42,7 @@ private:
 };
 
 // The one monitor list, built before the main window exists.
-TMyScreenSize& ScreenSize();
+ScreenMonitors& ScreenSize();
 
 RECT WorkAreaOf(HMONITOR monitor);
 RECT WorkAreaNearest(const RECT& rect);

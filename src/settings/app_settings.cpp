@@ -16,14 +16,14 @@
 #include "commands/main_menus.h"
 #include "commands/toolbar.h"
 #include "format/format_engine.h"
-#include "inspection/disp_info.h"
+#include "inspection/display_info.h"
 #include "platform/activity.h"
 #include "platform/language.h"
 #include "platform/screen_size.h"
 #include "platform/optional_functions.h"
 #include "platform/text.h"
 #include "platform/win_text.h"
-#include "settings/my_settingfile.h"
+#include "settings/settings_file.h"
 #include "kit/window.h"
 
 namespace zorvik {
@@ -318,7 +318,7 @@ const Field kFields[] = {
     FlagWord<GeneralRow::kWinInfoLines, kWinInfoLines>("window lines"),
     {"length origin", kSectionPrefix,
      [](Context& c, const SettingsData& s) {
-       const TMyScreenSize& scr = ScreenSize();
+       const ScreenMonitors& scr = ScreenSize();
        c.live.SetLengthOrigin(POINT{Clamp(s.lengthOriginX, 0, scr.VirtualWidth()), Clamp(s.lengthOriginY, 0, scr.VirtualHeight())});
      },
      [](SettingsData& s, const Context& c) {
@@ -429,7 +429,7 @@ const Field kFields[] = {
      }},
     {"style viewer", 0,
      [](Context& c, const SettingsData& s) {
-       TApp_ZorvikWindowStyle::Placement p;
+       WindowStyleViewer::Placement p;
        if (c.sectionsRead & kSectionStyleViewer) {
          const int dpi = DpiWhere(s.styleViewer.bounds);
          const StoredRect b = BoundsAtDpi(s.styleViewer.bounds, s.styleViewerDpi, dpi);
@@ -440,7 +440,7 @@ const Field kFields[] = {
        c.tools.SetStyleViewerPlacement(p);
      },
      [](SettingsData& s, const Context& c) {
-       TApp_ZorvikWindowStyle::Placement p;
+       WindowStyleViewer::Placement p;
        if (!c.tools.StyleViewerPlacement(p)) return;
        s.styleViewer.bounds = StoredRect{p.bounds.left, p.bounds.top, p.bounds.right, p.bounds.bottom};
        s.styleViewer.hintHeight = p.hintHeight;

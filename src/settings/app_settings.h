@@ -14,7 +14,7 @@
 #include "settings/live_settings.h"
 #include "settings/settings_data.h"
 #include "settings/settings_store.h"
-#include "settings/tool_windows.h"
+#include "settings/stored_tool_windows.h"
 
 namespace zorvik {
 

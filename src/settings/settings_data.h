@@ -145,7 +145,7 @@ struct StoredKeyBinding {
   uint16_t command = 0;
 };
 
-// One copy format (T_CopyFmt): the copy item's menu item identifier (65535
+// One copy format (StoredCopyFormat): the copy item's menu item identifier (65535
 // for a slot without one) and the UTF-8 format text.
 struct StoredCopyFormat {
   uint16_t menuId = 0;
@@ -168,7 +168,7 @@ struct StoredApiTest {
   int32_t hintHeight = 0;
 };
 
-// Information-area font (T_FontInfo). An empty name means "nothing stored":
+// Information-area font (StoredFontInfo). An empty name means "nothing stored":
 // the main window's own font and divider stay.
 struct StoredFontInfo {
   std::string name;        // UTF-8

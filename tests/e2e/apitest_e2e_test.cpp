@@ -17,7 +17,7 @@
 #include "apitest/api_table.h"
 #include "driver.h"
 #include "foreign_windows.h"
-#include "settings/my_settingfile.h"
+#include "settings/settings_file.h"
 
 using namespace e2e;
 

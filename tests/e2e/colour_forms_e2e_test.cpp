@@ -12,7 +12,7 @@
 
 #include "inspection/colour_models.h"
 #include "magnifier_fixture.h"
-#include "settings/my_settingfile.h"
+#include "settings/settings_file.h"
 
 using namespace e2e;
 

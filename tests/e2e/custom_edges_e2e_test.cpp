@@ -20,7 +20,7 @@
 #include "commands/keys.h"
 #include "driver.h"
 #include "program_test.h"
-#include "settings/my_settingfile.h"
+#include "settings/settings_file.h"
 
 using namespace e2e;
 

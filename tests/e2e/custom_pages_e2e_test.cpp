@@ -14,7 +14,7 @@
 #include "driver.h"
 #include "program_test.h"
 #include "commands/command_table.h"
-#include "settings/my_settingfile.h"
+#include "settings/settings_file.h"
 
 using namespace e2e;
 

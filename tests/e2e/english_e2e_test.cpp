@@ -10,7 +10,7 @@
 
 #include "magnifier_fixture.h"
 #include "platform/language.h"
-#include "settings/my_settingfile.h"
+#include "settings/settings_file.h"
 
 using namespace e2e;
 

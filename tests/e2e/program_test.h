@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "driver.h"
-#include "settings/my_settingfile.h"
+#include "settings/settings_file.h"
 
 namespace e2e {
 

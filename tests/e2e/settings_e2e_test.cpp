@@ -15,7 +15,7 @@
 #include "commands/command_table.h"
 #include "../shared/foreground.h"
 #include "magnifier_fixture.h"
-#include "settings/my_settingfile.h"
+#include "settings/settings_file.h"
 
 using namespace e2e;
 

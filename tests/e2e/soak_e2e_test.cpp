@@ -37,7 +37,7 @@
 #include "platform/activity.h"
 #include "platform/private_messages.h"
 #include "program_test.h"
-#include "settings/my_settingfile.h"
+#include "settings/settings_file.h"
 
 using namespace e2e;
 

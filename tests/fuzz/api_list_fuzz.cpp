@@ -9,7 +9,7 @@
 #include <string_view>
 #include <vector>
 
-#include "settings/my_settingfile.h"
+#include "settings/settings_file.h"
 
 using namespace zorvik;
 

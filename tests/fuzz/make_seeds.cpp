@@ -21,7 +21,7 @@
 #include "commands/command_table.h"
 #include "custom/format_pieces.h"
 #include "format/format_engine.h"
-#include "settings/my_settingfile.h"
+#include "settings/settings_file.h"
 
 using namespace zorvik;
 using Bytes = std::vector<uint8_t>;

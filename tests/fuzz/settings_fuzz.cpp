@@ -15,7 +15,7 @@
 
 #include "commands/command_table.h"
 #include "commands/menu_table.h"
-#include "settings/my_settingfile.h"
+#include "settings/settings_file.h"
 
 namespace {
 

@@ -100,7 +100,7 @@ TEST_F(ActivityTest, AProbeTakenByADialogLoopCountsADialogIdlePass) {
 // The main window answers the activity message for anyone: the counters, the
 // capture-mode bits and the point of the last capture; nothing else.
 TEST(ActivityMessageTest, TheMainWindowAnswersItsCountersAndState) {
-  TApp_Zorvik app;
+  MagnifierWindow app;
   ASSERT_TRUE(wintest::StartMainWindow(app, POINT{500, 400}));
   auto ask = [&](unsigned which) {
     return static_cast<uint64_t>(SendMessageW(app.Handle(), msg::kActivity, which, 0));

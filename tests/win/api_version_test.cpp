@@ -11,8 +11,8 @@
 #include <string>
 #include <vector>
 
-#include "apitest/my_apivalue.h"
-#include "apitest/sub_api.h"
+#include "apitest/api_value.h"
+#include "apitest/api_test_window.h"
 #include "apitest/version_cache.h"
 #include "kit/grid.h"
 #include "magnifier/main_window.h"
@@ -68,7 +68,7 @@ std::string Narrow(const std::wstring& w) {
 }
 
 // The values of every row labelled `label`, in order.
-std::vector<std::wstring> ValuesOf(const T_MyAPIValue& api, const std::wstring& label) {
+std::vector<std::wstring> ValuesOf(const ApiValue& api, const std::wstring& label) {
   std::vector<std::wstring> values;
   for (size_t i = 0; i < api.ParamCount(); ++i)
     if (api.ParamName(i) == label) values.push_back(api.Result(i));
@@ -102,7 +102,7 @@ protected:
 // description of each translation; run on every tick, a short structure
 // took the program down at once.
 TEST_F(ApiVersionEntryTest, ReadsEveryTranslationRunAfterRun) {
-  T_MyAPIValue api;
+  ApiValue api;
   HWND w = process_->Window();
   const std::wstring* firstLabel = nullptr;
   for (int run = 0; run < 40; ++run) {
@@ -173,11 +173,11 @@ protected:
     if (HasFatalFailure()) return;
     ASSERT_TRUE(wintest::StartMainWindow(app_));
   }
-  TApp_Zorvik app_;
+  MagnifierWindow app_;
 };
 
 TEST_F(ApiVersionWindowTest, SelectedRowAndScrollStayWhileTheEntryRunsOnTheSameWindow) {
-  TApp_ZorvikAPITest window(app_, app_.Modes());
+  ApiTestWindow window(app_, app_.Modes());
   ASSERT_TRUE(window.Make(app_.Handle(), 96, true));
   const std::vector<std::string> names = window.OfferedNames();
   int index = -1;

@@ -11,7 +11,7 @@
 #include <string>
 #include <vector>
 
-#include "apitest/sub_api.h"
+#include "apitest/api_test_window.h"
 #include "kit/control_table.h"
 #include "kit/grid.h"
 #include "kit_support.h"
@@ -20,7 +20,7 @@
 #include "platform/activity.h"
 #include "platform/dpi_sizes.h"
 #include "platform/optional_functions.h"
-#include "settings/my_settingfile.h"
+#include "settings/settings_file.h"
 #include "ui_thread.h"
 #include "win_support.h"
 
@@ -59,15 +59,15 @@ protected:
     DestroyWindow(b_);
   }
   // A window of our own beside the main window's, as the tests need it.
-  std::unique_ptr<TApp_ZorvikAPITest> Own(const SettingsData& read, uint32_t sections, bool skipLayout = false,
+  std::unique_ptr<ApiTestWindow> Own(const SettingsData& read, uint32_t sections, bool skipLayout = false,
                                           int dpi = 96) {
-    auto w = std::make_unique<TApp_ZorvikAPITest>(app_, app_.Modes());
+    auto w = std::make_unique<ApiTestWindow>(app_, app_.Modes());
     w->SetSavedLayout((sections & kSectionApiTest) ? read.apiTest : StoredApiTest{},
                       (sections & kSectionApiList) ? read.apiList : std::string());
     EXPECT_TRUE(w->Make(app_.Handle(), dpi, skipLayout));
     return w;
   }
-  void Choose(TApp_ZorvikAPITest& w, const std::string& name) {
+  void Choose(ApiTestWindow& w, const std::string& name) {
     const int i = IndexOf(w.OfferedNames(), name);
     ASSERT_GE(i, 0) << name;
     w.ChooseEntry(i);
@@ -158,7 +158,7 @@ TEST_F(ApiWindowTest, PausedAPickedEntryShowsThePausedWindowAtOnce) {
   // The target choice as the user picks it.
   HWND targets = w->Control("ComboBox_TargetWindow");
   ASSERT_NE(targets, nullptr);
-  SendMessageW(targets, CB_SETCURSEL, TApp_ZorvikAPITest::kDesktopWindow, 0);
+  SendMessageW(targets, CB_SETCURSEL, ApiTestWindow::kDesktopWindow, 0);
   SendMessageW(GetParent(targets), WM_COMMAND, MAKEWPARAM(GetDlgCtrlID(targets), CBN_SELCHANGE),
                reinterpret_cast<LPARAM>(targets));
   RECT desktop{};
@@ -170,7 +170,7 @@ TEST_F(ApiWindowTest, PausedAPickedEntryShowsThePausedWindowAtOnce) {
   EXPECT_FALSE(app_.Modes().Paused());
 
   // Running again, a picked entry shows its reference text with no window.
-  w->SetTarget(TApp_ZorvikAPITest::kCaptureWindow);
+  w->SetTarget(ApiTestWindow::kCaptureWindow);
   Choose(*w, "GetClientRect");
   EXPECT_NE(w->ResultText().find(L"ウィンドウハンドルが無効です"), std::wstring::npos) << w->ResultText();
 }
@@ -216,7 +216,7 @@ TEST_F(ApiWindowTest, OnlyANewEntryRefillsTheLabelsAndDescriptions) {
   EXPECT_EQ(g.RowCount(), static_cast<int>(w->Catalogue()->RowCount()) + 1);
 
   // The target choice: the desktop window instead of the one given.
-  w->SetTarget(TApp_ZorvikAPITest::kDesktopWindow);
+  w->SetTarget(ApiTestWindow::kDesktopWindow);
   w->RunOnTarget(a_, p);
   RECT desktop{};
   GetWindowRect(GetDesktopWindow(), &desktop);
@@ -295,7 +295,7 @@ TEST_F(ApiWindowTest, ItsBlockIsWrittenAsTheFileLaysItOutAndKeptWhenNeverOpened)
   const uint32_t sections = kSectionApiTest | kSectionApiList;
 
   // Never opened: the block and the list stay exactly as read.
-  TApp_ZorvikAPITest never(app_, app_.Modes());
+  ApiTestWindow never(app_, app_.Modes());
   never.SetSavedLayout(read.apiTest, read.apiList);
   SettingsData out;
   EXPECT_FALSE(never.CurrentLayout(out.apiTest, out.apiList));

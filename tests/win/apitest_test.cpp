@@ -14,7 +14,7 @@
 #include <vector>
 
 #include "apitest/api_lists.h"
-#include "apitest/my_apivalue.h"
+#include "apitest/api_value.h"
 #include "inspection/window_info.h"
 #include "platform/optional_functions.h"
 #include "send_watch.h"
@@ -65,7 +65,7 @@ protected:
   }
   // The value of the first row labelled `label`; "<none>" when there is no
   // such row.
-  static std::wstring ValueOf(const T_MyAPIValue& api, const std::wstring& label) {
+  static std::wstring ValueOf(const ApiValue& api, const std::wstring& label) {
     for (size_t i = 0; i < api.ParamCount(); ++i)
       if (api.ParamName(i) == label) return i < api.ResultCount() ? api.Result(i) : L"<no value>";
     return L"<none>";
@@ -78,13 +78,13 @@ protected:
 std::string Name(const std::wstring& w) { return std::string(w.begin(), w.end()); }
 
 TEST_F(ApiCatalogueTest, EveryEntryRunsOnEveryFixtureAndKeepsItsRowsInStep) {
-  T_MyAPIValue api;
+  ApiValue api;
   ASSERT_EQ(api.SortedEntries().size(), 72u);
   EXPECT_EQ(api.SortedEntries().front()->Name, "ChildWindowFromPoint");
   EXPECT_EQ(api.SortedEntries().back()->Name, "WM_GETTEXTLENGTH");
   wintest::SendWatch sends;
   ASSERT_TRUE(sends.Watching());
-  for (const T_Execute* e : api.SortedEntries()) {
+  for (const ApiEntry* e : api.SortedEntries()) {
     SCOPED_TRACE(e->Name);
     ASSERT_NE(e->Handler, nullptr);
     for (HWND w : {top_, edit_, list_, combo_, trackbar_, layered_}) {
@@ -107,7 +107,7 @@ TEST_F(ApiCatalogueTest, EveryEntryRunsOnEveryFixtureAndKeepsItsRowsInStep) {
 }
 
 TEST_F(ApiCatalogueTest, DeterministicRows) {
-  T_MyAPIValue api;
+  ApiValue api;
   // A list box tells how many of its items one column shows: what its
   // client area holds of rows of its font's item height.
   RECT listClient{};
@@ -180,7 +180,7 @@ TEST_F(ApiCatalogueTest, DeterministicRows) {
 }
 
 TEST_F(ApiCatalogueTest, TextsAndDescriptionsOfWindows) {
-  T_MyAPIValue api;
+  ApiValue api;
   ASSERT_EQ(api.RunAPI("GetWindowText", top_, point_), 0);
   ASSERT_EQ(api.ParamCount(), 9u);
   EXPECT_EQ(api.Result(7), std::to_wstring(wcslen(kTitle)));  // Unicode nMaxCount
@@ -208,7 +208,7 @@ TEST_F(ApiCatalogueTest, TextsAndDescriptionsOfWindows) {
 }
 
 TEST_F(ApiCatalogueTest, InvalidTargetShowsTheHandleRowAndKeepsTheParameterRows) {
-  T_MyAPIValue api;
+  ApiValue api;
   for (const char* entry : {"GetWindowRect", "GetDeviceCaps", "CB_GETLBTEXT", "TBM_GETTIC", "VerQueryValue"}) {
     SCOPED_TRACE(entry);
     ASSERT_EQ(api.RunAPI(entry, nullptr, POINT{0, 0}), 0);
@@ -226,7 +226,7 @@ TEST_F(ApiCatalogueTest, InvalidTargetShowsTheHandleRowAndKeepsTheParameterRows)
 }
 
 TEST_F(ApiCatalogueTest, SameDeclarationKeepsTheReferenceTextAcrossRuns) {
-  T_MyAPIValue api;
+  ApiValue api;
   ASSERT_EQ(api.RunAPI("GetWindowRect", top_, point_), 0);
   const std::wstring declaration = api.Declaration();
   EXPECT_EQ(declaration, L"BOOL GetWindowRect(HWND hWnd, LPRECT lpRect);");
@@ -279,7 +279,7 @@ TEST_F(ApiCatalogueTest, ClassMenuNameThatIsAResourceIdIsShownAsANumber) {
   ASSERT_NE(RegisterClassExW(&wc), 0);
   HWND w = CreateWindowExW(0, wc.lpszClassName, L"", WS_POPUP, 0, 0, 10, 10, nullptr, nullptr, wc.hInstance, nullptr);
   ASSERT_NE(w, nullptr);
-  T_MyAPIValue api;
+  ApiValue api;
   ASSERT_EQ(api.RunAPI("GetClassInfoEx", w, point_), 0);
   EXPECT_EQ(ValueOf(api, L"lpwcx.lpszMenuName"), L"0x00000065 101");
   EXPECT_EQ(ValueOf(api, L"lpszClass"), L"ZorvikApiMenuIdClass");
@@ -294,7 +294,7 @@ TEST_F(ApiCatalogueTest, ClassMenuNameThatIsAResourceIdIsShownAsANumber) {
 }
 
 TEST_F(ApiCatalogueTest, DeviceCapabilityGroupsSitBesideTheirFlags) {
-  T_MyAPIValue api;
+  ApiValue api;
   ASSERT_EQ(api.RunAPI("GetDeviceCaps", top_, point_), 0);
   EXPECT_TRUE(api.SameDeclaration(api.Declaration()));
   EXPECT_EQ(ValueOf(api, L"nIndex: TECHNOLOGY"), L"ラスタディスプレイ");
@@ -397,13 +397,13 @@ TEST_F(ApiCatalogueTest, AHungWindowCostsAtMostOneTimeOutPerRun) {
     DestroyWindow(hung);
   });
   ASSERT_EQ(WaitForSingleObject(ready, wintest::kHangLimitMs), WAIT_OBJECT_0);
-  T_MyAPIValue api;
+  ApiValue api;
   wintest::SendWatch sends;
   EXPECT_TRUE(sends.Watching());
   int most = 0;  // unanswered sends of one run
   std::string mostName;
   int unanswered = 0;
-  for (const T_Execute* e : api.SortedEntries()) {
+  for (const ApiEntry* e : api.SortedEntries()) {
     for (HWND w : {hung, hungList}) {
       sends.Clear();
       ASSERT_EQ(api.RunAPI(e->Name, w, POINT{650, 350}), 0) << e->Name;
@@ -420,7 +420,7 @@ TEST_F(ApiCatalogueTest, AHungWindowCostsAtMostOneTimeOutPerRun) {
     }
   }
   // A trackbar of the thread is asked, and shows 0 for what it did not answer.
-  for (const T_Execute* e : api.SortedEntries()) {
+  for (const ApiEntry* e : api.SortedEntries()) {
     if (e->Group != "msg-TrackBar" || e->Name == "TBM_GETTIC" || e->Name == "TBM_GETTICPOS") continue;
     sends.Clear();
     ASSERT_EQ(api.RunAPI(e->Name, hungTrackbar, POINT{650, 350}), 0) << e->Name;
@@ -512,9 +512,9 @@ TEST_F(ApiCatalogueTest, EveryEntryLeavesControlsOfOtherClassesAsTheyWere) {
   EXPECT_EQ(before[0], L"DM_GETDEFID " + std::to_wstring(MAKELONG(7, DC_HASDEFID)));
   EXPECT_EQ(before[2], L"PBM_GETPOS 40");
 
-  T_MyAPIValue api;
+  ApiValue api;
   for (HWND w : {dialog, status, progress, rebar, trackbar, list, combo, dropList}) {
-    for (const T_Execute* e : api.SortedEntries()) {
+    for (const ApiEntry* e : api.SortedEntries()) {
       ASSERT_EQ(api.RunAPI(e->Name, w, point_), 0) << e->Name;
       const std::vector<std::wstring> now = state();
       ASSERT_EQ(now, before) << e->Name << " on " << Name(ClassNameOf(w)) << " changed " << Name(now[0]) << " / "
@@ -600,7 +600,7 @@ TEST_F(ApiCatalogueTest, ItemMessagesGoOnlyToListAndComboBoxes) {
   EXPECT_EQ(CatalogueWindowText(list_), L"beta");
   EXPECT_TRUE(IsWindowOfClass(trackbar_, {L"MSCTLS_TRACKBAR32"}));
   EXPECT_FALSE(IsWindowOfClass(fakeBox, {L"ListBox", L"ComboBox"}));
-  T_MyAPIValue api;
+  ApiValue api;
   // Windows names the system class a superclassed box was made from; Wine
   // (8) gives the superclass's own name, so there it is no box.
   wchar_t real[64] = L"";
@@ -657,7 +657,7 @@ TEST_F(ApiCatalogueTest, WindowsOfTwoHungThreadsCostOneTimeOutPerThread) {
   // (Answering what they send to the parent's thread until then.)
   ASSERT_TRUE(wintest::WaitUntil([&] { return WaitForMultipleObjects(2, busy, TRUE, 0) == WAIT_OBJECT_0; }));
 
-  T_MyAPIValue api;
+  ApiValue api;
   wintest::SendWatch sends;
   ASSERT_TRUE(sends.Watching());
   for (int run = 0; run < 2; ++run) {

@@ -12,7 +12,7 @@
 #include "platform/optional_functions.h"
 #include "platform/text.h"
 #include "settings/app_settings.h"
-#include "settings/my_settingfile.h"
+#include "settings/settings_file.h"
 
 namespace zorvik {
 namespace {
@@ -285,7 +285,7 @@ TEST_F(AppSettingsTest, TheToolWindowsTakeTheirBlocksAndGiveThemBackOnceMade) {
   EXPECT_EQ(never.apiTest, stored.apiTest);
   EXPECT_EQ(never.apiList, stored.apiList);
 
-  main.styleViewerShown = TApp_ZorvikWindowStyle::Placement{RECT{40, 50, 600, 450}, 80, 3};
+  main.styleViewerShown = WindowStyleViewer::Placement{RECT{40, 50, 600, 450}, 80, 3};
   main.apiTestShown = std::make_pair(StoredApiTest{StoredRect{310, 70, 770, 590}, 2, 120}, std::string("GetDC\r\n"));
   const SettingsData made = settings.Collect();
   EXPECT_EQ(made.styleViewer, (StoredStyleViewer{StoredRect{40, 50, 600, 450}, 80, 3}));
@@ -345,7 +345,7 @@ TEST_F(AppSettingsTest, BoundsSavedAtAnotherDpiComeBackInProportion) {
   EXPECT_EQ(out.boundsDpi, 120);
   EXPECT_EQ(out.styleViewerDpi, 144);
   EXPECT_EQ(out.apiTestDpi, 144);
-  main.styleViewerShown = TApp_ZorvikWindowStyle::Placement{RECT{40, 50, 600, 450}, 80, 3};
+  main.styleViewerShown = WindowStyleViewer::Placement{RECT{40, 50, 600, 450}, 80, 3};
   main.apiTestShown = std::make_pair(StoredApiTest{StoredRect{310, 70, 770, 590}, 2, 120}, std::string());
   out = settings.Collect();
   EXPECT_EQ(out.styleViewerDpi, 96);

@@ -91,7 +91,7 @@ protected:
 
   OptionalFunctions saved_;
   FakeSystem fake_;
-  TApp_Zorvik app_;
+  MagnifierWindow app_;
 };
 
 TEST_P(CaptureExclusion, BothModesAreKeptOrRefusedAsTheSystemAllows) {

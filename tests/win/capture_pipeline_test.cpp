@@ -27,7 +27,7 @@ protected:
   void SetUp() override {
     LoadOptionalFunctions();
     ScreenSize().Refresh();
-    const TMyScreenSize& s = ScreenSize();
+    const ScreenMonitors& s = ScreenSize();
     ASSERT_TRUE(frozen_.Resize(s.VirtualWidth(), s.VirtualHeight()));
     half_ = s.VirtualWidth() / 2;
     FillRect32(frozen_.View(), 0, 0, half_, frozen_.height, kLeftColour);
@@ -54,7 +54,7 @@ protected:
 };
 
 TEST_F(CapturePipelineTest, TheCentreCellShowsTheSourceAtThePoint) {
-  const TMyScreenSize& s = ScreenSize();
+  const ScreenMonitors& s = ScreenSize();
   const int y = s.VirtualTop() + s.VirtualHeight() / 2;
   const struct {
     int x;
@@ -81,7 +81,7 @@ TEST_F(CapturePipelineTest, ALiveCopyAsksForLayeredWindowsOnlyWhereOneLiesOverTh
   wc.lpszClassName = L"ZorvikLayeredProbe";
   wc.hbrBackground = static_cast<HBRUSH>(GetStockObject(WHITE_BRUSH));
   RegisterClassW(&wc);
-  const TMyScreenSize& s = ScreenSize();
+  const ScreenMonitors& s = ScreenSize();
   const int x = s.VirtualLeft() + 300, y = s.VirtualTop() + 200;
   HWND layered = CreateWindowExW(WS_EX_LAYERED | WS_EX_TOOLWINDOW | WS_EX_TOPMOST, L"ZorvikLayeredProbe", L"layered",
                                  WS_POPUP, x, y, 100, 100, nullptr, nullptr, GetModuleHandleW(nullptr), nullptr);
@@ -129,7 +129,7 @@ TEST_F(CapturePipelineTest, ALiveCopyAsksForLayeredWindowsOnlyWhereOneLiesOverTh
 }
 
 TEST_F(CapturePipelineTest, WhatLiesOnNoMonitorKeepsTheBrushAndThePartsSayWhatWasCopied) {
-  const TMyScreenSize& s = ScreenSize();
+  const ScreenMonitors& s = ScreenSize();
   RunAt(POINT{s.VirtualLeft(), s.VirtualTop()});
   const PixelView square = pipeline_.Square();
   ASSERT_EQ(square.width, geometry_.SquareSize);
@@ -188,7 +188,7 @@ public:
   SamplePipeline() {
     LoadOptionalFunctions();
     ScreenSize().Refresh();
-    const TMyScreenSize& s = ScreenSize();
+    const ScreenMonitors& s = ScreenSize();
     frozen_.Resize(s.VirtualWidth(), s.VirtualHeight());
     const PixelView v = frozen_.View();
     for (int y = 0; y < v.height; ++y)
@@ -221,7 +221,7 @@ public:
 // view and in one whose square (3 x 3) is smaller than the largest sample.
 void ExpectExactMeans(const std::vector<POINT>& extra) {
   SamplePipeline sp;
-  const TMyScreenSize& s = ScreenSize();
+  const ScreenMonitors& s = ScreenSize();
   std::vector<POINT> points = {{s.VirtualLeft() + s.VirtualWidth() / 2, s.VirtualTop() + s.VirtualHeight() / 2},
                                {s.VirtualLeft(), s.VirtualTop()},
                                {s.VirtualLeft() + s.VirtualWidth() - 1, s.VirtualTop() + s.VirtualHeight() - 1},
@@ -254,7 +254,7 @@ TEST(TwoMonitorsCapturePipelineSample, TheMeanIsExactAcrossTheSeamAndBesideTheGa
 // sample square is outlined just outside its cells when larger than one.
 TEST(CapturePipelineSample, TheViewIsSimulatedTheColourIsNotAndTheSampleSquareIsOutlined) {
   SamplePipeline sp;
-  const TMyScreenSize& s = ScreenSize();
+  const ScreenMonitors& s = ScreenSize();
   const POINT p{s.VirtualLeft() + 300, s.VirtualTop() + 200};
   const ViewGeometry g = ComputeViewGeometry(264, 200, 6, false, 7, 7);
   const VisionSimulator deutan(VisionType::Deutan);

@@ -7,7 +7,7 @@
 #include "copy/clipboard.h"
 #include "copy/copy_commands.h"
 #include "fake_main_window.h"
-#include "inspection/windowstyle.h"
+#include "inspection/window_style_viewer.h"
 
 namespace zorvik {
 namespace {
@@ -61,7 +61,7 @@ TEST_F(CopyCommandsTest, ACopyPutsItsTextOnTheClipboardAndSaysSoWithTheTicksHeld
 }
 
 TEST_F(CopyCommandsTest, TheStyleDetailsAreTheListingOfTheViewerThatAsksAndOfNobodyElse) {
-  TApp_ZorvikWindowStyle viewer(main_, main_, nullptr, nullptr);
+  WindowStyleViewer viewer(main_, main_, nullptr, nullptr);
   const std::wstring listing = Wide(viewer.CopyText(main_.info));
   ASSERT_EQ(listing.rfind(L"ウィンドウスタイル詳細\r\n", 0), 0u);
   // The command run on its own has no listing to copy.

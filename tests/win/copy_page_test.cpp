@@ -45,7 +45,7 @@ struct CopyHost {
     created = app.window != nullptr;
     if (!created) return;
     copy.Bind();
-    page = std::make_unique<TForm_Custom_Copy>(app, app);
+    page = std::make_unique<CopyFormatPage>(app, app);
     page->notify = [this](const std::wstring& m) { notices.push_back(m); };
     page->ask = [this](const std::wstring& m, const std::wstring& t) {
       questions.push_back(t + L"|" + m);
@@ -53,7 +53,7 @@ struct CopyHost {
     };
     if (prepare) prepare(*this);
     window = std::make_unique<kit::ToolWindow>(L"ZorvikCopyPageTestHost", "カスタマイズ",
-                                               TForm_Custom_Copy::kDesignWidth, TForm_Custom_Copy::kDesignHeight);
+                                               CopyFormatPage::kDesignWidth, CopyFormatPage::kDesignHeight);
     window->Ensure(app.Handle(), dpi);
     window->SetPage(page.get());
     RECT w{};
@@ -82,7 +82,7 @@ struct CopyHost {
   CopyCommands copy{app, app, app, app.formats};
   bool created = false;
   std::unique_ptr<kit::ToolWindow> window;
-  std::unique_ptr<TForm_Custom_Copy> page;
+  std::unique_ptr<CopyFormatPage> page;
   std::vector<std::wstring> notices, questions;
   int answer = kResultNo;
 };
@@ -121,7 +121,7 @@ TEST(CopyPage, AnyTypedTextIsStoredSoThatItExpands) {
       {"three percents", L"%%%", L"%%%"},
       {"specifiers", L"%d%s%x%1:s%", L"%d%s%x%1:s%"},
       {"outside the BMP", L"\U0001F600=", L"\U0001F600="},
-      {"very long", longText, std::wstring(TForm_Custom_Copy::kMaxPieceLength, L'%')},
+      {"very long", longText, std::wstring(CopyFormatPage::kMaxPieceLength, L'%')},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);
@@ -134,7 +134,7 @@ TEST(CopyPage, AnyTypedTextIsStoredSoThatItExpands) {
     EXPECT_LE(ToUtf8(stored).size(), 0xFFFFu);  // a stored format's length field holds it
   }
   // Typing also stops at the limit.
-  EXPECT_EQ(SendMessageW(host["edtCopy_ColorRGB1"], EM_GETLIMITTEXT, 0, 0), TForm_Custom_Copy::kMaxPieceLength);
+  EXPECT_EQ(SendMessageW(host["edtCopy_ColorRGB1"], EM_GETLIMITTEXT, 0, 0), CopyFormatPage::kMaxPieceLength);
 }
 
 TEST(CopyPage, HexChoiceTurnsEverySpecifierAndThePreview) {
@@ -194,9 +194,9 @@ TEST(CopyPage, StoredFormatsThatDoNotFitAreReportedOnceAndComeBackAsDefault) {
 TEST(CopyPage, MisfitNoticeIsTheProgramsMessageDialog) {
   fakes::FakeMainWindow app;
   app.Formats().SetCopyFormat(1, u"%5d");
-  TForm_Custom_Copy page(app, app);
-  kit::ToolWindow window(L"ZorvikCopyPageTestHost2", "カスタマイズ", TForm_Custom_Copy::kDesignWidth,
-                         TForm_Custom_Copy::kDesignHeight);
+  CopyFormatPage page(app, app);
+  kit::ToolWindow window(L"ZorvikCopyPageTestHost2", "カスタマイズ", CopyFormatPage::kDesignWidth,
+                         CopyFormatPage::kDesignHeight);
   window.Ensure(app.Handle(), 96);
   {
     wintest::DialogProbe ok(ProductNameOf(), wintest::DialogProbe::Action::Press, L"OK");
@@ -310,7 +310,7 @@ TEST(CopyPage, ResetAsksAndOnYesBringsEveryFormatBack) {
   EXPECT_TRUE(host.notices.empty());
 }
 
-int EntryOf(const TForm_Custom_Copy& page, const wchar_t* caption) {
+int EntryOf(const CopyFormatPage& page, const wchar_t* caption) {
   for (int i = 0; i < page.EntryCount(); ++i)
     if (page.EntryText(i) == caption) return i;
   return -1;
@@ -319,7 +319,7 @@ int EntryOf(const TForm_Custom_Copy& page, const wchar_t* caption) {
 TEST(CopyPage, ChooserListsTheCopyItemsAndScrollsToTheirPanels) {
   CopyHost host;
   ASSERT_TRUE(host.created);
-  TForm_Custom_Copy& page = *host.page;
+  CopyFormatPage& page = *host.page;
   ASSERT_GT(page.EntryCount(), 26);
   EXPECT_EQ(page.EntryText(0), L"ズーム画像");
   EXPECT_EQ(page.SelectedEntry(), 0);
@@ -354,7 +354,7 @@ TEST(CopyPage, ChooserListsTheCopyItemsAndScrollsToTheirPanels) {
 TEST(CopyPage, WheelScrollsTheFocusedAreaTenPixelsAHundredWithShift) {
   CopyHost host;
   ASSERT_TRUE(host.created);
-  TForm_Custom_Copy& page = *host.page;
+  CopyFormatPage& page = *host.page;
   SetFocus(host["edtCopy_ColorRGB1"]);
   page.ScrollTo(300);
   SendMessageW(page.Handle(), WM_MOUSEWHEEL, MAKEWPARAM(0, static_cast<WORD>(-WHEEL_DELTA)), 0);
@@ -378,7 +378,7 @@ TEST(CopyPage, WheelScrollsTheFocusedAreaTenPixelsAHundredWithShift) {
 TEST(CopyPage, TabbingIntoAHiddenPanelScrollsItIntoView) {
   CopyHost host;
   ASSERT_TRUE(host.created);
-  TForm_Custom_Copy& page = *host.page;
+  CopyFormatPage& page = *host.page;
   SetFocus(host["btnCopy_WinInfoClientSizeReset"]);
   SendMessageW(GetFocus(), WM_KEYDOWN, VK_TAB, 1);
   wintest::PumpPending();
@@ -394,7 +394,7 @@ TEST(CopyPage, TabbingIntoAHiddenPanelScrollsItIntoView) {
 
 // Every panel's controls inside it and apart, the panels in the content and
 // the content beside the scroll bar; the fixed rows inside the page.
-std::vector<std::string> LayoutFaults(const TForm_Custom_Copy& page) {
+std::vector<std::string> LayoutFaults(const CopyFormatPage& page) {
   std::vector<std::string> faults;
   const kit::ControlTable& t = page.Controls();
   auto screen = [](HWND h) {
@@ -435,7 +435,7 @@ TEST(CopyPage, LayoutAt96And144Dpi) {
     SCOPED_TRACE(dpi);
     CopyHost host(dpi);
     ASSERT_TRUE(host.created);
-    TForm_Custom_Copy& page = *host.page;
+    CopyFormatPage& page = *host.page;
     EXPECT_EQ(page.Dpi(), dpi);
     EXPECT_EQ(LayoutFaults(page), std::vector<std::string>());
     const int font = dpi == 96 ? 12 : 18;
@@ -480,11 +480,11 @@ TEST(CopyPage, LayoutAt96And144Dpi) {
 // the page fills the tab area, Page Down reaching the window steps the
 // chooser, and Ctrl+Page Down (the next tab) does not.
 TEST(CopyPage, LivesInTheCustomisationWindowsCopyTab) {
-  TApp_Zorvik app;
+  MagnifierWindow app;
   ASSERT_TRUE(wintest::StartMainWindow(app, POINT{5, 5}));
   ASSERT_TRUE(app.ActionByName("Action_Custom_Copy")->Execute());
   wintest::WaitUntil([&] { return IsWindowVisible(app.CustomWindow().Handle()) != FALSE; });
-  auto* page = dynamic_cast<TForm_Custom_Copy*>(app.CustomWindow().PageOf("tabCopy"));
+  auto* page = dynamic_cast<CopyFormatPage*>(app.CustomWindow().PageOf("tabCopy"));
   ASSERT_NE(page, nullptr);
   EXPECT_EQ(app.CustomWindow().ActivePage(), page);
   const RECT area = app.CustomWindow().PageArea();
@@ -519,7 +519,7 @@ TEST(CopyPage, LivesInTheCustomisationWindowsCopyTab) {
 // Shift held while a copy command runs: the customisation window opens on
 // the copy page with that command's item chosen, and nothing is copied.
 TEST(CopyPage, ShiftCopyOpensThePageOnTheCommandsItem) {
-  TApp_Zorvik app;
+  MagnifierWindow app;
   ASSERT_TRUE(wintest::StartMainWindow(app, POINT{5, 5}));
   PutClipboardText(app.Handle(), L"before");
   // Shift held as typed: the thread's key state follows once the key was taken.
@@ -528,7 +528,7 @@ TEST(CopyPage, ShiftCopyOpensThePageOnTheCommandsItem) {
   app.ActionByName("Action_Copy_ColorHTML")->Execute();
   wintest::KeyEvent(VK_SHIFT, false);
   if (!held) GTEST_SKIP() << "the Shift key state cannot be set here";
-  auto* page = dynamic_cast<TForm_Custom_Copy*>(app.CustomWindow().PageOf("tabCopy"));
+  auto* page = dynamic_cast<CopyFormatPage*>(app.CustomWindow().PageOf("tabCopy"));
   ASSERT_NE(page, nullptr);
   EXPECT_TRUE(IsWindowVisible(app.CustomWindow().Handle()));
   EXPECT_EQ(app.CustomWindow().ActivePage(), page);

@@ -31,7 +31,7 @@ inline bool StartHost(fakes::FakeMainWindow& fake) {
   return fake.window != nullptr;
 }
 // The real main window (no settings file), for pages whose tests drive it.
-inline bool StartHost(zorvik::TApp_Zorvik& app) { return wintest::StartMainWindow(app, POINT{5, 5}); }
+inline bool StartHost(zorvik::MagnifierWindow& app) { return wintest::StartMainWindow(app, POINT{5, 5}); }
 
 // A page made on the main window's roles; the version page also says where
 // the main window keeps its settings.
@@ -84,7 +84,7 @@ using PageHost = PageHostOn<Page, fakes::FakeMainWindow>;
 // The page on the real main window: for tests that drive the main window's
 // menus, toolbar, keys or customisation window through the page.
 template <class Page>
-using MainWindowPageHost = PageHostOn<Page, zorvik::TApp_Zorvik>;
+using MainWindowPageHost = PageHostOn<Page, zorvik::MagnifierWindow>;
 
 // Waits on another thread for a popup menu of this process, records where it
 // is and what it offers as soon as it is shown with its items readable, then

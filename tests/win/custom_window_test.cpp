@@ -16,7 +16,7 @@
 #include "magnifier/main_window.h"
 #include "platform/private_messages.h"
 #include "platform/screen_size.h"
-#include "custom/setting_page.h"
+#include "custom/settings_page.h"
 #include "main_window_fixture.h"
 #include "win_support.h"
 
@@ -25,7 +25,7 @@ namespace {
 
 class CustomWindowTest : public wintest::MainWindowTestBase {
 protected:
-  TApp_ZorvikCustom& Custom() { return app_.CustomWindow(); }
+  CustomisationWindow& Custom() { return app_.CustomWindow(); }
   bool Run(const char* command) {
     const bool ran = app_.ActionByName(command)->Trigger();
     wintest::PumpPending();
@@ -196,8 +196,8 @@ TEST_F(CustomWindowTest, CentredOnTheWorkAreaSizedForPageAndHintBar) {
   GetClientRect(Custom().Handle(), &client);
   const RECT area = Custom().PageArea();
   ASSERT_NE(Custom().Hints(), nullptr);
-  EXPECT_GE(area.right - area.left, Custom().Scale(TApp_ZorvikCustom::kDesignPageWidth) - 8);
-  EXPECT_EQ(area.bottom - area.top, Custom().Scale(TApp_ZorvikCustom::kDesignPageHeight));
+  EXPECT_GE(area.right - area.left, Custom().Scale(CustomisationWindow::kDesignPageWidth) - 8);
+  EXPECT_EQ(area.bottom - area.top, Custom().Scale(CustomisationWindow::kDesignPageHeight));
   // The hint bar directly under the tab control, along the bottom.
   RECT bar = kittest::RectInParent(Custom().Hints()->Handle());
   EXPECT_EQ(bar.bottom, client.bottom);
@@ -228,7 +228,7 @@ TEST_F(CustomWindowTest, CloseBoxAndAltF4HideAndTheSameWindowComesBack) {
   EXPECT_EQ(Custom().Handle(), h);
   EXPECT_TRUE(IsWindowVisible(h));
   // Alt+F4 on a control of the page: the window hides, the program stays.
-  auto* page = dynamic_cast<TForm_Setting*>(Custom().PageOf("TabSheet_Option"));
+  auto* page = dynamic_cast<SettingsPage*>(Custom().PageOf("TabSheet_Option"));
   ASSERT_NE(page, nullptr);
   SendMessageW(page->Control("TreeView_Category"), WM_SYSKEYDOWN, VK_F4, 1 << 29);
   WaitShown(h, false);
@@ -248,7 +248,7 @@ TEST_F(CustomWindowTest, CloseBoxAndAltF4HideAndTheSameWindowComesBack) {
 TEST_F(CustomWindowTest, HintBarShowsTheHintOfTheControlUnderThePointer) {
   ASSERT_TRUE(Run("Action_Custom_Setting"));
   SetWindowPos(Custom().Handle(), HWND_TOPMOST, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE);
-  auto* page = dynamic_cast<TForm_Setting*>(Custom().PageOf("TabSheet_Option"));
+  auto* page = dynamic_cast<SettingsPage*>(Custom().PageOf("TabSheet_Option"));
   RECT r{};
   GetWindowRect(page->Control("Button_Reset"), &r);
   SetCursorPos((r.left + r.right) / 2, (r.top + r.bottom) / 2);
@@ -258,7 +258,7 @@ TEST_F(CustomWindowTest, HintBarShowsTheHintOfTheControlUnderThePointer) {
 
 TEST_F(CustomWindowTest, CtrlTabGoesThroughTheTabsAndTabStaysOnThePage) {
   ASSERT_TRUE(Run("Action_Custom_Setting"));
-  auto* page = dynamic_cast<TForm_Setting*>(Custom().PageOf("TabSheet_Option"));
+  auto* page = dynamic_cast<SettingsPage*>(Custom().PageOf("TabSheet_Option"));
   HWND tree = page->Control("TreeView_Category");
   SetFocus(tree);
   BYTE keys[256]{};
@@ -303,14 +303,14 @@ public:
 
 TEST_F(CustomWindowTest, WheelAndKeyUpOfTheWindowGoToTheActivePage) {
   RecordingPage* made = nullptr;
-  std::vector<TApp_ZorvikCustom::Tab> tabs = {
+  std::vector<CustomisationWindow::Tab> tabs = {
       {"tabA", "A", [&made] {
          auto p = std::make_unique<RecordingPage>();
          made = p.get();
          return p;
        }},
       {"tabEmpty", "B", nullptr}};
-  TApp_ZorvikCustom custom(app_, std::move(tabs));
+  CustomisationWindow custom(app_, std::move(tabs));
   custom.ShowCustomisation("tabA");
   ASSERT_NE(made, nullptr);
   SendMessageW(custom.Handle(), WM_MOUSEWHEEL, MAKEWPARAM(0, -WHEEL_DELTA), 0);
@@ -333,24 +333,24 @@ TEST_F(CustomWindowTest, WheelAndKeyUpOfTheWindowGoToTheActivePage) {
 TEST_F(CustomWindowTest, Screenshots) {
   for (int dpi : {96, 144}) {
     SCOPED_TRACE(dpi);
-    TApp_ZorvikCustom* custom = &Custom();
-    std::unique_ptr<TApp_ZorvikCustom> own;
+    CustomisationWindow* custom = &Custom();
+    std::unique_ptr<CustomisationWindow> own;
     if (dpi != 96) {
-      std::vector<TApp_ZorvikCustom::Tab> tabs = {
+      std::vector<CustomisationWindow::Tab> tabs = {
           {"TabSheet_Option", "一覧設定",
            [this] {
-             return std::make_unique<TForm_Setting>(app_, app_.Modes(), app_, app_.APITestWindow(), app_.DesignState());
+             return std::make_unique<SettingsPage>(app_, app_.Modes(), app_, app_.APITestWindow(), app_.DesignState());
            }},
           {"tabMenu", "メニュー", nullptr},        {"tabToolBar", "ツールバー", nullptr},
           {"tabShortCut", "ショートカット", nullptr}, {"tabCopy", "コピー形式", nullptr},
           {"tabHelp", "バージョン情報", nullptr}};
-      own = std::make_unique<TApp_ZorvikCustom>(app_, std::move(tabs));
+      own = std::make_unique<CustomisationWindow>(app_, std::move(tabs));
       custom = own.get();
       ASSERT_TRUE(custom->Ensure(app_.Handle(), dpi));
     }
     custom->ShowCustomisation("TabSheet_Option");
     SetWindowPos(custom->Handle(), HWND_TOPMOST, 20, 20, 0, 0, SWP_NOSIZE);
-    auto* page = dynamic_cast<TForm_Setting*>(custom->PageOf("TabSheet_Option"));
+    auto* page = dynamic_cast<SettingsPage*>(custom->PageOf("TabSheet_Option"));
     ASSERT_NE(page, nullptr);
     EXPECT_EQ(page->Dpi(), dpi);
     for (const char* node : {"オプション", "グリッド", "カーソル位置情報", "キャプチャ", "拡大倍率"}) {

@@ -18,15 +18,15 @@
 #include <thread>
 #include <vector>
 
-#include "apitest/sub_api.h"
+#include "apitest/api_test_window.h"
 #include "custom/copy_page.h"
 #include "custom/custom_tabs.h"
 #include "custom/menu_page.h"
-#include "custom/setting_page.h"
+#include "custom/settings_page.h"
 #include "custom/shortcut_page.h"
 #include "custom/toolbar_page.h"
 #include "custom/version_page.h"
-#include "inspection/windowstyle.h"
+#include "inspection/window_style_viewer.h"
 #include "kit/hint_bar.h"
 #include "kit/layout_math.h"
 #include "kit/owner_list.h"
@@ -127,7 +127,7 @@ RECT GrownByHalf(const RECT& r) {
 struct Parts {
   Parts() { design.Record(main.actions, main.zoomIndex); }
   fakes::FakeMainWindow main;
-  TApp_ZorvikAPITest api{main, main};
+  ApiTestWindow api{main, main};
   SettingsDesignState design;
 };
 
@@ -171,8 +171,8 @@ Builder PageOf() {
 
 Builder SettingPage() {
   return [](Parts& with, int dpi) -> std::unique_ptr<Built> {
-    return std::make_unique<PageWindow<TForm_Setting>>(with, dpi, [&with] {
-      return std::make_unique<TForm_Setting>(with.main, with.main, with.main, with.api, with.design);
+    return std::make_unique<PageWindow<SettingsPage>>(with, dpi, [&with] {
+      return std::make_unique<SettingsPage>(with.main, with.main, with.main, with.api, with.design);
     });
   };
 }
@@ -187,7 +187,7 @@ struct ApiWindow : Built {
     ShowAt(w.Handle());
   }
   HWND Handle() const override { return w.Handle(); }
-  TApp_ZorvikAPITest w;
+  ApiTestWindow w;
 };
 
 struct StyleViewer : Built {
@@ -200,7 +200,7 @@ struct StyleViewer : Built {
     ShowAt(w.Handle());
   }
   HWND Handle() const override { return w.Handle(); }
-  TApp_ZorvikWindowStyle w;
+  WindowStyleViewer w;
 };
 
 struct Case {
@@ -244,11 +244,11 @@ TEST_P(DpiChange, EveryControlIsWhereTheWindowBuiltAtThatDpiHasIt) {
 
 INSTANTIATE_TEST_SUITE_P(Windows, DpiChange,
                          ::testing::Values(Case{"settings", SettingPage()},
-                                           Case{"menu", PageOf<TForm_Custom_Menu>()},
-                                           Case{"toolbar", PageOf<TForm_Custom_ToolBar>()},
-                                           Case{"shortcut", PageOf<TForm_Custom_ShortCut>()},
-                                           Case{"copy", PageOf<TForm_Custom_Copy>()},
-                                           Case{"version", PageOf<TForm_VersionInfo>()},
+                                           Case{"menu", PageOf<MenuPage>()},
+                                           Case{"toolbar", PageOf<ToolBarPage>()},
+                                           Case{"shortcut", PageOf<ShortcutPage>()},
+                                           Case{"copy", PageOf<CopyFormatPage>()},
+                                           Case{"version", PageOf<VersionPage>()},
                                            Case{"apitest",
                                                 [](Parts& with, int dpi) -> std::unique_ptr<Built> {
                                                   return std::make_unique<ApiWindow>(with, dpi);
@@ -263,8 +263,8 @@ INSTANTIATE_TEST_SUITE_P(Windows, DpiChange,
 // scroll position (in proportion) and a box's edited text.
 TEST_F(DpiChange, TheSelectionTheScrollPositionAndEditedTextStay) {
   {
-    PageWindow<TForm_Custom_ToolBar> w(with_, 96, [this] {
-      return std::make_unique<TForm_Custom_ToolBar>(with_.main, with_.main);
+    PageWindow<ToolBarPage> w(with_, 96, [this] {
+      return std::make_unique<ToolBarPage>(with_.main, with_.main);
     });
     kit::OwnerList* list = w.page->Controls().List("CheckListBox_Command");
     ASSERT_NE(list, nullptr);
@@ -273,8 +273,8 @@ TEST_F(DpiChange, TheSelectionTheScrollPositionAndEditedTextStay) {
     EXPECT_EQ(list->Selected(), 5);
   }
   {
-    PageWindow<TForm_Custom_Copy> w(with_, 96, [this] {
-      return std::make_unique<TForm_Custom_Copy>(with_.main, with_.main);
+    PageWindow<CopyFormatPage> w(with_, 96, [this] {
+      return std::make_unique<CopyFormatPage>(with_.main, with_.main);
     });
     w.page->ScrollTo(200);
     ASSERT_EQ(w.page->ScrollPos(), 200);
@@ -299,7 +299,7 @@ TEST_F(DpiChange, TheSelectionTheScrollPositionAndEditedTextStay) {
 TEST_F(DpiChange, TheCustomisationWindowTakesEveryPageMadeAlong) {
   // The window with its tabs as the main window makes it.
   CustomisationPages made;
-  TApp_ZorvikCustom custom(
+  CustomisationWindow custom(
       with_.main, CustomisationTabs(CustomisationParts{with_.main, with_.main, with_.main, with_.main, with_.api,
                                                        with_.design, with_.main},
                                     made));

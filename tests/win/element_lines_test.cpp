@@ -54,16 +54,16 @@ protected:
     SetCursorPos(p.x, p.y);
     return wintest::WaitUntil([&] { return done(app_.Modes().Current()); });
   }
-  TApp_Zorvik app_;
+  MagnifierWindow app_;
 };
 
 TEST_F(ElementLinesTest, TheButtonsNameAndTheEditsValueReachAStillCursorAndItsCopies) {
   wintest::ControlsThread controls(500, 300);
   for (Cmd c : {Cmd::WinInfo_AccName, Cmd::WinInfo_AccRole, Cmd::WinInfo_AccValue, Cmd::WinInfo_AccRect}) Show(c, true);
   const POINT button = wintest::ControlsThread::Centre(controls.button());
-  ASSERT_TRUE(HoldCursorUntil(button, [](const T_DispInfo& d) { return d.AccName == u"Press me"; }))
+  ASSERT_TRUE(HoldCursorUntil(button, [](const DisplayInfo& d) { return d.AccName == u"Press me"; }))
       << "the answer reached the lines of a still cursor";
-  const T_DispInfo& d = app_.Modes().Current();
+  const DisplayInfo& d = app_.Modes().Current();
   EXPECT_TRUE(d.AccWaiting.empty());
   EXPECT_FALSE(d.AccRole.empty());
   RECT r;
@@ -74,7 +74,7 @@ TEST_F(ElementLinesTest, TheButtonsNameAndTheEditsValueReachAStillCursorAndItsCo
   EXPECT_EQ(Copy(Cmd::Copy_WinInfoAccRect), std::to_wstring(r.left) + L"," + std::to_wstring(r.top) + L"," +
                                                 std::to_wstring(r.right) + L"," + std::to_wstring(r.bottom));
   const POINT edit = wintest::ControlsThread::Centre(controls.edit());
-  ASSERT_TRUE(HoldCursorUntil(edit, [](const T_DispInfo& d) { return d.AccValue == u"hello"; }));
+  ASSERT_TRUE(HoldCursorUntil(edit, [](const DisplayInfo& d) { return d.AccValue == u"hello"; }));
   EXPECT_EQ(Copy(Cmd::Copy_WinInfoAccValue), L"hello");
 }
 
@@ -148,10 +148,10 @@ TEST_F(ElementLinesTest, AWorkerThatCannotBeStartedLeavesTheLinesSayingNoAnswer)
   const auto saved = AccessibleProbe::ReplaceThreadStarter([](std::function<void()>) { return false; });
   Show(Cmd::WinInfo_AccName, true);
   const POINT at = wintest::ControlsThread::Centre(controls.button());
-  EXPECT_TRUE(HoldCursorUntil(at, [](const T_DispInfo& d) { return d.AccWaiting == u"(応答なし)"; }));
+  EXPECT_TRUE(HoldCursorUntil(at, [](const DisplayInfo& d) { return d.AccWaiting == u"(応答なし)"; }));
   ASSERT_TRUE(wintest::WaitCaptures(app_, 2));  // still ticking
   AccessibleProbe::ReplaceThreadStarter(saved);
-  EXPECT_TRUE(HoldCursorUntil(at, [](const T_DispInfo& d) { return d.AccName == u"Press me"; }));
+  EXPECT_TRUE(HoldCursorUntil(at, [](const DisplayInfo& d) { return d.AccName == u"Press me"; }));
 }
 
 // A value changed under a still cursor (an edit's text set by its program)
@@ -162,7 +162,7 @@ TEST_F(ElementLinesTest, AValueChangedUnderAStillCursorShows) {
   wintest::ControlsThread controls(500, 300);
   Show(Cmd::WinInfo_AccValue, true);
   const POINT edit = wintest::ControlsThread::Centre(controls.edit());
-  ASSERT_TRUE(HoldCursorUntil(edit, [](const T_DispInfo& d) { return d.AccValue == u"hello"; }));
+  ASSERT_TRUE(HoldCursorUntil(edit, [](const DisplayInfo& d) { return d.AccValue == u"hello"; }));
   // The cursor stays; the text changes.
   SendMessageW(controls.edit(), WM_SETTEXT, 0, reinterpret_cast<LPARAM>(L"changed"));
   ASSERT_TRUE(wintest::WaitUntil([&] { return app_.Modes().Current().AccValue == u"changed"; }));
@@ -192,7 +192,7 @@ TEST_F(ElementLinesTest, TheFrameworkLineNamesTheWindowsFramework) {
     HWND w = CreateWindowExW(WS_EX_TOPMOST | WS_EX_TOOLWINDOW, c.className, L"", WS_POPUP | WS_VISIBLE, 500, 300, 80,
                              60, nullptr, nullptr, wc.hInstance, nullptr);
     ASSERT_NE(w, nullptr);
-    EXPECT_TRUE(HoldCursorUntil(POINT{540, 330}, [&](const T_DispInfo& d) {
+    EXPECT_TRUE(HoldCursorUntil(POINT{540, 330}, [&](const DisplayInfo& d) {
       return d.Handle == reinterpret_cast<uintptr_t>(w) && d.Framework == c.framework;
     })) << std::string(app_.Modes().Current().Framework.begin(), app_.Modes().Current().Framework.end());
     DestroyWindow(w);

@@ -59,7 +59,7 @@ void CollectMenus(HMENU menu, std::vector<std::vector<std::wstring>>& out) {
 
 // The menus of the main window as they would open now: the main menu, the
 // toolbar's section copies and the toolbar's own menu.
-std::vector<std::vector<std::wstring>> AllMenus(TApp_Zorvik& app) {
+std::vector<std::vector<std::wstring>> AllMenus(MagnifierWindow& app) {
   std::vector<std::string> names = {"PopupMenu_Main", "PopupMenu_ToolBar"};
   for (size_t i = 0; i < MenuSectionCopyCount(); ++i) names.push_back(MenuSectionCopies()[i].popup);
   std::vector<std::vector<std::wstring>> out;
@@ -136,7 +136,7 @@ RECT ClientOnScreen(HWND w) {
 }
 
 // The client area once it is painted as it stands now.
-kittest::Picture Painted(TApp_Zorvik& app) {
+kittest::Picture Painted(MagnifierWindow& app) {
   RedrawWindow(app.MainWindow(), nullptr, nullptr, RDW_INVALIDATE | RDW_UPDATENOW | RDW_ALLCHILDREN);
   wintest::PumpPending();
   kittest::Picture last;
@@ -147,7 +147,7 @@ kittest::Picture Painted(TApp_Zorvik& app) {
   });
 }
 
-void Choose(TApp_Zorvik& app, Cmd language) {
+void Choose(MagnifierWindow& app, Cmd language) {
   // As a click on the menu item runs it.
   SendMessageW(app.MainWindow(), WM_COMMAND, app.MenuCommandOf(*app.ActionByName(CommandOf(language).name)), 0);
   wintest::PumpPending();
@@ -312,7 +312,7 @@ TEST(EnglishMainWindowRestart, TheSettingsFileKeepsTheChoice) {
   const std::wstring file = std::wstring(dir) + L"zorvik-language-test.bin";
   DeleteFileW(file.c_str());
   {
-    TApp_Zorvik app;
+    MagnifierWindow app;
     ASSERT_TRUE(wintest::StartMainWindowWith(app, file));
     Choose(app, Cmd::Opt_LanguageEnglish);
   }  // saved as the program ends
@@ -320,7 +320,7 @@ TEST(EnglishMainWindowRestart, TheSettingsFileKeepsTheChoice) {
   ASSERT_NE(english.find("ZRVE"), std::string::npos) << "the language lives in the extension";
   SetCurrentLanguage(Language::Japanese);  // as a new process starts
   {
-    TApp_Zorvik app;
+    MagnifierWindow app;
     ASSERT_TRUE(wintest::StartMainWindowWith(app, file));
     EXPECT_EQ(CurrentLanguage(), Language::English);
     EXPECT_TRUE(app.ActionByName("Action_Opt_LanguageEnglish")->Checked());

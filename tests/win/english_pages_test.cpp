@@ -21,7 +21,7 @@
 #include <string>
 #include <vector>
 
-#include "apitest/sub_api.h"
+#include "apitest/api_test_window.h"
 #include "commands/action_setup.h"
 #include "commands/command_table.h"
 #include "commands/command_text.h"
@@ -32,7 +32,7 @@
 #include "custom/custom_tabs.h"
 #include "custom/custom_window.h"
 #include "custom/menu_page.h"
-#include "custom/setting_page.h"
+#include "custom/settings_page.h"
 #include "custom/shortcut_page.h"
 #include "custom/toolbar_page.h"
 #include "custom/version_page.h"
@@ -191,7 +191,7 @@ std::vector<std::wstring> PageTexts(kit::Page& page, const char* tab) {
   return out;
 }
 
-std::vector<std::wstring> WindowTexts(TApp_ZorvikCustom& custom) {
+std::vector<std::wstring> WindowTexts(CustomisationWindow& custom) {
   std::vector<std::wstring> out{kit::WindowText(custom.Handle())};
   for (int i = 0; i < static_cast<int>(custom.TabCount()); ++i) out.push_back(TabText(custom.TabControl(), i));
   for (const char* tab : kTabs)
@@ -249,7 +249,7 @@ int CaptionRoom(HWND h, kit::ControlKind kind, const kit::Page& page) {
 struct Parts {
   Parts() { design.Record(main.actions, main.zoomIndex); }
   fakes::FakeMainWindow main;
-  TApp_ZorvikAPITest api{main, main};
+  ApiTestWindow api{main, main};
   SettingsDesignState design;
 };
 
@@ -272,9 +272,9 @@ protected:
     RemoveLanguageListener(listener_);
   }
 
-  std::unique_ptr<TApp_ZorvikCustom> Make(int dpi) {
+  std::unique_ptr<CustomisationWindow> Make(int dpi) {
     with_.main.dpi = dpi;
-    auto custom = std::make_unique<TApp_ZorvikCustom>(
+    auto custom = std::make_unique<CustomisationWindow>(
         with_.main,
         CustomisationTabs(CustomisationParts{with_.main, with_.main, with_.main, with_.main, with_.api, with_.design, with_.main},
                           made_));
@@ -285,7 +285,7 @@ protected:
   }
 
   // `typed`: what the user typed, which is data.
-  void ExpectNoJapanese(TApp_ZorvikCustom& custom, const std::wstring& typed = L"") {
+  void ExpectNoJapanese(CustomisationWindow& custom, const std::wstring& typed = L"") {
     // The command, menu and key tables are English too now: only what the
     // user typed is left out.
     std::vector<std::wstring> words;
@@ -337,12 +337,12 @@ TEST_F(EnglishPages, MadeInJapaneseTheTextsAreTodaysToTheCharacter) {
 // chose kept; switched back, the Japanese texts of before.
 TEST_F(EnglishPages, OpenPagesFollowTheLanguageKeepTheirStateAndTurnBackExactly) {
   auto custom = Make(96);
-  auto* setting = dynamic_cast<TForm_Setting*>(custom->PageOf("TabSheet_Option"));
-  auto* menu = dynamic_cast<TForm_Custom_Menu*>(custom->PageOf("tabMenu"));
-  auto* toolbar = dynamic_cast<TForm_Custom_ToolBar*>(custom->PageOf("tabToolBar"));
-  auto* shortcut = dynamic_cast<TForm_Custom_ShortCut*>(custom->PageOf("tabShortCut"));
-  auto* copy = dynamic_cast<TForm_Custom_Copy*>(custom->PageOf("tabCopy"));
-  auto* version = dynamic_cast<TForm_VersionInfo*>(custom->PageOf("tabHelp"));
+  auto* setting = dynamic_cast<SettingsPage*>(custom->PageOf("TabSheet_Option"));
+  auto* menu = dynamic_cast<MenuPage*>(custom->PageOf("tabMenu"));
+  auto* toolbar = dynamic_cast<ToolBarPage*>(custom->PageOf("tabToolBar"));
+  auto* shortcut = dynamic_cast<ShortcutPage*>(custom->PageOf("tabShortCut"));
+  auto* copy = dynamic_cast<CopyFormatPage*>(custom->PageOf("tabCopy"));
+  auto* version = dynamic_cast<VersionPage*>(custom->PageOf("tabHelp"));
   ASSERT_TRUE(setting && menu && toolbar && shortcut && copy && version);
 
   // What a user did on each page.
@@ -351,7 +351,7 @@ TEST_F(EnglishPages, OpenPagesFollowTheLanguageKeepTheirStateAndTurnBackExactly)
   menu->ItemList()->Select(3);
   toolbar->CommandList()->Select(12);
   SendMessageW(toolbar->CommandList()->Handle(), LB_SETTOPINDEX, 6, 0);
-  shortcut->ShowTab(TForm_Custom_ShortCut::kGestureTab);
+  shortcut->ShowTab(ShortcutPage::kGestureTab);
   shortcut->CommandGrid()->SelectRow(40);
   shortcut->CommandGrid()->SetTopRow(30);
   copy->ScrollTo(200);
@@ -373,7 +373,7 @@ TEST_F(EnglishPages, OpenPagesFollowTheLanguageKeepTheirStateAndTurnBackExactly)
     EXPECT_EQ(menu->ItemList()->Selected(), 3);
     EXPECT_EQ(toolbar->CommandList()->Selected(), 12);
     EXPECT_EQ(SendMessageW(toolbar->CommandList()->Handle(), LB_GETTOPINDEX, 0, 0), toolbarTop);
-    EXPECT_EQ(shortcut->CurrentTab(), TForm_Custom_ShortCut::kGestureTab);
+    EXPECT_EQ(shortcut->CurrentTab(), ShortcutPage::kGestureTab);
     EXPECT_EQ(shortcut->CommandGrid()->Row(), 40);
     EXPECT_EQ(shortcut->CommandGrid()->TopRow(), 30);
     EXPECT_EQ(copy->ScrollPos(), copyScroll);
@@ -407,7 +407,7 @@ TEST_F(EnglishPages, OpenPagesFollowTheLanguageKeepTheirStateAndTurnBackExactly)
 // made elsewhere.
 TEST_F(EnglishPages, TheSettingsPageChoosesTheLanguageAndShowsAChangeMadeElsewhere) {
   auto custom = Make(96);
-  auto* setting = dynamic_cast<TForm_Setting*>(custom->PageOf("TabSheet_Option"));
+  auto* setting = dynamic_cast<SettingsPage*>(custom->PageOf("TabSheet_Option"));
   ASSERT_NE(setting, nullptr);
   ASSERT_TRUE(setting->SelectNode("オプション"));
   HWND japanese = setting->Control("RadioButton_Language_Japanese");
@@ -437,7 +437,7 @@ TEST_F(EnglishPages, TheMessageDialogAsksInEnglish) {
   EXPECT_EQ(captions, english);
   EXPECT_TRUE(Unique(Markers(captions)));
   auto custom = Make(96);
-  auto* setting = dynamic_cast<TForm_Setting*>(custom->PageOf("TabSheet_Option"));
+  auto* setting = dynamic_cast<SettingsPage*>(custom->PageOf("TabSheet_Option"));
   ASSERT_NE(setting, nullptr);
   {
     const std::wstring title = L"Zorvik";

@@ -17,10 +17,10 @@
 #include <string>
 #include <vector>
 
-#include "apitest/sub_api.h"
+#include "apitest/api_test_window.h"
 #include "fake_main_window.h"
 #include "inspection/style_tables.h"
-#include "inspection/windowstyle.h"
+#include "inspection/window_style_viewer.h"
 #include "kit/fonts.h"
 #include "kit/grid.h"
 #include "kit/window.h"
@@ -133,7 +133,7 @@ protected:
   void TearDown() override { DestroyWindow(foreign_); }
 
   // Every text the API test window shows, with what is not ours cut away.
-  std::vector<std::wstring> ApiTexts(const TApp_ZorvikAPITest& w) const {
+  std::vector<std::wstring> ApiTexts(const ApiTestWindow& w) const {
     std::vector<std::wstring> out{kit::WindowText(w.Handle()), w.DeclarationText(), w.HintText()};
     for (const std::wstring& item : ComboItems(w.Control("ComboBox_TargetWindow"))) out.push_back(item);
     const kit::Grid* g = w.ResultGrid();
@@ -148,14 +148,14 @@ protected:
 };
 
 TEST_F(EnglishToolWindows, TheApiTestWindowTurnsEnglishAtOnceKeepsItsStateAndTurnsBackExactly) {
-  TApp_ZorvikAPITest w(main_, main_);
+  ApiTestWindow w(main_, main_);
   ASSERT_TRUE(w.Make(main_.Handle(), 96, true));
   ShowAt(w.Handle(), 300, 40);
   const std::vector<std::string> names = w.OfferedNames();
   const auto at = std::find(names.begin(), names.end(), "GetScrollBarInfo");
   ASSERT_NE(at, names.end());
   w.ChooseEntry(static_cast<int>(at - names.begin()));
-  w.SetTarget(TApp_ZorvikAPITest::kParentWindow);
+  w.SetTarget(ApiTestWindow::kParentWindow);
   w.RunOnTarget(foreign_, POINT{60, 620});
   kit::Grid* g = w.ResultGrid();
   ASSERT_GT(g->RowCount(), 30);
@@ -171,7 +171,7 @@ TEST_F(EnglishToolWindows, TheApiTestWindowTurnsEnglishAtOnceKeepsItsStateAndTur
   SetCurrentLanguage(Language::English);
   EXPECT_EQ(kit::WindowText(w.Handle()), L"API Test");
   EXPECT_EQ(w.SelectedName(), "GetScrollBarInfo");
-  EXPECT_EQ(w.TargetIndex(), TApp_ZorvikAPITest::kParentWindow);
+  EXPECT_EQ(w.TargetIndex(), ApiTestWindow::kParentWindow);
   EXPECT_EQ(kit::WindowText(w.Control("ComboBox_TargetWindow")), L"Parent window");
   EXPECT_EQ(g->Row(), 20);
   EXPECT_EQ(g->TopRow(), top);
@@ -200,7 +200,7 @@ TEST_F(EnglishToolWindows, TheApiTestWindowTurnsEnglishAtOnceKeepsItsStateAndTur
 }
 
 TEST_F(EnglishToolWindows, TheStyleViewerTurnsEnglishAtOnceKeepsItsLineAndTurnsBackExactly) {
-  TApp_ZorvikWindowStyle v(main_, main_, nullptr, nullptr);
+  WindowStyleViewer v(main_, main_, nullptr, nullptr);
   ASSERT_TRUE(v.Ensure(main_.Handle(), 96));
   ShowAt(v.Handle(), 300, 40);
   v.SetClassMask(kSwitchButton | kSwitchEdit | kSwitchStatic | kSwitchComboBox | kSwitchListBox);
@@ -264,7 +264,7 @@ TEST_P(EnglishToolWindowsDpi, MadeInEnglishTheirTextsFitTheirControls) {
   SetWindowTextW(foreign_, L"Sample window");
   SetCurrentLanguage(Language::English);
   {
-    TApp_ZorvikAPITest w(main_, main_);
+    ApiTestWindow w(main_, main_);
     ASSERT_TRUE(w.Make(main_.Handle(), dpi, true));
     EXPECT_EQ(kit::WindowText(w.Handle()), L"API Test");
     const std::vector<std::string> names = w.OfferedNames();
@@ -288,7 +288,7 @@ TEST_P(EnglishToolWindowsDpi, MadeInEnglishTheirTextsFitTheirControls) {
     kittest::Keep(kittest::Capture(w.Bounds()), "apitest-en-" + std::to_string(dpi) + "dpi");
   }
   {
-    TApp_ZorvikWindowStyle v(main_, main_, nullptr, nullptr);
+    WindowStyleViewer v(main_, main_, nullptr, nullptr);
     ASSERT_TRUE(v.Ensure(main_.Handle(), dpi));
     EXPECT_EQ(kit::WindowText(v.Handle()), L"Window Styles");
     v.SetClassMask(kSwitchButton);

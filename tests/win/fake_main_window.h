@@ -25,7 +25,7 @@
 #include "copy/copy_host.h"
 #include "format/format_engine.h"
 #include "inspection/capture_state.h"
-#include "inspection/disp_info.h"
+#include "inspection/display_info.h"
 #include "kit/tool_host.h"
 #include "magnifier/capture_modes.h"
 #include "magnifier/colour_options.h"
@@ -33,7 +33,7 @@
 #include "settings/editable_parts.h"
 #include "settings/live_settings.h"
 #include "settings/settings_place.h"
-#include "settings/tool_windows.h"
+#include "settings/stored_tool_windows.h"
 
 namespace fakes {
 
@@ -74,14 +74,14 @@ public:
   void RemoveTickListener(int id) override { tickListeners.erase(id); }
 
   // --- CaptureState ----------------------------------------------------------
-  const zorvik::T_DispInfo& Current() const override { return info; }
+  const zorvik::DisplayInfo& Current() const override { return info; }
   POINT CapturePoint() const override { return POINT{info.InspectedX, info.InspectedY}; }
   bool ModeOn(zorvik::CaptureMode m) const override { return modes.On(m); }
   int ZoomFactor() const override { return zoomFactor; }
   int SampleSize() const override { return colour.SampleSize(); }
   zorvik::VisionType Vision() const override { return colour.Vision(); }
   bool HoldsWriteCache() const override { return writeCache.Handle != 0; }
-  const zorvik::T_DispInfo* CachedColour() const override { return writeCache.HasColour ? &writeCache : nullptr; }
+  const zorvik::DisplayInfo* CachedColour() const override { return writeCache.HasColour ? &writeCache : nullptr; }
 
   // --- EditableParts ---------------------------------------------------------
   zorvik::MainMenus& Menus() override { return menus; }
@@ -150,7 +150,7 @@ public:
   }
   void SuspendTicks(bool suspend) override { ticksHeld.push_back(suspend); }
   void ShowStatusMessage(const std::wstring& text) override { statusMessages.push_back(text); }
-  zorvik::T_DispInfo& WriteCache() override { return writeCache; }
+  zorvik::DisplayInfo& WriteCache() override { return writeCache; }
 
   // --- SettingsPlace ---------------------------------------------------------
   std::wstring SettingsFileInUse() const override { return settingsFile; }
@@ -160,10 +160,10 @@ public:
 
   // --- StoredToolWindows -----------------------------------------------------
   // What was read is kept; a window "made" gives back its live values.
-  void SetStyleViewerPlacement(const zorvik::TApp_ZorvikWindowStyle::Placement& read) override {
+  void SetStyleViewerPlacement(const zorvik::WindowStyleViewer::Placement& read) override {
     styleViewerRead = read;
   }
-  bool StyleViewerPlacement(zorvik::TApp_ZorvikWindowStyle::Placement& now) const override {
+  bool StyleViewerPlacement(zorvik::WindowStyleViewer::Placement& now) const override {
     if (styleViewerShown) now = *styleViewerShown;
     return styleViewerShown.has_value();
   }
@@ -201,17 +201,17 @@ public:
   HWND window = nullptr;
   int dpi = 96;
   HFONT font = nullptr;
-  zorvik::T_DispInfo info, writeCache;
+  zorvik::DisplayInfo info, writeCache;
   int zoomFactor = 6, zoomIndex = 0, divider = 0;
   RECT bounds{};
   HWND windowAtPoint = nullptr;
   SIZE viewSize{16, 12};
   // The tool windows: what they were given, and what they show once made
   // (none: never made).
-  zorvik::TApp_ZorvikWindowStyle::Placement styleViewerRead;
+  zorvik::WindowStyleViewer::Placement styleViewerRead;
   zorvik::StoredApiTest apiTestRead;
   std::string apiListRead;
-  std::optional<zorvik::TApp_ZorvikWindowStyle::Placement> styleViewerShown;
+  std::optional<zorvik::WindowStyleViewer::Placement> styleViewerShown;
   std::optional<std::pair<zorvik::StoredApiTest, std::string>> apiTestShown;
 
   // What was asked of it.

@@ -17,7 +17,7 @@ namespace wintest {
 // Makes `app`'s window with the cursor at `cursor`, as the program starts
 // it, and handles what the start queued; the first capture is taken when
 // this returns. False when the window could not be made.
-inline bool MakeMainWindow(zorvik::TApp_Zorvik& app, POINT cursor) {
+inline bool MakeMainWindow(zorvik::MagnifierWindow& app, POINT cursor) {
   SetCursorPos(cursor.x, cursor.y);
   if (!app.CreateMainWindow()) return false;
   WaitUntil([&] { return app.CaptureCount() > 0; });
@@ -27,7 +27,7 @@ inline bool MakeMainWindow(zorvik::TApp_Zorvik& app, POINT cursor) {
 
 // Starts `app` with the system's functions and no settings file (none is
 // read or written).
-inline bool StartMainWindow(zorvik::TApp_Zorvik& app, POINT cursor = POINT{500, 400}) {
+inline bool StartMainWindow(zorvik::MagnifierWindow& app, POINT cursor = POINT{500, 400}) {
   zorvik::LoadOptionalFunctions();
   app.settingsFile.clear();
   return MakeMainWindow(app, cursor);
@@ -35,7 +35,7 @@ inline bool StartMainWindow(zorvik::TApp_Zorvik& app, POINT cursor = POINT{500, 
 
 // Starts `app` reading `settingsFile` (and writing it at the end) as the
 // program does.
-inline bool StartMainWindowWith(zorvik::TApp_Zorvik& app, const std::wstring& settingsFile,
+inline bool StartMainWindowWith(zorvik::MagnifierWindow& app, const std::wstring& settingsFile,
                                 POINT cursor = POINT{500, 400}) {
   zorvik::LoadOptionalFunctions();
   app.settingsFile = settingsFile;
@@ -44,13 +44,13 @@ inline bool StartMainWindowWith(zorvik::TApp_Zorvik& app, const std::wstring& se
 
 // Starts `app` without a settings file for a test that loaded the optional
 // functions and put fakes among them before: they are not loaded again.
-inline bool StartMainWindowWithOwnFunctions(zorvik::TApp_Zorvik& app, POINT cursor = POINT{500, 400}) {
+inline bool StartMainWindowWithOwnFunctions(zorvik::MagnifierWindow& app, POINT cursor = POINT{500, 400}) {
   app.settingsFile.clear();
   return MakeMainWindow(app, cursor);
 }
 
 // Waits until `n` more captures than now were taken; false at the limit.
-inline bool WaitCaptures(zorvik::TApp_Zorvik& app, uint64_t n = 1) {
+inline bool WaitCaptures(zorvik::MagnifierWindow& app, uint64_t n = 1) {
   const uint64_t target = app.CaptureCount() + n;
   return WaitUntil([&] { return app.CaptureCount() >= target; });
 }
@@ -58,7 +58,7 @@ inline bool WaitCaptures(zorvik::TApp_Zorvik& app, uint64_t n = 1) {
 // Waits until a capture taken from now on is at `p` (the cursor was put
 // there, or the capture point moved there), so that what follows the
 // captures (tool windows, the information area) shows that point.
-inline bool WaitCaptureAt(zorvik::TApp_Zorvik& app, POINT p) {
+inline bool WaitCaptureAt(zorvik::MagnifierWindow& app, POINT p) {
   const uint64_t before = app.CaptureCount();
   return WaitUntil([&] {
     const POINT at = app.Modes().CapturePoint();
@@ -108,7 +108,7 @@ private:
 // The colour `app` reads at p: captured until it is `want` (the system puts
 // a window's paint on screen a moment after it was made), or the last one
 // read at the limit.
-inline COLORREF CapturedColourAt(zorvik::TApp_Zorvik& app, POINT p, COLORREF want) {
+inline COLORREF CapturedColourAt(zorvik::MagnifierWindow& app, POINT p, COLORREF want) {
   WaitUntil([&] {
     app.CaptureAndPaint(p);
     return static_cast<COLORREF>(app.Modes().Current().ColorRef) == want;
@@ -122,7 +122,7 @@ protected:
   explicit MainWindowTestBase(POINT cursor = POINT{500, 400}) : cursor_(cursor) {}
   void SetUp() override { ASSERT_TRUE(StartMainWindow(app_, cursor_)); }
   POINT cursor_;
-  zorvik::TApp_Zorvik app_;
+  zorvik::MagnifierWindow app_;
 };
 
 }  // namespace wintest

@@ -31,13 +31,13 @@ struct Tick {
 // Handles this thread's messages, noting every tick of app's main timer,
 // until `done(ticks)` holds (or the hang limit passed).
 template <class Done>
-std::vector<Tick> WatchTicks(TApp_Zorvik& app, Done done) {
+std::vector<Tick> WatchTicks(MagnifierWindow& app, Done done) {
   std::vector<Tick> ticks;
   const DWORD start = GetTickCount();
   while (!done(ticks) && static_cast<int>(GetTickCount() - start) < wintest::kHangLimitMs) {
     MSG m;
     while (!done(ticks) && PeekMessageW(&m, nullptr, 0, 0, PM_REMOVE)) {
-      const bool tick = m.message == WM_TIMER && m.hwnd == app.Handle() && m.wParam == TApp_Zorvik::kTimerMain;
+      const bool tick = m.message == WM_TIMER && m.hwnd == app.Handle() && m.wParam == MagnifierWindow::kTimerMain;
       const uint64_t captures = app.CaptureCount();
       const DWORD before = GetTickCount();
       TranslateMessage(&m);
@@ -70,11 +70,11 @@ TEST_F(MainWindowTest, AStillCursorCostsAboutOneCapturePerSecond) {
   for (++i; i < ticks.size(); ++i) {
     const Tick& t = ticks[i];
     if (t.captured) {
-      EXPECT_GT(static_cast<int>(t.after - last.before), TApp_Zorvik::kIdleRefreshRest) << "captured within the rest";
+      EXPECT_GT(static_cast<int>(t.after - last.before), MagnifierWindow::kIdleRefreshRest) << "captured within the rest";
       last = t;
     } else {
       ++skipped;
-      EXPECT_LE(static_cast<int>(t.before - last.after), TApp_Zorvik::kIdleRefreshRest) << "a tick after the rest did not capture";
+      EXPECT_LE(static_cast<int>(t.before - last.after), MagnifierWindow::kIdleRefreshRest) << "a tick after the rest did not capture";
     }
   }
   EXPECT_GT(skipped, 2);  // not every tick: the idle skip
@@ -102,7 +102,7 @@ TEST_F(MainWindowTest, RefreshCapturesAtOnceAndOnceMoreSoonAfter) {
   // Then at rest again: the ticks of the next second do not capture.
   ticks = WatchTicks(app_, [](const std::vector<Tick>& t) { return t.size() >= 3; });
   for (const Tick& t : ticks) {
-    if (static_cast<int>(t.before - again.after) <= TApp_Zorvik::kIdleRefreshRest) {
+    if (static_cast<int>(t.before - again.after) <= MagnifierWindow::kIdleRefreshRest) {
       EXPECT_FALSE(t.captured);
     }
   }
@@ -506,7 +506,7 @@ protected:
     MSG m;
     PeekMessageW(&m, nullptr, WM_QUIT, WM_QUIT, PM_REMOVE);
   }
-  TApp_Zorvik app;
+  MagnifierWindow app;
   int saves = 0;
 };
 
@@ -544,7 +544,7 @@ TEST(MainWindowCreation, AWindowThatWasNeverCreatedLeavesTheSettingsFileAlone) {
   WriteFile(f, kept, sizeof kept, &n, nullptr);
   CloseHandle(f);
   {
-    TApp_Zorvik app;  // as when creating the window failed
+    MagnifierWindow app;  // as when creating the window failed
     app.settingsFile = file;
   }
   char back[64] = {};

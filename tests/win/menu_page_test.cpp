@@ -22,7 +22,7 @@ namespace zorvik {
 namespace {
 
 // The page edits the main window's live menus: it is hosted on the real one.
-using Host = pagetest::MainWindowPageHost<TForm_Custom_Menu>;
+using Host = pagetest::MainWindowPageHost<MenuPage>;
 
 std::wstring TreeText(HWND tree, HTREEITEM item) {
   wchar_t text[128] = L"";
@@ -35,13 +35,13 @@ std::wstring TreeText(HWND tree, HTREEITEM item) {
   return text;
 }
 
-int NodeNamed(const TForm_Custom_Menu& page, const char* name) {
+int NodeNamed(const MenuPage& page, const char* name) {
   for (int i = 0; i < page.NodeCount(); ++i)
     if (page.NodeItem(i)->name == name) return i;
   return -1;
 }
 
-int RowNamed(const TForm_Custom_Menu& page, const char* name) {
+int RowNamed(const MenuPage& page, const char* name) {
   for (int row = 0; page.RowItem(row); ++row)
     if (page.RowItem(row)->name == name) return row;
   return -1;
@@ -78,7 +78,7 @@ void ClickCheckBox(kit::OwnerList& list, int row) {
 TEST(MenuPage, TreeHoldsTheRootAndTheNineSectionsByCommandCaption) {
   Host host;
   ASSERT_TRUE(host.created);
-  TForm_Custom_Menu& page = *host.page;
+  MenuPage& page = *host.page;
   HWND tree = host["TreeView_Menu"];
   ASSERT_EQ(page.NodeCount(), 10);
   HTREEITEM root = TreeView_GetRoot(tree);
@@ -124,7 +124,7 @@ TEST(MenuPage, TreeHoldsTheRootAndTheNineSectionsByCommandCaption) {
 TEST(MenuPage, CheckingTheWriteSectionOnTheRootShowsItInTheLiveMenu) {
   Host host;
   ASSERT_TRUE(host.created);
-  TForm_Custom_Menu& page = *host.page;
+  MenuPage& page = *host.page;
   kit::OwnerList& list = *page.ItemList();
   const int row = RowNamed(page, "MenuItem_Write");
   ASSERT_GE(row, 0);
@@ -145,7 +145,7 @@ TEST(MenuPage, CheckingTheWriteSectionOnTheRootShowsItInTheLiveMenu) {
 TEST(MenuPage, ACheckBoxClickChangesTheItemAndWhatIsStored) {
   Host host;
   ASSERT_TRUE(host.created);
-  TForm_Custom_Menu& page = *host.page;
+  MenuPage& page = *host.page;
   page.SelectNode(NodeNamed(page, "MenuItem_Copy"));
   kit::OwnerList& list = *page.ItemList();
   const int row = RowNamed(page, "MenuItem_Copy_Picture");
@@ -179,7 +179,7 @@ TEST(MenuPage, ACheckBoxClickChangesTheItemAndWhatIsStored) {
 TEST(MenuPage, ItemsInsideTheTestSubmenuHaveNoRowsButTheSubmenuHasOne) {
   Host host;
   ASSERT_TRUE(host.created);
-  TForm_Custom_Menu& page = *host.page;
+  MenuPage& page = *host.page;
   page.SelectNode(NodeNamed(page, "MenuItem_Customize"));
   EXPECT_GE(RowNamed(page, "MenuItem_Test"), 0);
   EXPECT_EQ(RowNamed(page, "MenuItem_Test_DispAPITest"), -1);
@@ -191,7 +191,7 @@ TEST(MenuPage, ItemsInsideTheTestSubmenuHaveNoRowsButTheSubmenuHasOne) {
 TEST(MenuPage, ResetRestoresTheDesignVisibilityNotTheLoadedOneAndOnlyOnYes) {
   Host host;
   ASSERT_TRUE(host.created);
-  TForm_Custom_Menu& page = *host.page;
+  MenuPage& page = *host.page;
   MainMenus& menus = host.app.Menus();
   menus.ApplyHiddenMenuItems({6001, 1002});  // as read from a file: everything else shown
   page.Sync();
@@ -238,7 +238,7 @@ TEST(MenuPage, ResetRestoresTheDesignVisibilityNotTheLoadedOneAndOnlyOnYes) {
 TEST(MenuPage, TheHintFollowsTheClickedRowAndANewNodeClearsIt) {
   Host host;
   ASSERT_TRUE(host.created);
-  TForm_Custom_Menu& page = *host.page;
+  MenuPage& page = *host.page;
   page.SelectNode(NodeNamed(page, "MenuItem_Grid"));
   kit::OwnerList& list = *page.ItemList();
   auto click = [&](int row) {
@@ -261,9 +261,9 @@ TEST(MenuPage, TheHintFollowsTheClickedRowAndANewNodeClearsIt) {
 // F5 pops up the live main menu at the page's client origin; F10 the page's
 // own menu. Where they open and what they offer needs no real main window.
 TEST(MenuPage, KeysOpenTheLiveMenuAndThePageMenuAtThePageCorner) {
-  pagetest::PageHost<TForm_Custom_Menu> host;
+  pagetest::PageHost<MenuPage> host;
   ASSERT_TRUE(host.created);
-  TForm_Custom_Menu& page = *host.page;
+  MenuPage& page = *host.page;
   POINT origin{0, 0};
   ClientToScreen(page.Handle(), &origin);
   HWND list = page.ItemList()->Handle();
@@ -303,10 +303,10 @@ TEST(MenuPage, CloseHidesTheHostingWindowAndLeavesTheMainWindow) {
 // The main window's command shows the page on its tab of the customisation
 // window, which it fills without clipping anything; Close hides only that window.
 TEST(MenuPage, FillsItsTabOfTheCustomisationWindow) {
-  TApp_Zorvik app;
+  MagnifierWindow app;
   ASSERT_TRUE(wintest::StartMainWindow(app));
   app.ActionByName("Action_Custom_Menu")->Trigger();
-  auto* page = dynamic_cast<TForm_Custom_Menu*>(app.CustomWindow().PageOf("tabMenu"));
+  auto* page = dynamic_cast<MenuPage*>(app.CustomWindow().PageOf("tabMenu"));
   ASSERT_NE(page, nullptr);
   wintest::WaitUntil([&] { return IsWindowVisible(page->Handle()) != FALSE; });
   EXPECT_TRUE(IsWindowVisible(page->Handle()));
@@ -327,7 +327,7 @@ TEST_P(MenuPageAtDpi, FitsItsControlsAndDrawsTheChecks) {
   const int dpi = GetParam();
   Host host(dpi);
   ASSERT_TRUE(host.created);
-  TForm_Custom_Menu& page = *host.page;
+  MenuPage& page = *host.page;
   EXPECT_EQ(pagetest::LayoutFaults(page), std::vector<std::string>{});
   EXPECT_EQ(pagetest::GroupFaults(page), std::vector<std::string>{});
   const int font = MulDiv(12, dpi, 96);

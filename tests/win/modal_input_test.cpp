@@ -12,7 +12,7 @@ namespace {
 using namespace zorvik;
 
 struct MenuRun {
-  TApp_Zorvik* app = nullptr;
+  MagnifierWindow* app = nullptr;
   uint64_t inputsBefore = 0;
   int step = 0;
   DWORD start = 0;
@@ -48,7 +48,7 @@ void CALLBACK InMenu(HWND, UINT, UINT_PTR, DWORD) {
 }
 
 TEST(ModalInputTest, ATickInsideAMenuLeavesTheKeysToTheMenu) {
-  TApp_Zorvik app;
+  MagnifierWindow app;
   ASSERT_TRUE(wintest::StartMainWindow(app, POINT{500, 400}));
   activity::WatchThread();
   ASSERT_TRUE(wintest::BringToFront(app.Handle()));

@@ -45,7 +45,7 @@ TEST_F(PlatformTest, CompositionWrappersAgreeWithEachOther) {
 }
 
 TEST_F(PlatformTest, MonitorHelpersOnOneScreen) {
-  TMyScreenSize& s = ScreenSize();
+  ScreenMonitors& s = ScreenSize();
   s.Refresh();
   ASSERT_GE(s.Count(), 1);
   POINT rel{-1, -1};
@@ -58,7 +58,7 @@ TEST_F(PlatformTest, MonitorHelpersOnOneScreen) {
 }
 
 TEST_F(PlatformTest, EnsureOnScreenMovesOnlyLostWindows) {
-  TMyScreenSize& s = ScreenSize();
+  ScreenMonitors& s = ScreenSize();
   HWND lost = wintest::MakeWindow(20000, 20000, 120, 80);
   HWND shown = wintest::MakeWindow(100, 100, 120, 80);
   s.EnsureOnScreen(lost);

@@ -27,8 +27,8 @@ namespace {
 
 // The page on the stand-in main window; the tests of what it does to the
 // main window itself take the real one.
-using Host = pagetest::PageHost<TForm_Custom_ShortCut>;
-using MainWindowHost = pagetest::MainWindowPageHost<TForm_Custom_ShortCut>;
+using Host = pagetest::PageHost<ShortcutPage>;
+using MainWindowHost = pagetest::MainWindowPageHost<ShortcutPage>;
 
 constexpr uint16_t kF = 0x46, kZ = 0x5A, kEsc = 0x1B;
 
@@ -62,7 +62,7 @@ bool Enabled(Host& host, const char* button) { return IsWindowEnabled(host[butto
 TEST(ShortCutPage, StartsWithEveryKeyGestureAndCommandAndTheirBindings) {
   Host host;
   ASSERT_TRUE(host.created);
-  TForm_Custom_ShortCut& page = *host.page;
+  ShortcutPage& page = *host.page;
   kit::Grid* keys = page.KeyGrid();
   kit::Grid* gestures = page.GestureGrid();
   kit::Grid* commands = page.CommandGrid();
@@ -75,8 +75,8 @@ TEST(ShortCutPage, StartsWithEveryKeyGestureAndCommandAndTheirBindings) {
   EXPECT_EQ(keys->Cell(0, 51), L"BS(後退)");
   EXPECT_EQ(gestures->Cell(0, 3), L"ｼﾞｪｽﾁｬ ←");
   // Column 1 of the key and gesture grids: category/caption of the bound command.
-  EXPECT_EQ(keys->Cell(1, TForm_Custom_ShortCut::RowOfKey(kF)), W(CommandDisplayTextOf("Action_Capture_Fixed")));
-  EXPECT_EQ(keys->Cell(1, TForm_Custom_ShortCut::RowOfKey(0x47)), L"");  // G: nothing
+  EXPECT_EQ(keys->Cell(1, ShortcutPage::RowOfKey(kF)), W(CommandDisplayTextOf("Action_Capture_Fixed")));
+  EXPECT_EQ(keys->Cell(1, ShortcutPage::RowOfKey(0x47)), L"");  // G: nothing
   EXPECT_EQ(gestures->Cell(1, 4), W(CommandDisplayTextOf("Action_Capture_Pause")));
   // Keys, then gestures, each in brackets.
   const int pause = page.RowOfCommand("Action_Capture_Pause");
@@ -93,10 +93,10 @@ TEST(ShortCutPage, StartsWithEveryKeyGestureAndCommandAndTheirBindings) {
 TEST(ShortCutPage, ADragEndsWhenTheMouseCaptureIsLost) {
   Host host;
   ASSERT_TRUE(host.created);
-  TForm_Custom_ShortCut& page = *host.page;
+  ShortcutPage& page = *host.page;
   ASSERT_TRUE(wintest::BringToFront(host.window->Handle()));
   const int help = page.RowOfCommand("Action_Help");
-  const int fRow = TForm_Custom_ShortCut::RowOfKey(kF);
+  const int fRow = ShortcutPage::RowOfKey(kF);
   Select(page.CommandGrid(), help);
   const POINT from = CellPoint(page.CommandGrid(), 1, help), to = CellPoint(page.KeyGrid(), 1, fRow);
   wintest::MoveCursorTo(from);
@@ -122,10 +122,10 @@ TEST(ShortCutPage, ADragEndsWhenTheMouseCaptureIsLost) {
 TEST(ShortCutPage, DropReplacesSilentlyTheMenuAsksFirst) {
   Host host;
   ASSERT_TRUE(host.created);
-  TForm_Custom_ShortCut& page = *host.page;
+  ShortcutPage& page = *host.page;
   ASSERT_TRUE(wintest::BringToFront(host.window->Handle()));
   const int help = page.RowOfCommand("Action_Help");
-  const int fRow = TForm_Custom_ShortCut::RowOfKey(kF);
+  const int fRow = ShortcutPage::RowOfKey(kF);
   ASSERT_EQ(host.app.Bindings().Find(kF), Def("Action_Capture_Fixed"));
 
   // The command grid onto the key grid, with the mouse.
@@ -183,7 +183,7 @@ TEST(ShortCutPage, DropReplacesSilentlyTheMenuAsksFirst) {
 TEST(ShortCutPage, AddingZToHelpListsItAfterF1AndTakesItFromCopyPicture) {
   Host host;
   ASSERT_TRUE(host.created);
-  TForm_Custom_ShortCut& page = *host.page;
+  ShortcutPage& page = *host.page;
   const int help = page.RowOfCommand("Action_Help");
   const int picture = page.RowOfCommand("Action_Copy_Picture");
   EXPECT_EQ(page.CommandGrid()->Cell(2, picture), L"[Z]");
@@ -196,7 +196,7 @@ TEST(ShortCutPage, AddingZToHelpListsItAfterF1AndTakesItFromCopyPicture) {
   }
   EXPECT_EQ(page.CommandGrid()->Cell(2, help), L"[F1] [Z]");
   EXPECT_EQ(page.CommandGrid()->Cell(2, picture), L"");
-  EXPECT_EQ(page.KeyGrid()->Cell(1, TForm_Custom_ShortCut::RowOfKey(kZ)), W(CommandDisplayTextOf("Action_Help")));
+  EXPECT_EQ(page.KeyGrid()->Cell(1, ShortcutPage::RowOfKey(kZ)), W(CommandDisplayTextOf("Action_Help")));
   EXPECT_EQ(host.app.Bindings().KeysOf(Def("Action_Help")), (std::vector<uint16_t>{0x70, kZ}));
   EXPECT_TRUE(host.app.Bindings().KeysOf(Def("Action_Copy_Picture")).empty());
 }
@@ -206,7 +206,7 @@ TEST(ShortCutPage, AddingZToHelpListsItAfterF1AndTakesItFromCopyPicture) {
 TEST(ShortCutPage, DeletingACommandsKeysClearsItsGesturesToo) {
   Host host;
   ASSERT_TRUE(host.created);
-  TForm_Custom_ShortCut& page = *host.page;
+  ShortcutPage& page = *host.page;
   const int pause = page.RowOfCommand("Action_Capture_Pause");
   // A second gesture for Pause: both go.
   page.SetGesture(1, Def("Action_Capture_Pause"));
@@ -219,7 +219,7 @@ TEST(ShortCutPage, DeletingACommandsKeysClearsItsGesturesToo) {
   EXPECT_EQ(host.app.Gestures().slots[kGestureUp], nullptr);
   EXPECT_EQ(host.app.Gestures().slots[kGestureRight], nullptr);
   EXPECT_EQ(page.GestureGrid()->Cell(1, 4), L"");
-  EXPECT_EQ(page.KeyGrid()->Cell(1, TForm_Custom_ShortCut::RowOfKey(kEsc)), L"");
+  EXPECT_EQ(page.KeyGrid()->Cell(1, ShortcutPage::RowOfKey(kEsc)), L"");
   EXPECT_FALSE(Enabled(host, "Button_Command_KeyDelete"));
   // The other gestures stay.
   EXPECT_EQ(host.app.Gestures().slots[kGestureDown], Def("Action_Custom_Setting"));
@@ -231,7 +231,7 @@ TEST(ShortCutPage, DeletingACommandsKeysClearsItsGesturesToo) {
 TEST(ShortCutPage, DeleteAlsoTakesABindingHiddenBehindAnEarlierOne) {
   Host host;
   ASSERT_TRUE(host.created);
-  TForm_Custom_ShortCut& page = *host.page;
+  ShortcutPage& page = *host.page;
   host.app.Bindings().Add(kF, Def("Action_Help"));  // after F -> Fixed
   page.Sync();
   const int help = page.RowOfCommand("Action_Help");
@@ -253,24 +253,24 @@ TEST(ShortCutPage, ResetsRestoreTheDefaultsOfTheirPartOnlyOnYes) {
     bool keys, gestures;
   };
   const Case cases[] = {
-      {"Button_ShortCutKey_ResetAll", TForm_Custom_ShortCut::kKeyTab,
+      {"Button_ShortCutKey_ResetAll", ShortcutPage::kKeyTab,
        L"すべてのショートカットキーの設定をリセットします\r\nよろしいですか", true, false},
-      {"Button_Gesture_ResetAll", TForm_Custom_ShortCut::kGestureTab,
+      {"Button_Gesture_ResetAll", ShortcutPage::kGestureTab,
        L"すべてのマウスジェスチャの設定をリセットします\r\nよろしいですか", false, true},
-      {"Button_Command_KeyResetAll", TForm_Custom_ShortCut::kKeyTab,
+      {"Button_Command_KeyResetAll", ShortcutPage::kKeyTab,
        L"すべてのショートカットキーとマウスジェスチャの設定をリセットします\r\nよろしいですか", true, true},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.button);
     Host host;
     ASSERT_TRUE(host.created);
-    TForm_Custom_ShortCut& page = *host.page;
+    ShortcutPage& page = *host.page;
     page.ShowTab(c.tab);
     // Deleted, moved and added keys; a cleared and a changed gesture.
-    page.ClearKey(TForm_Custom_ShortCut::RowOfKey(0x21));  // PgUp
-    page.ClearKey(TForm_Custom_ShortCut::RowOfKey(kEsc));
-    page.SetKey(TForm_Custom_ShortCut::RowOfKey(kZ), Def("Action_Help"));
-    page.SetKey(TForm_Custom_ShortCut::RowOfKey(0x47), Def("Action_Grid_Disp"));
+    page.ClearKey(ShortcutPage::RowOfKey(0x21));  // PgUp
+    page.ClearKey(ShortcutPage::RowOfKey(kEsc));
+    page.SetKey(ShortcutPage::RowOfKey(kZ), Def("Action_Help"));
+    page.SetKey(ShortcutPage::RowOfKey(0x47), Def("Action_Grid_Disp"));
     page.ClearGesture(1);
     page.SetGesture(3, Def("Action_Help"));
     const auto editedKeys = Pairs(host.app.Bindings());
@@ -294,7 +294,7 @@ TEST(ShortCutPage, ResetsRestoreTheDefaultsOfTheirPartOnlyOnYes) {
     for (int slot = 0; slot < kGestureSlotCount; ++slot)
       EXPECT_EQ(host.app.Gestures().slots[slot], want.slots[slot]) << slot;
     // The grids show what is live.
-    EXPECT_EQ(page.KeyGrid()->Cell(1, TForm_Custom_ShortCut::RowOfKey(0x21)),
+    EXPECT_EQ(page.KeyGrid()->Cell(1, ShortcutPage::RowOfKey(0x21)),
               c.keys ? W(CommandDisplayTextOf("Action_Zoom_Up")) : L"");
     EXPECT_EQ(page.CommandGrid()->Cell(2, page.RowOfCommand("Action_Help")),
               c.keys && c.gestures ? L"[F1]" : c.keys ? L"[F1] [ｼﾞｪｽﾁｬ ←]" : L"[F1] [Z]");
@@ -304,7 +304,7 @@ TEST(ShortCutPage, ResetsRestoreTheDefaultsOfTheirPartOnlyOnYes) {
 TEST(ShortCutPage, DeleteButtonsAreEnabledOnlyForARowThatHoldsSomething) {
   Host host;
   ASSERT_TRUE(host.created);
-  TForm_Custom_ShortCut& page = *host.page;
+  ShortcutPage& page = *host.page;
   struct Case {
     kit::Grid* grid;
     int row;
@@ -313,8 +313,8 @@ TEST(ShortCutPage, DeleteButtonsAreEnabledOnlyForARowThatHoldsSomething) {
   };
   page.ClearGesture(2);
   const Case cases[] = {
-      {page.KeyGrid(), TForm_Custom_ShortCut::RowOfKey(kF), "Button_ShortCutKey_Delete", true},
-      {page.KeyGrid(), TForm_Custom_ShortCut::RowOfKey(0x47), "Button_ShortCutKey_Delete", false},
+      {page.KeyGrid(), ShortcutPage::RowOfKey(kF), "Button_ShortCutKey_Delete", true},
+      {page.KeyGrid(), ShortcutPage::RowOfKey(0x47), "Button_ShortCutKey_Delete", false},
       {page.GestureGrid(), 1, "Button_Gesture_Delete", true},
       {page.GestureGrid(), 2, "Button_Gesture_Delete", false},
       {page.CommandGrid(), page.RowOfCommand("Action_Help"), "Button_Command_KeyDelete", true},
@@ -322,18 +322,18 @@ TEST(ShortCutPage, DeleteButtonsAreEnabledOnlyForARowThatHoldsSomething) {
       {page.CommandGrid(), page.RowOfCommand("Action_Zoom_1"), "Button_Command_KeyDelete", false},
   };
   for (const Case& c : cases) {
-    if (c.grid == page.GestureGrid()) page.ShowTab(TForm_Custom_ShortCut::kGestureTab);
-    if (c.grid == page.KeyGrid()) page.ShowTab(TForm_Custom_ShortCut::kKeyTab);
+    if (c.grid == page.GestureGrid()) page.ShowTab(ShortcutPage::kGestureTab);
+    if (c.grid == page.KeyGrid()) page.ShowTab(ShortcutPage::kKeyTab);
     Select(c.grid, c.row);
     EXPECT_EQ(Enabled(host, c.button), c.enabled) << c.button << " row " << c.row;
   }
   // Deleting the key of the selected row turns its Delete off.
-  page.ShowTab(TForm_Custom_ShortCut::kKeyTab);
-  Select(page.KeyGrid(), TForm_Custom_ShortCut::RowOfKey(kF));
+  page.ShowTab(ShortcutPage::kKeyTab);
+  Select(page.KeyGrid(), ShortcutPage::RowOfKey(kF));
   SendMessageW(host["Button_ShortCutKey_Delete"], BM_CLICK, 0, 0);
   EXPECT_EQ(host.app.Bindings().Find(kF), nullptr);
   EXPECT_FALSE(Enabled(host, "Button_ShortCutKey_Delete"));
-  EXPECT_EQ(page.KeyGrid()->Cell(1, TForm_Custom_ShortCut::RowOfKey(kF)), L"");
+  EXPECT_EQ(page.KeyGrid()->Cell(1, ShortcutPage::RowOfKey(kF)), L"");
   EXPECT_EQ(page.CommandGrid()->Cell(2, page.RowOfCommand("Action_Capture_Fixed")), L"");
 }
 
@@ -342,14 +342,14 @@ TEST(ShortCutPage, DeleteButtonsAreEnabledOnlyForARowThatHoldsSomething) {
 TEST(ShortCutPage, SetButtonsAndCategoryMenusAssignTheSelectedCommand) {
   Host host;
   ASSERT_TRUE(host.created);
-  TForm_Custom_ShortCut& page = *host.page;
+  ShortcutPage& page = *host.page;
   const int help = page.RowOfCommand("Action_Help");
   Select(page.CommandGrid(), help);
-  Select(page.KeyGrid(), TForm_Custom_ShortCut::RowOfKey(0x47));
+  Select(page.KeyGrid(), ShortcutPage::RowOfKey(0x47));
   SendMessageW(host["Button_ShortCutKey_Set"], BM_CLICK, 0, 0);
   EXPECT_EQ(host.app.Bindings().Find(0x47), Def("Action_Help"));
 
-  page.ShowTab(TForm_Custom_ShortCut::kGestureTab);
+  page.ShowTab(ShortcutPage::kGestureTab);
   EXPECT_TRUE(IsWindowVisible(host["Panel_Gesture"]));
   EXPECT_FALSE(IsWindowVisible(host["Panel_ShortCutKey"]));
   Select(page.GestureGrid(), 2);
@@ -371,7 +371,7 @@ TEST(ShortCutPage, SetButtonsAndCategoryMenusAssignTheSelectedCommand) {
 TEST(ShortCutPage, ABindingMadeHereWorksAtOnceInTheMainWindow) {
   MainWindowHost host;
   ASSERT_TRUE(host.created);
-  TForm_Custom_ShortCut& page = *host.page;
+  ShortcutPage& page = *host.page;
   kit::Action* grid = host.app.Actions().Find("Action_Grid_Disp");
   const bool before = grid->Checked();
   auto press = [&](WPARAM vk) {
@@ -379,10 +379,10 @@ TEST(ShortCutPage, ABindingMadeHereWorksAtOnceInTheMainWindow) {
     SendMessageW(host.app.Handle(), WM_KEYUP, vk, 0xC0000001);
     wintest::PumpPending();
   };
-  page.SetKey(TForm_Custom_ShortCut::RowOfKey(0x47), Def("Action_Grid_Disp"));
+  page.SetKey(ShortcutPage::RowOfKey(0x47), Def("Action_Grid_Disp"));
   press(0x47);
   EXPECT_EQ(grid->Checked(), !before);
-  page.ClearKey(TForm_Custom_ShortCut::RowOfKey(0x47));
+  page.ClearKey(ShortcutPage::RowOfKey(0x47));
   press(0x47);
   EXPECT_EQ(grid->Checked(), !before);
 }
@@ -391,16 +391,16 @@ TEST(ShortCutPage, ABindingMadeHereWorksAtOnceInTheMainWindow) {
 TEST(ShortCutPage, TheTabsFollowTheKeyboard) {
   Host host;
   ASSERT_TRUE(host.created);
-  TForm_Custom_ShortCut& page = *host.page;
+  ShortcutPage& page = *host.page;
   ASSERT_TRUE(wintest::BringToFront(host.window->Handle()));
   SetFocus(page.TabControl());
   wintest::PumpPending();
   pagetest::Press({VK_RIGHT});
-  EXPECT_EQ(page.CurrentTab(), TForm_Custom_ShortCut::kGestureTab);
+  EXPECT_EQ(page.CurrentTab(), ShortcutPage::kGestureTab);
   EXPECT_TRUE(IsWindowVisible(host["Panel_Gesture"]));
   EXPECT_FALSE(IsWindowVisible(host["Panel_ShortCutKey"]));
   pagetest::Press({VK_LEFT});
-  EXPECT_EQ(page.CurrentTab(), TForm_Custom_ShortCut::kKeyTab);
+  EXPECT_EQ(page.CurrentTab(), ShortcutPage::kKeyTab);
   EXPECT_TRUE(IsWindowVisible(host["Panel_ShortCutKey"]));
   // Tab moves on from the tab control into the page.
   pagetest::Press({VK_TAB});
@@ -411,7 +411,7 @@ TEST(ShortCutPage, TheTabsFollowTheKeyboard) {
 TEST(ShortCutPage, KeysAndTheRightButtonOpenTheMenus) {
   Host host;
   ASSERT_TRUE(host.created);
-  TForm_Custom_ShortCut& page = *host.page;
+  ShortcutPage& page = *host.page;
   ASSERT_TRUE(wintest::BringToFront(host.window->Handle()));
   auto origin = [](HWND w) {
     POINT p{0, 0};
@@ -495,7 +495,7 @@ TEST(ShortCutPage, KeysAndTheRightButtonOpenTheMenus) {
     EXPECT_EQ(probe.Items().front(), W(page.Categories().front().name));
   }
   // The gesture grid's menu where the right button goes up.
-  page.ShowTab(TForm_Custom_ShortCut::kGestureTab);
+  page.ShowTab(ShortcutPage::kGestureTab);
   const RECT g = page.GestureGrid()->CellRect(1, 3);
   const LPARAM on = MAKELPARAM(g.left + 4, (g.top + g.bottom) / 2);
   SendMessageW(page.GestureGrid()->Handle(), WM_RBUTTONDOWN, MK_RBUTTON, on);
@@ -517,7 +517,7 @@ TEST(ShortCutPage, KeysAndTheRightButtonOpenTheMenus) {
 TEST(ShortCutPage, AChosenCategoryBecomesTheTopRowAndIsSelected) {
   Host host;
   ASSERT_TRUE(host.created);
-  TForm_Custom_ShortCut& page = *host.page;
+  ShortcutPage& page = *host.page;
   const auto& categories = page.Categories();
   ASSERT_GT(categories.size(), 5u);
   EXPECT_EQ(page.CommandGrid()->Row(), 1);
@@ -540,9 +540,9 @@ TEST(ShortCutPage, TheMainWindowsCommandShowsThePageInItsTab) {
   MainWindowHost host;
   ASSERT_TRUE(host.created);
   ASSERT_TRUE(host.app.Actions().Find("Action_Custom_ShortCut")->Trigger());
-  TApp_ZorvikCustom& custom = host.app.CustomWindow();
+  CustomisationWindow& custom = host.app.CustomWindow();
   wintest::WaitUntil([&] { return IsWindowVisible(custom.Handle()) != FALSE; });
-  auto* page = dynamic_cast<TForm_Custom_ShortCut*>(custom.PageOf("tabShortCut"));
+  auto* page = dynamic_cast<ShortcutPage*>(custom.PageOf("tabShortCut"));
   ASSERT_NE(page, nullptr);
   EXPECT_EQ(custom.ActivePage(), page);
   EXPECT_TRUE(IsWindowVisible(page->Handle()));
@@ -568,7 +568,7 @@ TEST_P(ShortCutPageAtDpi, FitsItsControlsAndColumns) {
   const int dpi = GetParam();
   Host host(dpi, 300, 40);
   ASSERT_TRUE(host.created);
-  TForm_Custom_ShortCut& page = *host.page;
+  ShortcutPage& page = *host.page;
   EXPECT_EQ(kit::CheckTable(ShortCutPageTable()), std::vector<std::string>{});
   // A panel holds its controls: they lie on it, not over it.
   std::vector<std::string> faults;
@@ -637,7 +637,7 @@ TEST_P(ShortCutPageAtDpi, FitsItsControlsAndColumns) {
   EXPECT_EQ(page.CommandGrid()->ColWidth(2), before);
 
   Select(page.CommandGrid(), page.RowOfCommand("Action_Capture_Pause"));
-  Select(page.KeyGrid(), TForm_Custom_ShortCut::RowOfKey(kF));
+  Select(page.KeyGrid(), ShortcutPage::RowOfKey(kF));
   wintest::BringToFront(host.window->Handle());
   SetFocus(page.KeyGrid()->Handle());
   wintest::PaintNow(host.window->Handle());

@@ -24,7 +24,7 @@ namespace zorvik {
 namespace {
 
 // The page edits the main window's live toolbar: it is hosted on the real one.
-using Host = pagetest::MainWindowPageHost<TForm_Custom_ToolBar>;
+using Host = pagetest::MainWindowPageHost<ToolBarPage>;
 
 const std::vector<std::string> kDefaults = {"Action_Grid_Disp", "Action_Menu_Color", "Action_Menu_Pos",
                                             "Action_Menu_WinInfo", "Action_Menu_Setting"};
@@ -35,7 +35,7 @@ std::vector<std::string> ButtonCommands(const MainToolBar& bar) {
   return out;
 }
 
-std::vector<std::string> CheckedCommands(const TForm_Custom_ToolBar& page) {
+std::vector<std::string> CheckedCommands(const ToolBarPage& page) {
   std::vector<std::string> out;
   for (int row = 0; row < page.CommandList()->Count(); ++row)
     if (page.CommandList()->Checked(row)) out.push_back(page.CommandAt(row)->name);
@@ -47,7 +47,7 @@ std::wstring RowText(const kit::Action& a) { return W(a.category) + L"/" + W(Cap
 // The current list is the toolbar button for button, the Win32 toolbar runs
 // the same commands, and a command row is checked exactly while a button runs it.
 void ExpectInStep(Host& host) {
-  const TForm_Custom_ToolBar& page = *host.page;
+  const ToolBarPage& page = *host.page;
   const MainToolBar& bar = host.app.ToolBar();
   const kit::OwnerList& now = *page.NowSettingList();
   ASSERT_EQ(now.Count(), bar.Count());
@@ -68,7 +68,7 @@ void ExpectInStep(Host& host) {
   }
 }
 
-int Row(const TForm_Custom_ToolBar& page, const char* command) {
+int Row(const ToolBarPage& page, const char* command) {
   for (int row = 0; page.CommandAt(row); ++row)
     if (page.CommandAt(row)->name == command) return row;
   return -1;
@@ -121,7 +121,7 @@ Enabled ButtonStates(Host& host) {
 TEST(ToolBarPage, StartsWithEveryCommandThatHasAnIconAndTheDefaultButtons) {
   Host host;
   ASSERT_TRUE(host.created);
-  TForm_Custom_ToolBar& page = *host.page;
+  ToolBarPage& page = *host.page;
   std::vector<kit::Action*> withIcon;
   for (size_t i = 0; i < host.app.Actions().Count(); ++i)
     if (host.app.Actions().At(i).imageIndex >= 0) withIcon.push_back(&host.app.Actions().At(i));
@@ -152,7 +152,7 @@ TEST(ToolBarPage, StartsWithEveryCommandThatHasAnIconAndTheDefaultButtons) {
 TEST(ToolBarPage, EnabledStatesFollowTheFocusedListAndItsSelection) {
   Host host;
   ASSERT_TRUE(host.created);
-  TForm_Custom_ToolBar& page = *host.page;
+  ToolBarPage& page = *host.page;
   const struct {
     bool commandList;
     int row;  // -1: none selected
@@ -171,8 +171,8 @@ TEST(ToolBarPage, EnabledStatesFollowTheFocusedListAndItsSelection) {
     SetFocus(host["ComboBox_CommandCategory"]);
     Focus(list, c.row);
     EXPECT_EQ(ButtonStates(host), c.want) << (c.commandList ? "commands, row " : "current, row ") << c.row;
-    EXPECT_EQ(page.Own(TForm_Custom_ToolBar::Command::kAdd).Enabled(), c.want.add);
-    EXPECT_EQ(page.Own(TForm_Custom_ToolBar::Command::kMoveUp).Enabled(), c.want.up);
+    EXPECT_EQ(page.Own(ToolBarPage::Command::kAdd).Enabled(), c.want.add);
+    EXPECT_EQ(page.Own(ToolBarPage::Command::kMoveUp).Enabled(), c.want.up);
   }
   // The cursor keys refresh them.
   Focus(*page.NowSettingList(), 3);
@@ -185,14 +185,14 @@ TEST(ToolBarPage, EnabledStatesFollowTheFocusedListAndItsSelection) {
 TEST(ToolBarPage, MovesByKeyboardStopAtTheEndsAndTheSelectionFollows) {
   Host host;
   ASSERT_TRUE(host.created);
-  TForm_Custom_ToolBar& page = *host.page;
+  ToolBarPage& page = *host.page;
   kit::OwnerList& now = *page.NowSettingList();
   ASSERT_TRUE(wintest::BringToFront(host.window->Handle()));
   auto alt = [&](WORD letter) { pagetest::Press({VK_MENU, letter}); };
   Focus(now, 0);
   alt('U');  // first up: disabled, nothing moves
   EXPECT_EQ(ButtonCommands(host.app.ToolBar()), kDefaults);
-  EXPECT_FALSE(page.Own(TForm_Custom_ToolBar::Command::kMoveUp).Execute());
+  EXPECT_FALSE(page.Own(ToolBarPage::Command::kMoveUp).Execute());
   Focus(now, 4);
   alt('D');  // last down: likewise
   EXPECT_EQ(ButtonCommands(host.app.ToolBar()), kDefaults);
@@ -218,7 +218,7 @@ TEST(ToolBarPage, MovesByKeyboardStopAtTheEndsAndTheSelectionFollows) {
 TEST(ToolBarPage, AddDeleteAndChecksKeepTheToolbarAndBothListsInStep) {
   Host host;
   ASSERT_TRUE(host.created);
-  TForm_Custom_ToolBar& page = *host.page;
+  ToolBarPage& page = *host.page;
   kit::OwnerList& commands = *page.CommandList();
   kit::OwnerList& now = *page.NowSettingList();
   MainToolBar& bar = host.app.ToolBar();
@@ -269,7 +269,7 @@ TEST(ToolBarPage, AddDeleteAndChecksKeepTheToolbarAndBothListsInStep) {
 TEST(ToolBarPage, ResetRestoresExactlyTheFiveDefaultsAndOnlyOnYes) {
   Host host;
   ASSERT_TRUE(host.created);
-  TForm_Custom_ToolBar& page = *host.page;
+  ToolBarPage& page = *host.page;
   MainToolBar& bar = host.app.ToolBar();
   bar.ApplyToolBarLayout({1090, 2010, 2010, 3001});  // a layout from a settings file, with a repeat
   page.Sync();
@@ -299,7 +299,7 @@ TEST(ToolBarPage, ResetRestoresExactlyTheFiveDefaultsAndOnlyOnYes) {
 TEST(ToolBarPage, ACommandOnTheToolbarTwiceStaysCheckedUntilItsLastButtonGoes) {
   Host host;
   ASSERT_TRUE(host.created);
-  TForm_Custom_ToolBar& page = *host.page;
+  ToolBarPage& page = *host.page;
   host.app.ToolBar().ApplyToolBarLayout({2010, 1090, 2010});
   page.Sync();
   Space(*page.NowSettingList(), 0);
@@ -311,7 +311,7 @@ TEST(ToolBarPage, ACommandOnTheToolbarTwiceStaysCheckedUntilItsLastButtonGoes) {
 TEST(ToolBarPage, DragAndDropBetweenTheListsWithTheMouse) {
   Host host;
   ASSERT_TRUE(host.created);
-  TForm_Custom_ToolBar& page = *host.page;
+  ToolBarPage& page = *host.page;
   kit::OwnerList& commands = *page.CommandList();
   kit::OwnerList& now = *page.NowSettingList();
   MainToolBar& bar = host.app.ToolBar();
@@ -354,7 +354,7 @@ TEST(ToolBarPage, DragAndDropBetweenTheListsWithTheMouse) {
 TEST(ToolBarPage, TheDropPointDecidesThePlace) {
   Host host;
   ASSERT_TRUE(host.created);
-  TForm_Custom_ToolBar& page = *host.page;
+  ToolBarPage& page = *host.page;
   kit::OwnerList& now = *page.NowSettingList();
   RECT row{};
   SendMessageW(now.Handle(), LB_GETITEMRECT, 2, reinterpret_cast<LPARAM>(&row));
@@ -379,7 +379,7 @@ TEST(ToolBarPage, TheDropPointDecidesThePlace) {
 TEST(ToolBarPage, HintIsTheCommandHintOrElseTheRowText) {
   Host host;
   ASSERT_TRUE(host.created);
-  TForm_Custom_ToolBar& page = *host.page;
+  ToolBarPage& page = *host.page;
   const struct {
     const char* command;
     const wchar_t* hint;
@@ -400,7 +400,7 @@ TEST(ToolBarPage, HintIsTheCommandHintOrElseTheRowText) {
 TEST(ToolBarPage, ShiftF10AndTheRightButtonOpenTheListMenus) {
   Host host;
   ASSERT_TRUE(host.created);
-  TForm_Custom_ToolBar& page = *host.page;
+  ToolBarPage& page = *host.page;
   kit::OwnerList& now = *page.NowSettingList();
   ASSERT_TRUE(wintest::BringToFront(host.window->Handle()));
   Focus(now, 1);
@@ -439,7 +439,7 @@ TEST(ToolBarPage, ShiftF10AndTheRightButtonOpenTheListMenus) {
 TEST(ToolBarPage, TabVisitsTheControlsInOrder) {
   Host host;
   ASSERT_TRUE(host.created);
-  TForm_Custom_ToolBar& page = *host.page;
+  ToolBarPage& page = *host.page;
   ASSERT_TRUE(wintest::BringToFront(host.window->Handle()));
   Focus(*page.NowSettingList(), 2);
   Focus(*page.CommandList(), Row(page, "Action_Zoom_Up"));  // not on the toolbar: Add on
@@ -469,7 +469,7 @@ TEST(ToolBarPage, TabVisitsTheControlsInOrder) {
 TEST(ToolBarPage, TheCategoryBoxAndMenuScrollTheCommandList) {
   Host host;
   ASSERT_TRUE(host.created);
-  TForm_Custom_ToolBar& page = *host.page;
+  ToolBarPage& page = *host.page;
   HWND combo = host["ComboBox_CommandCategory"];
   HWND list = page.CommandList()->Handle();
   const auto& categories = page.Categories();
@@ -491,10 +491,10 @@ TEST(ToolBarPage, TheCategoryBoxAndMenuScrollTheCommandList) {
 // The main window's command shows the page on its tab of the customisation
 // window, which it fills without clipping anything; Close hides only that window.
 TEST(ToolBarPage, FillsItsTabOfTheCustomisationWindow) {
-  TApp_Zorvik app;
+  MagnifierWindow app;
   ASSERT_TRUE(wintest::StartMainWindow(app));
   app.ActionByName("Action_Custom_ToolBar")->Trigger();
-  auto* page = dynamic_cast<TForm_Custom_ToolBar*>(app.CustomWindow().PageOf("tabToolBar"));
+  auto* page = dynamic_cast<ToolBarPage*>(app.CustomWindow().PageOf("tabToolBar"));
   ASSERT_NE(page, nullptr);
   wintest::WaitUntil([&] { return IsWindowVisible(page->Handle()) != FALSE; });
   EXPECT_TRUE(IsWindowVisible(page->Handle()));
@@ -523,7 +523,7 @@ TEST_P(ToolBarPageAtDpi, FitsItsControlsAndDrawsIconsAndChecks) {
   const int dpi = GetParam();
   Host host(dpi, 300, 40);
   ASSERT_TRUE(host.created);
-  TForm_Custom_ToolBar& page = *host.page;
+  ToolBarPage& page = *host.page;
   EXPECT_EQ(pagetest::LayoutFaults(page), std::vector<std::string>{});
   EXPECT_EQ(pagetest::GroupFaults(page), std::vector<std::string>{});
   const int icon = MulDiv(kIconSize, dpi, 96);

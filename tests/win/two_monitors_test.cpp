@@ -35,7 +35,7 @@ protected:
 };
 
 TEST_F(TwoMonitors, ListAndVirtualScreen) {
-  TMyScreenSize& s = ScreenSize();
+  ScreenMonitors& s = ScreenSize();
   EXPECT_EQ(s.VirtualLeft(), -640);
   EXPECT_EQ(s.VirtualWidth(), 1440);
   EXPECT_EQ(s.VirtualHeight(), 600);
@@ -62,7 +62,7 @@ TEST_F(TwoMonitors, EnsureOnScreenKeepsAWindowOnTheLeftMonitor) {
 }
 
 TEST_F(TwoMonitors, CaptureReadsTheLeftMonitor) {
-  TApp_Zorvik app;
+  MagnifierWindow app;
   ASSERT_TRUE(wintest::StartMainWindow(app, POINT{-300, 200}));
   RECT w;
   GetWindowRect(app.Handle(), &w);
@@ -93,7 +93,7 @@ TEST_F(TwoMonitors, CaptureReadsTheLeftMonitor) {
 // monitors and the gap below the shorter one: each monitor's part is copied
 // alone, so the colour next to every edge is the screen's there.
 TEST_F(TwoMonitors, AtOneTimesTheColourNextToEveryMonitorEdgeIsTheScreens) {
-  TApp_Zorvik app;
+  MagnifierWindow app;
   ASSERT_TRUE(wintest::StartMainWindow(app, POINT{300, 100}));
   app.ActionByName("Action_Zoom_1")->Trigger();
   ASSERT_EQ(app.Geometry().ZoomFactor, 1);
@@ -117,7 +117,7 @@ TEST_F(TwoMonitors, AtOneTimesTheColourNextToEveryMonitorEdgeIsTheScreens) {
 }
 
 TEST_F(TwoMonitors, MonitorMoveWithAndWithoutShift) {
-  TApp_Zorvik app;
+  MagnifierWindow app;
   ASSERT_TRUE(wintest::StartMainWindow(app, POINT{100, 100}));
   kit::Action* move = app.ActionByName("Action_Move_Monitor");
   RECT r;
@@ -153,13 +153,13 @@ TEST(TwoMonitorsLogical, MeasuredFromTheMonitorsCorner) {
   LoadOptionalFunctions();
   ScreenSize().Refresh();
   if (ScreenSize().Count() != 2) GTEST_SKIP() << "needs two monitors";
-  TApp_Zorvik app;
+  MagnifierWindow app;
   ASSERT_TRUE(wintest::StartMainWindow(app, POINT{400, 300}));
   ActionOf(app.Actions(), Cmd::Pos_Logical).Trigger();
   const POINT p{-300, 200};
   SetCursorPos(p.x, p.y);
   ASSERT_TRUE(wintest::WaitCaptureAt(app, p));
-  const T_DispInfo& d = app.Modes().Current();
+  const DisplayInfo& d = app.Modes().Current();
   const InfoFigures f = InfoFiguresOf(d, ScreenSize().Layout());
   const int dpi = MonitorDpiAt(p);
   ASSERT_EQ(d.MonitorDpi, dpi);

@@ -32,13 +32,13 @@ namespace {
 
 // The page on the stand-in main window; the tests of the main window's
 // commands and customisation window take the real one.
-using Host = pagetest::PageHost<TForm_VersionInfo>;
-using MainWindowHost = pagetest::MainWindowPageHost<TForm_VersionInfo>;
+using Host = pagetest::PageHost<VersionPage>;
+using MainWindowHost = pagetest::MainWindowPageHost<VersionPage>;
 
 constexpr uint16_t kG = 0x47;
 
 // The list box's own texts, top to bottom.
-std::vector<std::wstring> ListTexts(const TForm_VersionInfo& page) {
+std::vector<std::wstring> ListTexts(const VersionPage& page) {
   std::vector<std::wstring> out;
   HWND list = page.List();
   const int n = static_cast<int>(SendMessageW(list, LB_GETCOUNT, 0, 0));
@@ -154,9 +154,9 @@ TEST(VersionPage, HelpCommandShowsThePageOnItsTab) {
   kit::Action* help = host.app.Actions().Find("Action_Help");
   ASSERT_NE(help, nullptr);
   ASSERT_TRUE(help->Trigger());
-  TApp_ZorvikCustom& custom = host.app.CustomWindow();
+  CustomisationWindow& custom = host.app.CustomWindow();
   wintest::WaitUntil([&] { return IsWindowVisible(custom.Handle()) != FALSE; });
-  auto* page = dynamic_cast<TForm_VersionInfo*>(custom.PageOf("tabHelp"));
+  auto* page = dynamic_cast<VersionPage*>(custom.PageOf("tabHelp"));
   ASSERT_NE(page, nullptr);
   EXPECT_EQ(custom.ActivePage(), page);
   EXPECT_EQ(custom.ActiveTab(), 5);
@@ -182,9 +182,9 @@ TEST(VersionPage, ListFollowsTheBindings) {
   MainWindowHost host;
   ASSERT_TRUE(host.created);
   ASSERT_TRUE(host.app.Actions().Find("Action_Help")->Trigger());
-  TApp_ZorvikCustom& custom = host.app.CustomWindow();
+  CustomisationWindow& custom = host.app.CustomWindow();
   wintest::WaitUntil([&] { return IsWindowVisible(custom.Handle()) != FALSE; });
-  auto* page = dynamic_cast<TForm_VersionInfo*>(custom.PageOf("tabHelp"));
+  auto* page = dynamic_cast<VersionPage*>(custom.PageOf("tabHelp"));
   ASSERT_NE(page, nullptr);
   std::vector<std::wstring> lines = ListTexts(*page);
   ASSERT_EQ(lines.size(), page->Lines().size());
@@ -195,9 +195,9 @@ TEST(VersionPage, ListFollowsTheBindings) {
   // Through the shortcut page: G to Action_Help.
   ASSERT_TRUE(host.app.Actions().Find("Action_Custom_ShortCut")->Trigger());
   wintest::PumpPending();
-  auto* keys = dynamic_cast<TForm_Custom_ShortCut*>(custom.PageOf("tabShortCut"));
+  auto* keys = dynamic_cast<ShortcutPage*>(custom.PageOf("tabShortCut"));
   ASSERT_NE(keys, nullptr);
-  keys->SetKey(TForm_Custom_ShortCut::RowOfKey(kG), CommandByName("Action_Help"));
+  keys->SetKey(ShortcutPage::RowOfKey(kG), CommandByName("Action_Help"));
   wintest::PumpPending();
   lines = ListTexts(*page);
   EXPECT_TRUE(Has(lines, KeyLine("G", "ヘルプ/バージョン情報")));
@@ -207,7 +207,7 @@ TEST(VersionPage, ListFollowsTheBindings) {
   EXPECT_EQ(helpLine.substr(helpLine.find(L'[')), L"[F1] [G]");
 
   // Cleared elsewhere: the open page still shows it, the tab shown again does not.
-  keys->ClearKey(TForm_Custom_ShortCut::RowOfKey(kG));
+  keys->ClearKey(ShortcutPage::RowOfKey(kG));
   host.app.Bindings().RemoveKey(0x70);  // F1, behind the shortcut page's back
   ASSERT_TRUE(host.app.Actions().Find("Action_Custom_ShortCut")->Trigger());
   wintest::PumpPending();
@@ -224,7 +224,7 @@ TEST(VersionPage, ListFollowsTheBindings) {
 TEST(VersionPage, HelpLabelOpensTheHelpPageBesideTheProgram) {
   Host host;
   ASSERT_TRUE(host.created);
-  TForm_VersionInfo& page = *host.page;
+  VersionPage& page = *host.page;
   EXPECT_EQ(page.HelpFile(), Folder(OwnModulePath()) + L"help\\zorvik-help.html");
   EXPECT_EQ(pagetest::ScreenRect(host["Label_Help_URL"]).left - pagetest::ScreenRect(host["pnlHelp_Bottom"]).left,
             page.Scale(8));
@@ -306,7 +306,7 @@ TEST(VersionPage, HelpLabelOpensTheHelpPageBesideTheProgram) {
 TEST(VersionPage, MenuKeysOpenThePageMenuAndCloseHidesTheWindow) {
   MainWindowHost host;
   ASSERT_TRUE(host.created);
-  TForm_VersionInfo& page = *host.page;
+  VersionPage& page = *host.page;
   for (WORD key : {VK_F10, VK_APPS}) {
     SetFocus(page.List());
     wintest::PumpPending();
@@ -323,9 +323,9 @@ TEST(VersionPage, MenuKeysOpenThePageMenuAndCloseHidesTheWindow) {
   }
 
   ASSERT_TRUE(host.app.Actions().Find("Action_Help")->Trigger());
-  TApp_ZorvikCustom& custom = host.app.CustomWindow();
+  CustomisationWindow& custom = host.app.CustomWindow();
   wintest::WaitUntil([&] { return IsWindowVisible(custom.Handle()) != FALSE; });
-  auto* shown = dynamic_cast<TForm_VersionInfo*>(custom.PageOf("tabHelp"));
+  auto* shown = dynamic_cast<VersionPage*>(custom.PageOf("tabHelp"));
   ASSERT_NE(shown, nullptr);
   SendMessageW(shown->Control("Button_Close"), BM_CLICK, 0, 0);
   wintest::WaitUntil([&] { return !IsWindowVisible(custom.Handle()); });  // closed by a posted message
@@ -338,7 +338,7 @@ TEST(VersionPage, MenuKeysOpenThePageMenuAndCloseHidesTheWindow) {
 TEST(VersionPage, KeysAndWheelScrollTheListLineByLine) {
   Host host;
   ASSERT_TRUE(host.created);
-  TForm_VersionInfo& page = *host.page;
+  VersionPage& page = *host.page;
   HWND list = page.List();
   ASSERT_GT(page.Lines().size(), 30u);
   SetFocus(list);
@@ -387,7 +387,7 @@ TEST_P(VersionPageAtDpi, FitsItsControls) {
   const int dpi = GetParam();
   Host host(dpi, 300, 40);
   ASSERT_TRUE(host.created);
-  TForm_VersionInfo& page = *host.page;
+  VersionPage& page = *host.page;
   std::vector<std::string> faults;
   for (const std::string& f : pagetest::LayoutFaults(page)) {
     const size_t at = f.find(" overlaps ");

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "inspection/window_info.h"
-#include "inspection/winlist.h"
+#include "inspection/window_snapshot.h"
 #include "platform/screen_size.h"
 #include "platform/optional_functions.h"
 #include "win_support.h"
@@ -43,8 +43,8 @@ protected:
     origin_ = o;
   }
   void TearDown() override { DestroyWindow(probe_); }
-  T_DispInfo At(int x, int y) {
-    T_DispInfo info;
+  DisplayInfo At(int x, int y) {
+    DisplayInfo info;
     info.InspectedX = x;
     info.InspectedY = y;
     GatherWindowFacts(info, false, false, nullptr);
@@ -55,7 +55,7 @@ protected:
 };
 
 TEST_F(WindowInfoTest, FactsOfAChildEditBox) {
-  const T_DispInfo i = At(origin_.x + 20, origin_.y + 20);
+  const DisplayInfo i = At(origin_.x + 20, origin_.y + 20);
   EXPECT_EQ(i.Handle, reinterpret_cast<uintptr_t>(edit_));
   EXPECT_EQ(W16(i.ClassName), L"Edit");
   EXPECT_EQ(W16(i.Text), L"edit text");
@@ -78,10 +78,10 @@ TEST_F(WindowInfoTest, FactsOfAChildEditBox) {
 }
 
 TEST_F(WindowInfoTest, ADisabledButtonIsFoundAndATopLevelWindowsParentIsTheDesktop) {
-  const T_DispInfo b = At(origin_.x + 30, origin_.y + 60);
+  const DisplayInfo b = At(origin_.x + 30, origin_.y + 60);
   EXPECT_EQ(b.Handle, reinterpret_cast<uintptr_t>(button_));
   EXPECT_FALSE(b.Enabled);
-  const T_DispInfo top = At(origin_.x + 250, origin_.y + 150);
+  const DisplayInfo top = At(origin_.x + 250, origin_.y + 150);
   EXPECT_EQ(top.Handle, reinterpret_cast<uintptr_t>(probe_));
   EXPECT_EQ(top.ParentHandle, reinterpret_cast<uintptr_t>(GetDesktopWindow()));
   EXPECT_EQ(top.PosLeft, 200);  // screen position
@@ -107,7 +107,7 @@ TEST_F(WindowInfoTest, AClickThroughTransparentOverlayDoesNotHideTheWindowBelow)
   wintest::PumpPending();
   EXPECT_EQ(At(origin_.x + 20, origin_.y + 20).Handle, reinterpret_cast<uintptr_t>(edit_));
   // Told to pass over layered windows, the search does so too.
-  T_DispInfo i;
+  DisplayInfo i;
   i.InspectedX = origin_.x + 20;
   i.InspectedY = origin_.y + 20;
   GatherWindowFacts(i, true, false, nullptr);
@@ -160,14 +160,14 @@ TEST_F(WindowInfoTest, ACloakedWindowIsNeverTheWindowUnderThePoint) {
     FakeCloaking fake(cover);
     EXPECT_EQ(TopWindowFromPoint(p, false, false, nullptr), edit_);
     EXPECT_EQ(At(p.x, p.y).Handle, reinterpret_cast<uintptr_t>(edit_));
-    T_WinList list(ScreenSize(), nullptr);
-    const T_WinItem* item = list.Lookup(p, false);
+    WindowSnapshot list(ScreenSize(), nullptr);
+    const WindowSnapshotItem* item = list.Lookup(p, false);
     ASSERT_NE(item, nullptr);
     EXPECT_EQ(item->handle, edit_);
     // A call that fails (no compositor) counts as not cloaked.
     FakeCloaking::fail = true;
     EXPECT_EQ(TopWindowFromPoint(p, false, false, nullptr), cover);
-    T_WinList unknown(ScreenSize(), nullptr);
+    WindowSnapshot unknown(ScreenSize(), nullptr);
     ASSERT_NE(unknown.Lookup(p, false), nullptr);
     EXPECT_EQ(unknown.Lookup(p, false)->handle, cover);
   }
@@ -269,23 +269,23 @@ TEST_F(WindowInfoTest, TheExecutableOfAProgramInADeepFolderIsReadInFull) {
 }
 
 TEST_F(WindowInfoTest, SnapshotAnswersLikeTheLiveWindows) {
-  T_WinList list(ScreenSize(), nullptr);
+  WindowSnapshot list(ScreenSize(), nullptr);
   EXPECT_GT(list.Count(), 3u);
-  const T_WinItem* edit = list.Lookup(POINT{origin_.x + 20, origin_.y + 20}, false);
+  const WindowSnapshotItem* edit = list.Lookup(POINT{origin_.x + 20, origin_.y + 20}, false);
   ASSERT_NE(edit, nullptr);
   EXPECT_EQ(edit->handle, edit_);
-  T_DispInfo i;
-  T_WinList::CopyFacts(edit, i);
+  DisplayInfo i;
+  WindowSnapshot::CopyFacts(edit, i);
   EXPECT_EQ(W16(i.ClassName), L"Edit");
   EXPECT_EQ(W16(i.Text), L"edit text");
   EXPECT_EQ(W16(i.ParentText), L"探査ウィンドウ");
   EXPECT_EQ(i.PosLeft, 10);
-  const T_WinItem* button = list.Lookup(POINT{origin_.x + 30, origin_.y + 60}, false);
+  const WindowSnapshotItem* button = list.Lookup(POINT{origin_.x + 30, origin_.y + 60}, false);
   ASSERT_NE(button, nullptr);
   EXPECT_EQ(button->handle, button_);
   // The windows change afterwards; the snapshot does not.
   SetWindowTextW(edit_, L"changed");
-  T_WinList::CopyFacts(list.Lookup(POINT{origin_.x + 20, origin_.y + 20}, false), i);
+  WindowSnapshot::CopyFacts(list.Lookup(POINT{origin_.x + 20, origin_.y + 20}, false), i);
   EXPECT_EQ(W16(i.Text), L"edit text");
 }
 

@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "inspection/window_info.h"
-#include "inspection/winlist.h"
+#include "inspection/window_snapshot.h"
 #include "platform/screen_size.h"
 #include "platform/optional_functions.h"
 #include "send_watch.h"
@@ -99,7 +99,7 @@ TEST_F(WindowTextTest, AHugeWindowTextIsCutToTheLimitQuickly) {
   SetWindowTextW(child, huge.c_str());
   ASSERT_EQ(GetWindowTextLengthW(child), 1 << 20);
   wintest::PumpPending();
-  T_DispInfo info;
+  DisplayInfo info;
   info.InspectedX = 150;
   info.InspectedY = 150;
   GatherWindowFacts(info, false, false, nullptr);  // reads the process facts once
@@ -145,10 +145,10 @@ TEST_F(WindowTextTest, ASnapshotWaitsForABusyThreadOnlyOnce) {
   SetWindowPos(host_, nullptr, 600, 450, 150, 80, SWP_NOZORDER | SWP_NOACTIVATE);
   wintest::PumpPending();
 
-  std::unique_ptr<T_WinList> list;
+  std::unique_ptr<WindowSnapshot> list;
   {
     wintest::SendWatch sends;
-    list = std::make_unique<T_WinList>(ScreenSize(), nullptr);
+    list = std::make_unique<WindowSnapshot>(ScreenSize(), nullptr);
     SetEvent(release);
     busy.join();
     CloseHandle(ready);
@@ -157,11 +157,11 @@ TEST_F(WindowTextTest, ASnapshotWaitsForABusyThreadOnlyOnce) {
     EXPECT_EQ(sends.UnansweredTo(busyThread), 1) << "the busy thread is asked once, not once per window";
     EXPECT_EQ(sends.Unanswered(), 1);
   }
-  const T_WinItem* child = list->Lookup(POINT{50 + 10 + 2 * 90 + 5, 450 + 15}, false);
+  const WindowSnapshotItem* child = list->Lookup(POINT{50 + 10 + 2 * 90 + 5, 450 + 15}, false);
   ASSERT_NE(child, nullptr);
   EXPECT_EQ(child->handle, children[2]);  // the busy thread's windows are in the snapshot, without texts
   EXPECT_EQ(child->className, u"Static");
-  const T_WinItem* answering = list->Lookup(POINT{620, 470}, false);
+  const WindowSnapshotItem* answering = list->Lookup(POINT{620, 470}, false);
   ASSERT_NE(answering, nullptr);
   EXPECT_EQ(answering->handle, host_);
   EXPECT_EQ(answering->text, u"answering");  // another thread that answers is still asked

@@ -90,7 +90,7 @@ void LineTexts(const Add& add) {
 // The words the lines and messages put around values; their Japanese texts
 // are pinned one by one (StatusRowAndLineWords).
 void LineWords(const Add& add) {
-  T_DispInfo info;
+  DisplayInfo info;
   InfoFigures figures;
   figures.contrastWhite = u"4.50";
   figures.contrastBlack = u"4.66";
@@ -281,7 +281,7 @@ TEST(MainTableLanguages, StatusRowAndLineWords) {
     LanguageScope l(c.language);
     EXPECT_EQ(StatusCaption(c.zoom, c.sample, c.vision), c.status);
   }
-  T_DispInfo info;
+  DisplayInfo info;
   InfoFigures figures;
   figures.contrastWhite = u"4.50";
   figures.contrastBlack = u"4.66";

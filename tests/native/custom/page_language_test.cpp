@@ -14,7 +14,7 @@
 
 #include "custom/copy_page_layout.h"
 #include "custom/format_pieces.h"
-#include "custom/setting_page_design.h"
+#include "custom/settings_page_design.h"
 #include "custom/shortcut_page_design.h"
 #include "help/version_list.h"
 #include "../language_test_support.h"

@@ -50,7 +50,7 @@ protected:
   InfoFigures Figures() const { return InfoFiguresOf(d_, monitors_); }
 
   MonitorLayout monitors_;
-  T_DispInfo d_;
+  DisplayInfo d_;
 };
 
 TEST_F(InfoTextTest, DisplayLinesOfEverySlot) {
@@ -136,7 +136,7 @@ TEST_F(InfoTextTest, LogicalCoordinatesDivideByTheMonitorsScale) {
                {120, 5, 0, u"X=4 Y=0 (125%)", u"4,0"},
                {96, 150, 160, u"X=150 Y=160 (100%)", u"150,160"}};
   for (const auto& c : cases) {
-    T_DispInfo d = d_;
+    DisplayInfo d = d_;
     d.MonitorDpi = c.dpi;
     // The fixture's second monitor starts at (1920, 0).
     d.InspectedX = 1920 + c.x;
@@ -258,7 +258,7 @@ TEST_F(InfoTextTest, CopyAllJoinsEveryLineInPaintingOrder) {
 // the cache holds one; the copy leaves that ratio empty without it.
 TEST_F(InfoTextTest, ContrastAgainstTheCachedColour) {
   d_.SetColour(0xFFFFFF);
-  T_DispInfo cache;
+  DisplayInfo cache;
   EXPECT_EQ(U8(LineValue(58, d_, InfoFiguresOf(d_, monitors_))), U8(u"白 1.00:1 黒 21.00:1"));
   cache.SetColour(0x000000);
   const InfoFigures withCache = InfoFiguresOf(d_, monitors_, &cache);

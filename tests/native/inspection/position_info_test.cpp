@@ -50,7 +50,7 @@ TEST(PositionInfo, MonitorOwnsItsLeftAndTopEdgesOnly) {
 }
 
 TEST(PositionInfo, FiguresOfASnapshot) {
-  T_DispInfo d;
+  DisplayInfo d;
   d.InspectedX = 150;
   d.InspectedY = 260;
   d.ClientOriginX = 100;

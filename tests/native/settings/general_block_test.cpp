@@ -2,7 +2,7 @@
 // reader and writer make of them, pinned to files written by an earlier
 // build of the writer so that any change of layout or of the read checks
 // fails here.
-#include "settings/my_settingfile.h"
+#include "settings/settings_file.h"
 
 #include <gtest/gtest.h>
 

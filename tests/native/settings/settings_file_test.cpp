@@ -1,4 +1,4 @@
-#include "settings/my_settingfile.h"
+#include "settings/settings_file.h"
 
 #include <gtest/gtest.h>
 

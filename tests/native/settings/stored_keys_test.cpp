@@ -7,7 +7,7 @@
 
 #include "commands/command_table.h"
 #include "commands/keys.h"
-#include "settings/my_settingfile.h"
+#include "settings/settings_file.h"
 #include "settings/settings_data.h"
 
 namespace zorvik {

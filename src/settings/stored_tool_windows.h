@@ -8,7 +8,7 @@
 
 #include <string>
 
-#include "inspection/windowstyle.h"
+#include "inspection/window_style_viewer.h"
 #include "settings/settings_data.h"
 
 namespace zorvik {
@@ -17,9 +17,9 @@ class StoredToolWindows {
 public:
   virtual ~StoredToolWindows() = default;
 
-  virtual void SetStyleViewerPlacement(const TApp_ZorvikWindowStyle::Placement& read) = 0;
+  virtual void SetStyleViewerPlacement(const WindowStyleViewer::Placement& read) = 0;
   // False, leaving `now` alone, while the viewer's window was never made.
-  virtual bool StyleViewerPlacement(TApp_ZorvikWindowStyle::Placement& now) const = 0;
+  virtual bool StyleViewerPlacement(WindowStyleViewer::Placement& now) const = 0;
 
   // The API test window's block and its list of hidden entries.
   virtual void SetApiTestLayout(const StoredApiTest& read, const std::string& hiddenList) = 0;

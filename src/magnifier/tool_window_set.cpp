@@ -1,4 +1,4 @@
-#include "magnifier/tool_windows.h"
+#include "magnifier/tool_window_set.h"
 
 #include "commands/action_setup.h"
 #include "custom/copy_page.h"
@@ -17,7 +17,7 @@ void ToolWindowSet::Bind(std::function<bool()> ready) {
 
 // Each customisation command opens the window on its page.
 void ToolWindowSet::BindCustomisation() {
-  custom_ = std::make_unique<TApp_ZorvikCustom>(with_.app, CustomisationTabs(with_, customPages_));
+  custom_ = std::make_unique<CustomisationWindow>(with_.app, CustomisationTabs(with_, customPages_));
   const struct {
     Cmd command;
     const char* tab;
@@ -41,19 +41,19 @@ void ToolWindowSet::BindCustomisation() {
   }
 }
 
-TApp_ZorvikWindowStyle& ToolWindowSet::StyleViewer() {
+WindowStyleViewer& ToolWindowSet::StyleViewer() {
   if (!styleViewer_)
-    styleViewer_ = std::make_unique<TApp_ZorvikWindowStyle>(
+    styleViewer_ = std::make_unique<WindowStyleViewer>(
         with_.app, with_.capture, [this](uint16_t key) { return bindings_.HasKey(key); },
-        [this](const TApp_ZorvikWindowStyle& origin) { copy_.CopyStyleDetails(origin); });
+        [this](const WindowStyleViewer& origin) { copy_.CopyStyleDetails(origin); });
   return *styleViewer_;
 }
 
-void ToolWindowSet::SetStyleViewerPlacement(const TApp_ZorvikWindowStyle::Placement& read) {
+void ToolWindowSet::SetStyleViewerPlacement(const WindowStyleViewer::Placement& read) {
   StyleViewer().SetSavedPlacement(read);
 }
 
-bool ToolWindowSet::StyleViewerPlacement(TApp_ZorvikWindowStyle::Placement& now) const {
+bool ToolWindowSet::StyleViewerPlacement(WindowStyleViewer::Placement& now) const {
   if (!styleViewer_ || !styleViewer_->Exists()) return false;
   now = styleViewer_->CurrentPlacement();
   return true;

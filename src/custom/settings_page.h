@@ -1,4 +1,4 @@
-// The settings page TForm_Setting ("一覧設定") of the customisation window:
+// The settings page SettingsPage ("一覧設定") of the customisation window:
 // a second view of the main window's commands. A category tree on the left
 // brings one panel to the front; its check boxes, radio buttons and buttons
 // are bound to the commands of the same name, its check lists list the
@@ -24,12 +24,12 @@
 
 namespace zorvik {
 
-class TForm_Setting : public kit::Page {
+class SettingsPage : public kit::Page {
 public:
   // `apiEntries` is the API test window's choice of entries (its panel).
-  TForm_Setting(kit::ToolHost& app, const CaptureState& capture, LiveSettings& live, ApiEntryChoice& apiEntries,
+  SettingsPage(kit::ToolHost& app, const CaptureState& capture, LiveSettings& live, ApiEntryChoice& apiEntries,
                 const SettingsDesignState& design);
-  ~TForm_Setting() override;
+  ~SettingsPage() override;
 
   // Follows the live state: bound controls, check lists, zoom, spin edits.
   void Sync() override;

@@ -20,7 +20,7 @@
 #include <vector>
 
 #include "apitest/api_entry_choice.h"
-#include "apitest/my_apivalue.h"
+#include "apitest/api_value.h"
 #include "inspection/capture_state.h"
 #include "kit/tool_host.h"
 #include "kit/font_at_dpi.h"
@@ -37,13 +37,13 @@ class Splitter;
 }  // namespace kit
 
 // It is also the settings page's choice of its entries (ApiEntryChoice).
-class TApp_ZorvikAPITest : public kit::ToolWindow, public ApiEntryChoice {
+class ApiTestWindow : public kit::ToolWindow, public ApiEntryChoice {
 public:
   // Items of the target choice, in their order.
   enum Target { kCaptureWindow = 0, kParentWindow = 1, kTopLevelWindow = 2, kDesktopWindow = 3 };
 
-  TApp_ZorvikAPITest(kit::ToolHost& app, const CaptureState& capture);
-  ~TApp_ZorvikAPITest() override;
+  ApiTestWindow(kit::ToolHost& app, const CaptureState& capture);
+  ~ApiTestWindow() override;
 
   // --- the settings file ---------------------------------------------------
   // The block and the hidden list as read: kept until the window is made,
@@ -78,7 +78,7 @@ public:
   // --- the entry list ----------------------------------------------------
   // All entries, sorted by group and name (what the settings page lists);
   // empty before the window is made.
-  std::vector<const T_Execute*> SortedEntries() const;
+  std::vector<const ApiEntry*> SortedEntries() const;
   // The names of SortedEntries, making the window (hidden) first.
   std::vector<std::string> CatalogueNames() override;
   // The names the entry list offers, in list order.
@@ -106,7 +106,7 @@ public:
   void SetHintHeight(int height);
   kit::Grid* ResultGrid() const;
   HWND Control(const char* name) const;
-  T_MyAPIValue* Catalogue() const { return api_.get(); }
+  ApiValue* Catalogue() const { return api_.get(); }
   // The grid's rows as text: cells separated by tabs, rows ended by CR LF
   // (what the grid answers to WM_GETTEXT).
   std::wstring ResultText() const;
@@ -135,7 +135,7 @@ private:
 
   kit::ToolHost& app_;
   const CaptureState& capture_;
-  std::unique_ptr<T_MyAPIValue> api_;
+  std::unique_ptr<ApiValue> api_;
   std::unique_ptr<kit::Page> page_;
   std::unique_ptr<kit::Splitter> splitter_;
   HWND border_ = nullptr;  // the line under the top controls

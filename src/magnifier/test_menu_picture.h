@@ -16,15 +16,15 @@
 
 namespace zorvik {
 
-class TestPicture {
+class TestMenuPicture {
 public:
   enum class Kind { Solid, Clear, Hatch, Bitmap };
 
-  TestPicture(kit::ToolHost& app, CaptureModes& modes, ColourDialog& colours)
+  TestMenuPicture(kit::ToolHost& app, CaptureModes& modes, ColourDialog& colours)
       : app_(app), modes_(modes), colours_(colours) {}
-  ~TestPicture();
-  TestPicture(const TestPicture&) = delete;
-  TestPicture& operator=(const TestPicture&) = delete;
+  ~TestMenuPicture();
+  TestMenuPicture(const TestMenuPicture&) = delete;
+  TestMenuPicture& operator=(const TestMenuPicture&) = delete;
 
   // Sets the handlers of the raster operation, flip and brush commands and
   // makes the first brush (solid white).

@@ -1,4 +1,4 @@
-#include "custom/setting_page_design.h"
+#include "custom/settings_page_design.h"
 
 namespace zorvik {
 

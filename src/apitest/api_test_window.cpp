@@ -1,4 +1,4 @@
-#include "apitest/sub_api.h"
+#include "apitest/api_test_window.h"
 
 #include <commctrl.h>
 
@@ -9,7 +9,7 @@
 #include "commands/action_setup.h"
 #include "kit/control_table.h"
 #include "kit/grid.h"
-#include "inspection/disp_info.h"
+#include "inspection/display_info.h"
 #include "kit/owner_list.h"
 #include "kit/page.h"
 #include "kit/splitter.h"
@@ -17,7 +17,7 @@
 #include "platform/language.h"
 #include "platform/optional_functions.h"
 #include "platform/win_text.h"
-#include "settings/my_settingfile.h"
+#include "settings/settings_file.h"
 
 namespace zorvik {
 
@@ -75,14 +75,14 @@ int FrameHeightOf(HWND w) {
 
 }  // namespace
 
-TApp_ZorvikAPITest::TApp_ZorvikAPITest(kit::ToolHost& app, const CaptureState& capture)
+ApiTestWindow::ApiTestWindow(kit::ToolHost& app, const CaptureState& capture)
     : ToolWindow(L"TApp_ZorvikAPITest", kCaption.Text(), kDesignWidth, kDesignHeight), app_(app), capture_(capture) {
   // Closing only hides the window; the command's check follows.
   onClose = [this] { ActionOf(app_.Actions(), Cmd::Test_APITest).SetChecked(false); };
   languageListener_ = AddLanguageListener([this] { LanguageChanged(); });
 }
 
-TApp_ZorvikAPITest::~TApp_ZorvikAPITest() {
+ApiTestWindow::~ApiTestWindow() {
   RemoveLanguageListener(languageListener_);
   if (tickListener_) app_.RemoveTickListener(tickListener_);
   // The controls go before the objects that serve them.
@@ -95,12 +95,12 @@ TApp_ZorvikAPITest::~TApp_ZorvikAPITest() {
 // ---------------------------------------------------------------------------
 // The settings file
 
-void TApp_ZorvikAPITest::SetSavedLayout(const StoredApiTest& block, const std::string& hiddenList) {
+void ApiTestWindow::SetSavedLayout(const StoredApiTest& block, const std::string& hiddenList) {
   saved_ = block;
   hiddenList_ = hiddenList;
 }
 
-bool TApp_ZorvikAPITest::CurrentLayout(StoredApiTest& block, std::string& hiddenList) const {
+bool ApiTestWindow::CurrentLayout(StoredApiTest& block, std::string& hiddenList) const {
   if (!Exists()) return false;  // never opened: the block stays as read
   const RECT b = Bounds();
   block.bounds = StoredRect{b.left, b.top, b.right, b.bottom};
@@ -113,7 +113,7 @@ bool TApp_ZorvikAPITest::CurrentLayout(StoredApiTest& block, std::string& hidden
 // ---------------------------------------------------------------------------
 // Making and showing
 
-void TApp_ZorvikAPITest::ActionExecute(bool checked, bool activate) {
+void ApiTestWindow::ActionExecute(bool checked, bool activate) {
   if (!Exists()) {
     if (!checked) return;
     if (!Make(app_.MainWindow(), app_.Dpi(), AreKeysDown({VK_SHIFT, VK_CONTROL}))) return;
@@ -131,7 +131,7 @@ void TApp_ZorvikAPITest::ActionExecute(bool checked, bool activate) {
   Follow();
 }
 
-bool TApp_ZorvikAPITest::Make(HWND owner, int dpi, bool skipLayout) {
+bool ApiTestWindow::Make(HWND owner, int dpi, bool skipLayout) {
   if (Exists()) return true;
   if (!Ensure(owner, dpi)) return false;  // OnCreate builds the controls
   hintHeight_ = Scale(kDesignHintHeight);
@@ -150,8 +150,8 @@ bool TApp_ZorvikAPITest::Make(HWND owner, int dpi, bool skipLayout) {
   return true;
 }
 
-void TApp_ZorvikAPITest::OnCreate() {
-  api_ = std::make_unique<T_MyAPIValue>();
+void ApiTestWindow::OnCreate() {
+  api_ = std::make_unique<ApiValue>();
   page_ = std::make_unique<kit::Page>("APITest", "APIテスト", Design(), kDesignWidth, kDesignHeight);
   page_->OnChange(kApiList, [this] {
     RunPicked();
@@ -168,7 +168,7 @@ void TApp_ZorvikAPITest::OnCreate() {
   FillEntryList({});
 }
 
-void TApp_ZorvikAPITest::BuildControls() {
+void ApiTestWindow::BuildControls() {
   HWND pageWindow = page_->Handle();
   HWND targets = Control(kTargetList);
   for (const Bilingual& name : kTargetNames)
@@ -188,7 +188,7 @@ void TApp_ZorvikAPITest::BuildControls() {
 
 // The declaration line: highlighted whenever it has the focus (there is
 // nothing to select); a click shows the entry's description.
-void TApp_ZorvikAPITest::BuildDeclarationLine() {
+void ApiTestWindow::BuildDeclarationLine() {
   if (kit::OwnerList* decl = page_->Controls().List(kDeclaration)) {
     decl->onDraw = [](const DRAWITEMSTRUCT& d, const kit::ListItem& item) {
       const bool active = GetFocus() == d.hwndItem;
@@ -226,7 +226,7 @@ void TApp_ZorvikAPITest::BuildDeclarationLine() {
 // The result grid: its three columns; the selected row in highlight colours
 // only while the grid has the focus; a description of two lines drawn as
 // one; and its rows as its text for other programs.
-void TApp_ZorvikAPITest::BuildResultGrid() {
+void ApiTestWindow::BuildResultGrid() {
   if (kit::Grid* g = ResultGrid()) {
     g->SetColCount(3);
     for (int c = 0; c < 3; ++c) {
@@ -281,7 +281,7 @@ void TApp_ZorvikAPITest::BuildResultGrid() {
   }
 }
 
-void TApp_ZorvikAPITest::RestoreLayout() {
+void ApiTestWindow::RestoreLayout() {
   const StoredRect& b = saved_.bounds;
   const int64_t width = static_cast<int64_t>(b.right) - b.left, height = static_cast<int64_t>(b.bottom) - b.top;
   if (width != 0 && height != 0 && SetBounds(RECT{b.left, b.top, b.right, b.bottom}))
@@ -292,23 +292,23 @@ void TApp_ZorvikAPITest::RestoreLayout() {
   SendMessageW(Control(kApiList), CB_SETCURSEL, static_cast<WPARAM>(saved_.selectedIndex), 0);
 }
 
-void TApp_ZorvikAPITest::FillEntryList(const std::vector<std::string>& hidden) {
+void ApiTestWindow::FillEntryList(const std::vector<std::string>& hidden) {
   HWND list = Control(kApiList);
   if (!list || !api_) return;
   SendMessageW(list, CB_RESETCONTENT, 0, 0);
-  for (T_Execute* e : api_->SortedEntries()) {
+  for (ApiEntry* e : api_->SortedEntries()) {
     if (std::find(hidden.begin(), hidden.end(), e->Name) != hidden.end()) continue;
     const LRESULT i = SendMessageW(list, CB_ADDSTRING, 0, reinterpret_cast<LPARAM>(W(e->Name).c_str()));
     if (i >= 0) SendMessageW(list, CB_SETITEMDATA, static_cast<WPARAM>(i), reinterpret_cast<LPARAM>(e));
   }
 }
 
-void TApp_ZorvikAPITest::OnResize(int width, int height) {
+void ApiTestWindow::OnResize(int width, int height) {
   ToolWindow::OnResize(width, height);  // the page fills the client area
   if (laidOut_) Layout();
 }
 
-void TApp_ZorvikAPITest::Layout() {
+void ApiTestWindow::Layout() {
   if (!page_ || !page_->Handle()) return;
   RECT client{};
   GetClientRect(page_->Handle(), &client);
@@ -349,7 +349,7 @@ void TApp_ZorvikAPITest::Layout() {
   FitResultColumn();
 }
 
-void TApp_ZorvikAPITest::LanguageChanged() {
+void ApiTestWindow::LanguageChanged() {
   SetCaption(kCaption.Text());
   if (!Exists() || !page_ || !api_) return;
   HWND targets = Control(kTargetList);
@@ -380,7 +380,7 @@ void TApp_ZorvikAPITest::LanguageChanged() {
 // ---------------------------------------------------------------------------
 // Running
 
-void TApp_ZorvikAPITest::Follow() {
+void ApiTestWindow::Follow() {
   if (!api_ || !Visible()) return;
   // A list being browsed is not disturbed.
   if (SendMessageW(Control(kApiList), CB_GETDROPPEDSTATE, 0, 0) ||
@@ -390,7 +390,7 @@ void TApp_ZorvikAPITest::Follow() {
   RunOnTarget(reinterpret_cast<HWND>(capture_.Current().Handle), capture_.CapturePoint());
 }
 
-void TApp_ZorvikAPITest::RunOnTarget(HWND window, POINT point) {
+void ApiTestWindow::RunOnTarget(HWND window, POINT point) {
   // A guarded send inside an entry may deliver a message sent to us that
   // leads back here while the run is still walking its lists: that nested
   // run is dropped.
@@ -421,7 +421,7 @@ void TApp_ZorvikAPITest::RunOnTarget(HWND window, POINT point) {
   ShowResults();
 }
 
-void TApp_ZorvikAPITest::ShowResults() {
+void ApiTestWindow::ShowResults() {
   kit::Grid* g = ResultGrid();
   if (!g) return;
   const int rows = static_cast<int>(api_->RowCount()) + 1;
@@ -455,7 +455,7 @@ void TApp_ZorvikAPITest::ShowResults() {
   for (int r = 1; r < rows; ++r) g->SetCell(1, r, std::wstring_view(api_->Result(static_cast<size_t>(r - 1))));
 }
 
-void TApp_ZorvikAPITest::ShowEmpty() {
+void ApiTestWindow::ShowEmpty() {
   SetDeclaration(L"");
   if (kit::Grid* g = ResultGrid()) {
     for (int r = 1; r < g->RowCount(); ++r)
@@ -465,11 +465,11 @@ void TApp_ZorvikAPITest::ShowEmpty() {
   SetWindowTextW(Control(kHint), L"");
 }
 
-void TApp_ZorvikAPITest::ShowDescription() {
+void ApiTestWindow::ShowDescription() {
   if (api_) SetWindowTextW(Control(kHint), api_->Description().c_str());
 }
 
-void TApp_ZorvikAPITest::SetDeclaration(const std::wstring& text) {
+void ApiTestWindow::SetDeclaration(const std::wstring& text) {
   kit::OwnerList* decl = page_ ? page_->Controls().List(kDeclaration) : nullptr;
   if (!decl) return;
   kit::ListItem item;
@@ -480,13 +480,13 @@ void TApp_ZorvikAPITest::SetDeclaration(const std::wstring& text) {
     decl->Set(0, std::move(item));
 }
 
-void TApp_ZorvikAPITest::FitResultColumn() {
+void ApiTestWindow::FitResultColumn() {
   kit::Grid* g = ResultGrid();
   if (!g || g->ColCount() < 3) return;
   g->SetColWidth(2, g->ClientWidth() - g->ColWidth(0) - g->ColWidth(1) - 3 * g->GridLineWidth());
 }
 
-void TApp_ZorvikAPITest::FollowInfoFont() {
+void ApiTestWindow::FollowInfoFont() {
   HWND hint = Control(kHint);
   if (hint && hintFont_.Follow(app_.InfoFont(), app_.Dpi(), Dpi()))
     SendMessageW(hint, WM_SETFONT, reinterpret_cast<WPARAM>(hintFont_.Get()), TRUE);
@@ -494,7 +494,7 @@ void TApp_ZorvikAPITest::FollowInfoFont() {
 
 // The page is at the new DPI already; the hint keeps its share of the
 // window, the columns theirs, and the hint's font follows.
-void TApp_ZorvikAPITest::OnDpiChanged(int oldDpi) {
+void ApiTestWindow::OnDpiChanged(int oldDpi) {
   hintHeight_ = MulDiv(hintHeight_, Dpi(), oldDpi);
   if (kit::Grid* g = ResultGrid())
     for (int c = 0; c < g->ColCount(); ++c) g->SetColWidth(c, MulDiv(g->ColWidth(c), Dpi(), oldDpi));
@@ -504,32 +504,32 @@ void TApp_ZorvikAPITest::OnDpiChanged(int oldDpi) {
 // ---------------------------------------------------------------------------
 // The entry list
 
-std::vector<const T_Execute*> TApp_ZorvikAPITest::SortedEntries() const {
-  std::vector<const T_Execute*> out;
+std::vector<const ApiEntry*> ApiTestWindow::SortedEntries() const {
+  std::vector<const ApiEntry*> out;
   if (api_)
-    for (const T_Execute* e : api_->SortedEntries()) out.push_back(e);
+    for (const ApiEntry* e : api_->SortedEntries()) out.push_back(e);
   return out;
 }
 
-std::vector<std::string> TApp_ZorvikAPITest::CatalogueNames() {
+std::vector<std::string> ApiTestWindow::CatalogueNames() {
   if (!Exists()) Make(app_.MainWindow(), app_.Dpi(), false);
   std::vector<std::string> names;
-  for (const T_Execute* e : SortedEntries()) names.push_back(e->Name);
+  for (const ApiEntry* e : SortedEntries()) names.push_back(e->Name);
   return names;
 }
 
-std::vector<std::string> TApp_ZorvikAPITest::OfferedNames() const {
+std::vector<std::string> ApiTestWindow::OfferedNames() const {
   std::vector<std::string> names;
   HWND list = Control(kApiList);
   const LRESULT n = list ? SendMessageW(list, CB_GETCOUNT, 0, 0) : 0;
   for (LRESULT i = 0; i < n; ++i) {
-    const auto* e = reinterpret_cast<const T_Execute*>(SendMessageW(list, CB_GETITEMDATA, static_cast<WPARAM>(i), 0));
-    if (e && e != reinterpret_cast<const T_Execute*>(CB_ERR)) names.push_back(e->Name);
+    const auto* e = reinterpret_cast<const ApiEntry*>(SendMessageW(list, CB_GETITEMDATA, static_cast<WPARAM>(i), 0));
+    if (e && e != reinterpret_cast<const ApiEntry*>(CB_ERR)) names.push_back(e->Name);
   }
   return names;
 }
 
-void TApp_ZorvikAPITest::SetHiddenNames(const std::vector<std::string>& hidden) {
+void ApiTestWindow::SetHiddenNames(const std::vector<std::string>& hidden) {
   if (!api_) return;
   const std::string selected = SelectedName();
   FillEntryList(hidden);
@@ -540,12 +540,12 @@ void TApp_ZorvikAPITest::SetHiddenNames(const std::vector<std::string>& hidden) 
                                                        : static_cast<WPARAM>(at - offered.begin()),
                0);
   std::vector<std::string> notOffered;
-  for (const T_Execute* e : api_->SortedEntries())
+  for (const ApiEntry* e : api_->SortedEntries())
     if (std::find(offered.begin(), offered.end(), e->Name) == offered.end()) notOffered.push_back(e->Name);
   hiddenList_ = JoinApiList(notOffered);
 }
 
-void TApp_ZorvikAPITest::ChooseEntry(int index) {
+void ApiTestWindow::ChooseEntry(int index) {
   HWND list = Control(kApiList);
   if (!list) return;
   SendMessageW(list, CB_SETCURSEL, static_cast<WPARAM>(index), 0);
@@ -556,31 +556,31 @@ void TApp_ZorvikAPITest::ChooseEntry(int index) {
 // Running, a picked entry runs with no window, so that its reference text
 // shows at once; the values follow with the next tick. Paused there is no
 // next tick: it runs at once on the window of the paused capture point.
-void TApp_ZorvikAPITest::RunPicked() {
+void ApiTestWindow::RunPicked() {
   if (capture_.Paused())
     RunOnTarget(reinterpret_cast<HWND>(capture_.Current().Handle), capture_.CapturePoint());
   else
     RunOnTarget(nullptr, POINT{0, 0});
 }
 
-int TApp_ZorvikAPITest::SelectedIndex() const {
+int ApiTestWindow::SelectedIndex() const {
   HWND list = Control(kApiList);
   return list ? static_cast<int>(SendMessageW(list, CB_GETCURSEL, 0, 0)) : -1;
 }
 
-std::string TApp_ZorvikAPITest::SelectedName() const {
+std::string ApiTestWindow::SelectedName() const {
   const int i = SelectedIndex();
   if (i < 0) return {};
   const LRESULT data = SendMessageW(Control(kApiList), CB_GETITEMDATA, static_cast<WPARAM>(i), 0);
-  const auto* e = reinterpret_cast<const T_Execute*>(data);
+  const auto* e = reinterpret_cast<const ApiEntry*>(data);
   return data == CB_ERR || !e ? std::string() : e->Name;
 }
 
-void TApp_ZorvikAPITest::SetTarget(Target target) {
+void ApiTestWindow::SetTarget(Target target) {
   SendMessageW(Control(kTargetList), CB_SETCURSEL, static_cast<WPARAM>(target), 0);
 }
 
-int TApp_ZorvikAPITest::TargetIndex() const {
+int ApiTestWindow::TargetIndex() const {
   HWND list = Control(kTargetList);
   return list ? static_cast<int>(SendMessageW(list, CB_GETCURSEL, 0, 0)) : kCaptureWindow;
 }
@@ -588,23 +588,23 @@ int TApp_ZorvikAPITest::TargetIndex() const {
 // ---------------------------------------------------------------------------
 // What it shows
 
-std::wstring TApp_ZorvikAPITest::DeclarationText() const {
+std::wstring ApiTestWindow::DeclarationText() const {
   const kit::OwnerList* decl = page_ ? page_->Controls().List(kDeclaration) : nullptr;
   return decl && decl->Count() > 0 ? decl->Item(0).text : std::wstring();
 }
 
-std::wstring TApp_ZorvikAPITest::HintText() const { return kit::WindowText(Control(kHint)); }
+std::wstring ApiTestWindow::HintText() const { return kit::WindowText(Control(kHint)); }
 
-void TApp_ZorvikAPITest::SetHintHeight(int height) {
+void ApiTestWindow::SetHintHeight(int height) {
   hintHeight_ = std::max(0, height);
   Layout();
 }
 
-kit::Grid* TApp_ZorvikAPITest::ResultGrid() const { return page_ ? page_->Controls().GridOf(kResult) : nullptr; }
+kit::Grid* ApiTestWindow::ResultGrid() const { return page_ ? page_->Controls().GridOf(kResult) : nullptr; }
 
-HWND TApp_ZorvikAPITest::Control(const char* name) const { return page_ ? page_->Control(name) : nullptr; }
+HWND ApiTestWindow::Control(const char* name) const { return page_ ? page_->Control(name) : nullptr; }
 
-std::wstring TApp_ZorvikAPITest::ResultText() const {
+std::wstring ApiTestWindow::ResultText() const {
   std::wstring text;
   const kit::Grid* g = ResultGrid();
   if (!g) return text;

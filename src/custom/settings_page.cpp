@@ -1,4 +1,4 @@
-#include "custom/setting_page.h"
+#include "custom/settings_page.h"
 
 #include <commctrl.h>
 
@@ -8,7 +8,7 @@
 #include <cwchar>
 
 #include "commands/command_text.h"
-#include "inspection/disp_info.h"
+#include "inspection/display_info.h"
 #include "kit/control_table.h"
 #include "kit/owner_list.h"
 #include "kit/subclass.h"
@@ -16,7 +16,7 @@
 #include "platform/message_dialog.h"
 #include "platform/screen_size.h"
 #include "platform/win_text.h"
-#include "custom/setting_page_design.h"
+#include "custom/settings_page_design.h"
 
 namespace zorvik {
 
@@ -77,7 +77,7 @@ POINT LengthOrigin(const CaptureState& capture) {
 
 }  // namespace
 
-TForm_Setting::TForm_Setting(kit::ToolHost& app, const CaptureState& capture, LiveSettings& live,
+SettingsPage::SettingsPage(kit::ToolHost& app, const CaptureState& capture, LiveSettings& live,
                              ApiEntryChoice& apiEntries, const SettingsDesignState& design)
     : Page("TForm_Setting", {"一覧設定", "Settings"}, SettingPageDesign(), kSettingPageWidth, kSettingPageHeight, &app.Actions()),
       app_(app),
@@ -86,11 +86,11 @@ TForm_Setting::TForm_Setting(kit::ToolHost& app, const CaptureState& capture, Li
       apiEntries_(apiEntries),
       design_(design) {}
 
-TForm_Setting::~TForm_Setting() {
+SettingsPage::~SettingsPage() {
   if (tickListener_) app_.RemoveTickListener(tickListener_);
 }
 
-void TForm_Setting::OnCreate() {
+void SettingsPage::OnCreate() {
   BuildTree();
   ShowCommandCaptions();
   const size_t zooms = ZoomActions(app_.Actions()).size();
@@ -137,14 +137,14 @@ void TForm_Setting::OnCreate() {
 
 // Bound controls without a caption of their own show their command's,
 // without the accelerator marker.
-void TForm_Setting::ShowCommandCaptions() {
+void SettingsPage::ShowCommandCaptions() {
   for (size_t i = 0; i < Controls().Count(); ++i)
     if (const kit::Action* a = Bindings().ActionOf(Controls().At(i)); a && Controls().DescAt(i).caption.empty())
       SetWindowTextW(Controls().At(i),
                      W(CaptionWithoutAccelerator(a->caption, AcceleratorMark::kRemovedForControls)).c_str());
 }
 
-void TForm_Setting::OnLanguageChanged() {
+void SettingsPage::OnLanguageChanged() {
   ShowCommandCaptions();
   HWND tree = Control(kTree);
   const std::vector<SettingNode>& nodes = SettingNodes();
@@ -162,7 +162,7 @@ void TForm_Setting::OnLanguageChanged() {
   Sync();
 }
 
-void TForm_Setting::BuildTree() {
+void SettingsPage::BuildTree() {
   HWND tree = Control(kTree);
   const std::vector<SettingNode>& nodes = SettingNodes();
   std::vector<HTREEITEM>& items = treeItems_;
@@ -181,7 +181,7 @@ void TForm_Setting::BuildTree() {
     if (item) SendMessageW(tree, TVM_EXPAND, TVE_EXPAND, reinterpret_cast<LPARAM>(item));
 }
 
-bool TForm_Setting::SelectNode(std::string_view caption) {
+bool SettingsPage::SelectNode(std::string_view caption) {
   const std::vector<SettingNode>& nodes = SettingNodes();
   HWND tree = Control(kTree);
   // Walk the tree in display order; the item's parameter is its node.
@@ -201,18 +201,18 @@ bool TForm_Setting::SelectNode(std::string_view caption) {
   return false;
 }
 
-std::string TForm_Setting::SelectedNode() const {
+std::string SettingsPage::SelectedNode() const {
   const std::vector<SettingNode>& nodes = SettingNodes();
   return node_ >= 0 && static_cast<size_t>(node_) < nodes.size() ? nodes[static_cast<size_t>(node_)].caption : "";
 }
 
-std::string TForm_Setting::VisiblePanel() const {
+std::string SettingsPage::VisiblePanel() const {
   for (const SettingNode& n : SettingNodes())
     if (HWND panel = Control(n.panel); panel && (GetWindowLongW(panel, GWL_STYLE) & WS_VISIBLE)) return n.panel;
   return {};
 }
 
-void TForm_Setting::ShowNode(int node) {
+void SettingsPage::ShowNode(int node) {
   const std::vector<SettingNode>& nodes = SettingNodes();
   if (node < 0 || static_cast<size_t>(node) >= nodes.size()) return;
   node_ = node;
@@ -234,7 +234,7 @@ void TForm_Setting::ShowNode(int node) {
   Sync();
 }
 
-void TForm_Setting::FillApiList() {
+void SettingsPage::FillApiList() {
   kit::OwnerList* list = Controls().List(kApiList);
   if (!list) return;
   ApiEntryChoice& entries = apiEntries_;
@@ -247,7 +247,7 @@ void TForm_Setting::FillApiList() {
   }
 }
 
-void TForm_Setting::ApiListChecked() {
+void SettingsPage::ApiListChecked() {
   kit::OwnerList* list = Controls().List(kApiList);
   if (!list) return;
   std::vector<std::string> hidden;
@@ -256,12 +256,12 @@ void TForm_Setting::ApiListChecked() {
   apiEntries_.SetHiddenNames(hidden);
 }
 
-void TForm_Setting::AfterListCheck() {
+void SettingsPage::AfterListCheck() {
   app_.Relayout();
   app_.RefreshView();
 }
 
-void TForm_Setting::ZoomMoved() {
+void SettingsPage::ZoomMoved() {
   const std::vector<kit::Action*> zooms = ZoomActions(app_.Actions());
   const auto pos = static_cast<int>(SendMessageW(Control(kTrackBar), TBM_GETPOS, 0, 0));
   if (pos < 0 || static_cast<size_t>(pos) >= zooms.size()) return;
@@ -272,7 +272,7 @@ void TForm_Setting::ZoomMoved() {
   if (!syncing_ && pos != live_.ZoomIndex()) zooms[static_cast<size_t>(pos)]->Execute();
 }
 
-void TForm_Setting::SpinChanged(const char* name) {
+void SettingsPage::SpinChanged(const char* name) {
   if (syncing_ || !IsWindowVisible(Handle())) return;
   int v = 0;
   if (!ReadNumber(Control(name), v)) return;
@@ -285,7 +285,7 @@ void TForm_Setting::SpinChanged(const char* name) {
     return;
   }
   if (!capture_.Fixed() && !capture_.Paused()) return;
-  const TMyScreenSize& s = ScreenSize();
+  const ScreenMonitors& s = ScreenSize();
   POINT p = capture_.CapturePoint();
   if (n == kFixedX)
     p.x = std::clamp(v, s.VirtualLeft(), s.VirtualLeft() + std::max(1, s.VirtualWidth()) - 1);
@@ -294,8 +294,8 @@ void TForm_Setting::SpinChanged(const char* name) {
   if (p.x != capture_.CapturePoint().x || p.y != capture_.CapturePoint().y) live_.SetCapturePoint(p);
 }
 
-void TForm_Setting::FixSpinRanges() {
-  const TMyScreenSize& s = ScreenSize();
+void SettingsPage::FixSpinRanges() {
+  const ScreenMonitors& s = ScreenSize();
   const RECT range{s.VirtualLeft(), s.VirtualTop(), s.VirtualLeft() + std::max(1, s.VirtualWidth()) - 1,
                    s.VirtualTop() + std::max(1, s.VirtualHeight()) - 1};
   if (EqualRect(&range, &fixedRange_)) return;
@@ -304,7 +304,7 @@ void TForm_Setting::FixSpinRanges() {
   Controls().SetSpinRange(kFixedY, range.top, range.bottom);
 }
 
-void TForm_Setting::SyncSpinEdits() {
+void SettingsPage::SyncSpinEdits() {
   const bool fixedOn = capture_.Fixed() || capture_.Paused();
   for (const char* name : {kFixedX, kFixedY}) {
     HWND edit = Control(name);
@@ -329,7 +329,7 @@ void TForm_Setting::SyncSpinEdits() {
   }
 }
 
-void TForm_Setting::Sync() {
+void SettingsPage::Sync() {
   if (!Created()) return;
   syncing_ = true;
   Page::Sync();
@@ -346,7 +346,7 @@ void TForm_Setting::Sync() {
   syncing_ = false;
 }
 
-void TForm_Setting::Reset() {
+void SettingsPage::Reset() {
   const std::wstring question = W(kResetQuestion.Text());
   const int answer = ask ? ask(question, kTitle) : AskYesNo(question, kTitle, kButtonYes);
   if (answer != kResultYes) return;
@@ -354,13 +354,13 @@ void TForm_Setting::Reset() {
   Sync();
 }
 
-void TForm_Setting::WheelToMainWindow(WPARAM wp, LPARAM lp) {
+void SettingsPage::WheelToMainWindow(WPARAM wp, LPARAM lp) {
   // The main window's wheel handling changes the zoom; the bar follows.
   SendMessageW(app_.MainWindow(), WM_MOUSEWHEEL, wp, lp);
   Sync();
 }
 
-bool TForm_Setting::HostWheel(int delta, WPARAM keys) {
+bool SettingsPage::HostWheel(int delta, WPARAM keys) {
   if (GetFocus() != Control(kTrackBar)) return Page::HostWheel(delta, keys);
   POINT p{0, 0};
   GetCursorPos(&p);

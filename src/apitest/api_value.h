@@ -2,7 +2,7 @@
 // sending one query message) for a window and a screen point, and giving the
 // result as three parallel columns: parameter labels, values, descriptions.
 //
-//   T_MyAPIValue api;
+//   ApiValue api;
 //   api.RunAPI("GetWindowRect", window, point);   // 0, or -1 for an unknown name
 //   if (!api.SameDeclaration(shownDeclaration)) { refill labels and descriptions }
 //   for (i < api.RowCount()) api.ParamName(i), api.Result(i), api.ParamDescription(i)
@@ -27,24 +27,24 @@
 
 namespace zorvik {
 
-class T_MyAPIValue;
+class ApiValue;
 class VersionCache;
-using ApiHandler = void (*)(T_MyAPIValue& api, const ApiEntryInfo& entry);
+using ApiHandler = void (*)(ApiValue& api, const ApiEntryInfo& entry);
 
 // One entry of the catalogue.
-struct T_Execute {
+struct ApiEntry {
   std::string Name;   // "GetWindowRect"
   std::string Group;  // "api", "msg-ComboBox", ...
   ApiHandler Handler = nullptr;
   const ApiEntryInfo* Info = nullptr;  // declaration, description and rows
 };
 
-class T_MyAPIValue {
+class ApiValue {
 public:
-  T_MyAPIValue();
-  virtual ~T_MyAPIValue();
-  T_MyAPIValue(const T_MyAPIValue&) = delete;
-  T_MyAPIValue& operator=(const T_MyAPIValue&) = delete;
+  ApiValue();
+  virtual ~ApiValue();
+  ApiValue(const ApiValue&) = delete;
+  ApiValue& operator=(const ApiValue&) = delete;
 
   // Runs the entry named `name` (exact, case-sensitive) for `window` and the
   // screen point; 0, or -1 when there is no such entry (nothing else changes).
@@ -57,8 +57,8 @@ public:
 
   // All entries in registration order, and sorted by group and name (the
   // list the API window and the settings page show).
-  const std::vector<std::unique_ptr<T_Execute>>& Entries() const { return entries_; }
-  const std::vector<T_Execute*>& SortedEntries() const { return sorted_; }
+  const std::vector<std::unique_ptr<ApiEntry>>& Entries() const { return entries_; }
+  const std::vector<ApiEntry*>& SortedEntries() const { return sorted_; }
 
   const std::wstring& Declaration() const { return declaration_; }
   const std::wstring& Description() const { return description_; }
@@ -124,8 +124,8 @@ private:
   void NoteSilence(HWND w);
   bool IsSilent(HWND w) const;
 
-  std::vector<std::unique_ptr<T_Execute>> entries_;
-  std::vector<T_Execute*> sorted_;
+  std::vector<std::unique_ptr<ApiEntry>> entries_;
+  std::vector<ApiEntry*> sorted_;
   bool rebuildOnce_ = false;
   bool rebuilt_ = false;
   std::wstring declaration_, description_;

@@ -1,11 +1,11 @@
-#include "inspection/windowstyle.h"
+#include "inspection/window_style_viewer.h"
 
 #include <algorithm>
 #include <functional>
 #include <iterator>
 
 #include "commands/action_setup.h"
-#include "inspection/disp_info.h"
+#include "inspection/display_info.h"
 #include "inspection/style_tables.h"
 #include "kit/layout_math.h"
 #include "kit/owner_list.h"
@@ -76,18 +76,18 @@ const char* TextOr(const Bilingual& b) { return b.ja ? b.Text() : ""; }
 kit::ControlTableDesc ViewerTable() {
   using kit::ControlKind;
   kit::ControlTableDesc t;
-  t.push_back({ControlKind::Panel, "pnlControl", "", {0, 0, TApp_ZorvikWindowStyle::kDesignWidth, kDesignPanelHeight},
+  t.push_back({ControlKind::Panel, "pnlControl", "", {0, 0, WindowStyleViewer::kDesignWidth, kDesignPanelHeight},
                "", kit::kStretchRight});
   for (const SwitchDef& s : kSwitches)
     t.push_back({ControlKind::CheckBox, s.name, s.caption, {s.left, 4, s.width, 18}, "pnlControl",
                  s.hidden ? unsigned{kit::kHidden} : 0u});
   t.push_back({ControlKind::OwnerList, "ListBox_Style", "",
-               {0, kDesignPanelHeight, TApp_ZorvikWindowStyle::kDesignWidth,
-                TApp_ZorvikWindowStyle::kDesignHeight - kDesignPanelHeight},
-               "", 0, "", "", 0, 100, TApp_ZorvikWindowStyle::kDesignItemHeight});
+               {0, kDesignPanelHeight, WindowStyleViewer::kDesignWidth,
+                WindowStyleViewer::kDesignHeight - kDesignPanelHeight},
+               "", 0, "", "", 0, 100, WindowStyleViewer::kDesignItemHeight});
   t.push_back({ControlKind::Edit, "Memo_Hint", "",
-               {0, TApp_ZorvikWindowStyle::kDesignHeight - TApp_ZorvikWindowStyle::kDesignHintHeight,
-                TApp_ZorvikWindowStyle::kDesignWidth, TApp_ZorvikWindowStyle::kDesignHintHeight},
+               {0, WindowStyleViewer::kDesignHeight - WindowStyleViewer::kDesignHintHeight,
+                WindowStyleViewer::kDesignWidth, WindowStyleViewer::kDesignHintHeight},
                "", kit::kMultiLine | kit::kReadOnly | kit::kHidden | kit::kNoTabStop});
   return t;
 }
@@ -96,9 +96,9 @@ kit::ControlTableDesc ViewerTable() {
 
 // The client area: the switch bar, the list, and the hint with its splitter;
 // the viewer's commands and its menu.
-class TApp_ZorvikWindowStyle::StylePage : public kit::Page {
+class WindowStyleViewer::StylePage : public kit::Page {
 public:
-  explicit StylePage(TApp_ZorvikWindowStyle& viewer)
+  explicit StylePage(WindowStyleViewer& viewer)
       : kit::Page("WindowStyle", kCaption.Text(), ViewerTable(), kDesignWidth, kDesignHeight), v_(viewer) {
     AddCommand("actWindowStyle_TextOpen", "", [this] { v_.RunCopy(); });
     AddCommand("actWindowStyle_TextCopy", "", [this] { v_.RunCopy(); });
@@ -168,10 +168,10 @@ protected:
   }
 
 private:
-  TApp_ZorvikWindowStyle& v_;
+  WindowStyleViewer& v_;
 };
 
-TApp_ZorvikWindowStyle::TApp_ZorvikWindowStyle(kit::ToolHost& app, const CaptureState& capture,
+WindowStyleViewer::WindowStyleViewer(kit::ToolHost& app, const CaptureState& capture,
                                                BoundKeyQuery isBoundKey, StyleCopy copyStyleDetails)
     : kit::ToolWindow(L"TApp_ZorvikWindowStyle", kCaption.Text(), kDesignWidth, kDesignHeight),
       app_(app),
@@ -188,17 +188,17 @@ TApp_ZorvikWindowStyle::TApp_ZorvikWindowStyle(kit::ToolHost& app, const Capture
   languageListener_ = AddLanguageListener([this] { LanguageChanged(); });
 }
 
-TApp_ZorvikWindowStyle::~TApp_ZorvikWindowStyle() {
+WindowStyleViewer::~WindowStyleViewer() {
   RemoveLanguageListener(languageListener_);
   app_.RemoveTickListener(tickListener_);
   SetPage(nullptr);  // the page goes before the window that hosts it
 }
 
-kit::Action& TApp_ZorvikWindowStyle::Command() const { return ActionOf(app_.Actions(), Cmd::WinInfo_StyleVerbose); }
+kit::Action& WindowStyleViewer::Command() const { return ActionOf(app_.Actions(), Cmd::WinInfo_StyleVerbose); }
 
-void TApp_ZorvikWindowStyle::SetSavedPlacement(const Placement& saved) { saved_ = saved; }
+void WindowStyleViewer::SetSavedPlacement(const Placement& saved) { saved_ = saved; }
 
-TApp_ZorvikWindowStyle::Placement TApp_ZorvikWindowStyle::CurrentPlacement() const {
+WindowStyleViewer::Placement WindowStyleViewer::CurrentPlacement() const {
   Placement p;
   p.bounds = Bounds();
   p.hintHeight = hintHeight_;
@@ -206,7 +206,7 @@ TApp_ZorvikWindowStyle::Placement TApp_ZorvikWindowStyle::CurrentPlacement() con
   return p;
 }
 
-void TApp_ZorvikWindowStyle::OnCreate() {
+void WindowStyleViewer::OnCreate() {
   SetPage(page_.get());
   hintHeight_ = Scale(kDesignHintHeight);
   const RECT& b = saved_.bounds;
@@ -224,7 +224,7 @@ void TApp_ZorvikWindowStyle::OnCreate() {
 
 // The page is at the new DPI already: the list's font and the splitter's
 // limits follow, the hint keeps its share of the window.
-void TApp_ZorvikWindowStyle::OnDpiChanged(int oldDpi) {
+void WindowStyleViewer::OnDpiChanged(int oldDpi) {
   hintHeight_ = MulDiv(hintHeight_, Dpi(), oldDpi);
   if (page_ && page_->Handle())
     page_->splitter.SetPane(page_->Control("Memo_Hint"), kit::Splitter::PaneSide::After, Scale(kDesignHintMinimum),
@@ -232,7 +232,7 @@ void TApp_ZorvikWindowStyle::OnDpiChanged(int oldDpi) {
   SyncWithApp();
 }
 
-void TApp_ZorvikWindowStyle::FollowCommand(bool on) {
+void WindowStyleViewer::FollowCommand(bool on) {
   if (kit::Terminating()) return;
   if (!on) {
     Hide();
@@ -245,7 +245,7 @@ void TApp_ZorvikWindowStyle::FollowCommand(bool on) {
   app_.RefreshView();
 }
 
-void TApp_ZorvikWindowStyle::OnTick() {
+void WindowStyleViewer::OnTick() {
   if (kit::Terminating() || ticking_) return;
   // Reading the window's texts may let another program's sent message in;
   // the list is not rebuilt inside its own rebuild.
@@ -260,11 +260,11 @@ void TApp_ZorvikWindowStyle::OnTick() {
   // leaving the focus where it is.
   if (!Visible()) ShowWindow(Handle(), SW_SHOWNOACTIVATE);
   SyncWithApp();
-  const T_DispInfo& d = capture_.Current();
+  const DisplayInfo& d = capture_.Current();
   ListStyles(d.Handle, d.ExStyle, d.Style, d.Text, d.ClassName);
 }
 
-void TApp_ZorvikWindowStyle::SyncWithApp() {
+void WindowStyleViewer::SyncWithApp() {
   if (!page_ || !page_->Handle()) return;
   kit::OwnerList* list = page_->StyleList();
   if (list && listFont_.Follow(app_.InfoFont(), app_.Dpi(), Dpi())) {
@@ -279,7 +279,7 @@ void TApp_ZorvikWindowStyle::SyncWithApp() {
   }
 }
 
-void TApp_ZorvikWindowStyle::Layout() {
+void WindowStyleViewer::Layout() {
   if (!page_ || !page_->Handle()) return;
   RECT c{};
   GetClientRect(page_->Handle(), &c);
@@ -300,7 +300,7 @@ void TApp_ZorvikWindowStyle::Layout() {
                flags | (paused_ ? SWP_SHOWWINDOW : SWP_HIDEWINDOW));
 }
 
-void TApp_ZorvikWindowStyle::ListStyles(uintptr_t handle, int32_t exStyle, int32_t style, std::u16string_view text,
+void WindowStyleViewer::ListStyles(uintptr_t handle, int32_t exStyle, int32_t style, std::u16string_view text,
                                         std::u16string_view className) {
   if (!Ensure(app_.MainWindow(), app_.Dpi()) || !page_) return;
   if (listed_ && listed_->first == style && listed_->second == exStyle) return;
@@ -318,7 +318,7 @@ void TApp_ZorvikWindowStyle::ListStyles(uintptr_t handle, int32_t exStyle, int32
   SetWindowTextW(HintMemo(), L"");
 }
 
-void TApp_ZorvikWindowStyle::LanguageChanged() {
+void WindowStyleViewer::LanguageChanged() {
   SetCaption(kCaption.Text());
   if (page_) page_->ShowLanguage();
   kit::OwnerList* list = page_ && page_->Handle() ? page_->StyleList() : nullptr;
@@ -336,7 +336,7 @@ void TApp_ZorvikWindowStyle::LanguageChanged() {
   if (hinted) LineSelected(selected);
 }
 
-void TApp_ZorvikWindowStyle::SetClassMask(uint32_t mask) {
+void WindowStyleViewer::SetClassMask(uint32_t mask) {
   classMask_ = mask & kAllSwitches;
   listed_.reset();
   if (!page_) return;
@@ -345,7 +345,7 @@ void TApp_ZorvikWindowStyle::SetClassMask(uint32_t mask) {
       SendMessageW(box, BM_SETCHECK, (classMask_ & s.bit) ? BST_CHECKED : BST_UNCHECKED, 0);
 }
 
-void TApp_ZorvikWindowStyle::SwitchClicked() {
+void WindowStyleViewer::SwitchClicked() {
   uint32_t mask = 0;
   for (const SwitchDef& s : kSwitches)
     if (HWND box = page_->Control(s.name))
@@ -355,16 +355,16 @@ void TApp_ZorvikWindowStyle::SwitchClicked() {
   if (Exists()) app_.RefreshView();
 }
 
-void TApp_ZorvikWindowStyle::LineSelected(int index) {
+void WindowStyleViewer::LineSelected(int index) {
   const kit::OwnerList* list = page_ ? page_->StyleList() : nullptr;
   std::wstring hint;
   if (list && index >= 0 && index < list->Count()) hint = Wide(StyleHint(U16(list->Item(index).text)));
   SetWindowTextW(HintMemo(), hint.c_str());
 }
 
-HBRUSH TApp_ZorvikWindowStyle::ListBrush() const { return GetSysColorBrush(paused_ ? COLOR_INFOBK : COLOR_WINDOW); }
+HBRUSH WindowStyleViewer::ListBrush() const { return GetSysColorBrush(paused_ ? COLOR_INFOBK : COLOR_WINDOW); }
 
-bool TApp_ZorvikWindowStyle::DrawItem(const DRAWITEMSTRUCT& d, const std::wstring& text) const {
+bool WindowStyleViewer::DrawItem(const DRAWITEMSTRUCT& d, const std::wstring& text) const {
   const RECT& r = d.rcItem;
   const int w = r.right - r.left, h = r.bottom - r.top;
   if (w <= 0 || h <= 0) return true;
@@ -409,41 +409,41 @@ bool TApp_ZorvikWindowStyle::DrawItem(const DRAWITEMSTRUCT& d, const std::wstrin
   return true;
 }
 
-std::u16string TApp_ZorvikWindowStyle::CopyText(const T_DispInfo& info) const {
+std::u16string WindowStyleViewer::CopyText(const DisplayInfo& info) const {
   return StyleDetailsText(StyleListing(info.Handle, info.ExStyle, info.Style, info.Text, info.ClassName, classMask_));
 }
 
-void TApp_ZorvikWindowStyle::RunCopy() {
+void WindowStyleViewer::RunCopy() {
   if (copyStyleDetails_) copyStyleDetails_(*this);
 }
 
-void TApp_ZorvikWindowStyle::OpenMenu() {
+void WindowStyleViewer::OpenMenu() {
   if (page_ && page_->Handle()) page_->OpenPopupMenu(GetFocus());
 }
 
-kit::ActionList& TApp_ZorvikWindowStyle::Actions() { return page_->PageActions(); }
-kit::PopupMenu& TApp_ZorvikWindowStyle::Menu() { return *page_->Menu("mnuWindowStyle"); }
+kit::ActionList& WindowStyleViewer::Actions() { return page_->PageActions(); }
+kit::PopupMenu& WindowStyleViewer::Menu() { return *page_->Menu("mnuWindowStyle"); }
 
-HWND TApp_ZorvikWindowStyle::List() const {
+HWND WindowStyleViewer::List() const {
   const kit::OwnerList* list = page_ ? page_->StyleList() : nullptr;
   return list ? list->Handle() : nullptr;
 }
 
-HWND TApp_ZorvikWindowStyle::HintMemo() const { return page_ ? page_->Control("Memo_Hint") : nullptr; }
+HWND WindowStyleViewer::HintMemo() const { return page_ ? page_->Control("Memo_Hint") : nullptr; }
 
-HWND TApp_ZorvikWindowStyle::Switch(uint32_t bit) const {
+HWND WindowStyleViewer::Switch(uint32_t bit) const {
   for (const SwitchDef& s : kSwitches)
     if (s.bit == bit) return page_ ? page_->Control(s.name) : nullptr;
   return nullptr;
 }
 
-std::vector<std::wstring> TApp_ZorvikWindowStyle::Lines() const {
+std::vector<std::wstring> WindowStyleViewer::Lines() const {
   std::vector<std::wstring> out;
   if (const kit::OwnerList* list = page_ ? page_->StyleList() : nullptr)
     for (int i = 0; i < list->Count(); ++i) out.push_back(list->Item(i).text);
   return out;
 }
 
-std::wstring TApp_ZorvikWindowStyle::HintText() const { return kit::WindowText(HintMemo()); }
+std::wstring WindowStyleViewer::HintText() const { return kit::WindowText(HintMemo()); }
 
 }  // namespace zorvik

@@ -7,18 +7,18 @@
 #include <string>
 #include <vector>
 
-#include "inspection/disp_info.h"
+#include "inspection/display_info.h"
 
 namespace zorvik {
 
-class TMyScreenSize;
+class ScreenMonitors;
 
-struct T_WinItem {
+struct WindowSnapshotItem {
   HWND handle = nullptr;
   bool topLevel = false;
   bool valid = false;
-  T_WinItem* parent = nullptr;
-  std::vector<std::unique_ptr<T_WinItem>> children;  // front-most first
+  WindowSnapshotItem* parent = nullptr;
+  std::vector<std::unique_ptr<WindowSnapshotItem>> children;  // front-most first
   RECT rect{};         // window rectangle (physical for child windows)
   RECT clientRect{};   // client rectangle in screen coordinates
   POINT clientOrigin{};
@@ -31,25 +31,25 @@ struct T_WinItem {
   bool enabled = false;
   uint32_t processId = 0;
 
-  ~T_WinItem();
+  ~WindowSnapshotItem();
   bool Matches(POINT p) const;
 };
 
-class T_WinList {
+class WindowSnapshot {
 public:
   // Builds the snapshot; pending messages are processed between windows.
-  T_WinList(const TMyScreenSize& screens, HWND ownWindow);
-  const T_WinItem& Root() const { return *root_; }
+  WindowSnapshot(const ScreenMonitors& screens, HWND ownWindow);
+  const WindowSnapshotItem& Root() const { return *root_; }
   bool CompositionWasOn() const { return composition_; }
   // The deepest item at p; the back-most top-level item when none matches;
   // null when there is no top-level item at all.
-  const T_WinItem* Lookup(POINT p, bool skipLayered) const;
+  const WindowSnapshotItem* Lookup(POINT p, bool skipLayered) const;
   // Copies the item's facts (and its parent's) into a snapshot.
-  static void CopyFacts(const T_WinItem* item, T_DispInfo& info);
+  static void CopyFacts(const WindowSnapshotItem* item, DisplayInfo& info);
   size_t Count() const;
 
 private:
-  std::unique_ptr<T_WinItem> root_;
+  std::unique_ptr<WindowSnapshotItem> root_;
   bool composition_ = false;
 };
 

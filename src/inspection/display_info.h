@@ -5,7 +5,7 @@
 
 namespace zorvik {
 
-struct T_DispInfo {
+struct DisplayInfo {
   uint8_t R = 0, G = 0, B = 0;
   int32_t Html = 0;      // 0xRRGGBB
   int32_t ColorRef = 0;  // 0x00BBGGRR

@@ -13,7 +13,7 @@
 
 #include "driver.h"
 #include "program_test.h"
-#include "settings/my_settingfile.h"
+#include "settings/settings_file.h"
 
 using namespace e2e;
 

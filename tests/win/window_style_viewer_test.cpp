@@ -17,11 +17,11 @@
 
 #include "copy/clipboard.h"
 #include "inspection/style_tables.h"
-#include "inspection/windowstyle.h"
+#include "inspection/window_style_viewer.h"
 #include "magnifier/main_window.h"
 #include "platform/optional_functions.h"
 #include "platform/win_text.h"
-#include "settings/my_settingfile.h"
+#include "settings/settings_file.h"
 #include "custom_page_support.h"
 #include "main_window_fixture.h"
 #include "win_support.h"
@@ -54,9 +54,9 @@ std::wstring TableLine(StyleFamily family, const char* name) {
   return L"<no line " + W(name) + L">";
 }
 
-TApp_ZorvikWindowStyle* ViewerOf(HWND h) {
+WindowStyleViewer* ViewerOf(HWND h) {
   if (!h) return nullptr;
-  return dynamic_cast<TApp_ZorvikWindowStyle*>(reinterpret_cast<kit::Window*>(GetWindowLongPtrW(h, GWLP_USERDATA)));
+  return dynamic_cast<WindowStyleViewer*>(reinterpret_cast<kit::Window*>(GetWindowLongPtrW(h, GWLP_USERDATA)));
 }
 
 void Key(WORD vk, bool up) {
@@ -88,10 +88,10 @@ protected:
   }
   kit::Action& Command() { return *app_.ActionByName("Action_WinInfo_StyleVerbose"); }
   // Switches the viewer on and returns it, placed where no test window lies.
-  TApp_ZorvikWindowStyle* Open() {
+  WindowStyleViewer* Open() {
     if (!Command().Checked()) Command().Trigger();
     wintest::PumpPending();
-    TApp_ZorvikWindowStyle* v = ViewerOf(FindWindowW(L"TApp_ZorvikWindowStyle", nullptr));
+    WindowStyleViewer* v = ViewerOf(FindWindowW(L"TApp_ZorvikWindowStyle", nullptr));
     if (v) {
       v->SetBounds(RECT{640, 330, 1180, 760});
       app_.RefreshView();
@@ -108,7 +108,7 @@ protected:
 TEST_F(WindowStyleTest, WithoutStoredBoundsItOpensBesideTheMainWindow) {
   Command().Trigger();
   wintest::PumpPending();
-  TApp_ZorvikWindowStyle* v = ViewerOf(FindWindowW(L"TApp_ZorvikWindowStyle", nullptr));
+  WindowStyleViewer* v = ViewerOf(FindWindowW(L"TApp_ZorvikWindowStyle", nullptr));
   ASSERT_NE(v, nullptr);
   RECT main{}, viewer{};
   GetWindowRect(app_.Handle(), &main);
@@ -127,7 +127,7 @@ TEST_F(WindowStyleTest, TheCommandMakesItOnFirstUseAndItListsTheWindowUnderTheCu
   ASSERT_EQ(static_cast<DWORD>(GetWindowLongW(w, GWL_EXSTYLE)), 0x88u);
   EXPECT_EQ(FindWindowW(L"TApp_ZorvikWindowStyle", nullptr), nullptr);  // nothing made before it is asked for
   PointAt(w);
-  TApp_ZorvikWindowStyle* v = Open();
+  WindowStyleViewer* v = Open();
   ASSERT_NE(v, nullptr);
   EXPECT_TRUE(v->Visible());
   wchar_t caption[64] = {};
@@ -154,7 +154,7 @@ TEST_F(WindowStyleTest, AClassSwitchAddsItsTableReadFromTheWindowStyle) {
   HWND check = Make(L"BUTTON", BS_AUTOCHECKBOX, 700, 100, 200, 40, L"チェック");
   HWND push = Make(L"BUTTON", BS_PUSHBUTTON | WS_BORDER, 700, 200, 200, 40, L"押す");
   PointAt(check);
-  TApp_ZorvikWindowStyle* v = Open();
+  WindowStyleViewer* v = Open();
   ASSERT_NE(v, nullptr);
   EXPECT_EQ(v->Lines().size(), 11u);  // the window line, two sections, 3 + 5 styles, no button table
   SendMessageW(v->Switch(kSwitchButton), BM_CLICK, 0, 0);
@@ -184,7 +184,7 @@ TEST_F(WindowStyleTest, AClassSwitchAddsItsTableReadFromTheWindowStyle) {
 TEST_F(WindowStyleTest, ItsCopyPutsTheHeadingAndTheListingOnTheClipboardExactly) {
   HWND w = Make(L"STATIC", 0, 700, 100, 300, 150, L"見本 \"引用\"");
   PointAt(w);
-  TApp_ZorvikWindowStyle* v = Open();
+  WindowStyleViewer* v = Open();
   ASSERT_NE(v, nullptr);
   const std::wstring expected =
       L"ウィンドウスタイル詳細\r\n" + HandleText(w) +
@@ -221,7 +221,7 @@ TEST_F(WindowStyleTest, ItsCopyPutsTheHeadingAndTheListingOnTheClipboardExactly)
 TEST_F(WindowStyleTest, ClosingItInAnyWaySwitchesTheCommandOffAndKeepsTheWindow) {
   HWND w = Make(L"STATIC", 0, 700, 100, 300, 150, L"見本");
   PointAt(w);
-  TApp_ZorvikWindowStyle* v = Open();
+  WindowStyleViewer* v = Open();
   ASSERT_NE(v, nullptr);
   const HWND made = v->Handle();
   struct Way {
@@ -267,7 +267,7 @@ TEST_F(WindowStyleTest, TheListIsRebuiltOnlyWhenTheStylePairOrASwitchChanges) {
   HWND b = Make(L"STATIC", 0, 700, 160, 200, 80, L"窓B");
   HWND c = Make(L"STATIC", WS_BORDER, 700, 260, 200, 60, L"窓C");
   PointAt(a);
-  TApp_ZorvikWindowStyle* v = Open();
+  WindowStyleViewer* v = Open();
   ASSERT_NE(v, nullptr);
   const int built = v->Rebuilds();
   const std::wstring lineOfA = v->Lines().at(0);
@@ -291,7 +291,7 @@ using pagetest::MenuProbe;
 TEST_F(WindowStyleTest, F10AppsAndTheTitleBarIconOpenItsOwnMenuAtTheClientCorner) {
   HWND w = Make(L"STATIC", 0, 700, 100, 300, 150, L"見本");
   PointAt(w);
-  TApp_ZorvikWindowStyle* v = Open();
+  WindowStyleViewer* v = Open();
   ASSERT_NE(v, nullptr);
   POINT origin{0, 0};
   ClientToScreen(v->Handle(), &origin);
@@ -361,7 +361,7 @@ TEST_F(WindowStyleTest, PausedItTakesTheTooltipColoursAndExplainsTheClickedLine)
   ASSERT_NE(GetSysColor(COLOR_INFOBK), GetSysColor(COLOR_WINDOW));
   HWND w = Make(L"STATIC", WS_BORDER, 700, 100, 300, 150, L"見本");
   PointAt(w);
-  TApp_ZorvikWindowStyle* v = Open();
+  WindowStyleViewer* v = Open();
   ASSERT_NE(v, nullptr);
   ASSERT_TRUE(wintest::BringToFront(v->Handle()));
   HWND list = v->List();
@@ -416,7 +416,7 @@ TEST_F(WindowStyleTest, SizesFollowTheDpi) {
   } kCases[] = {{96, 16, 26, 64}, {144, 24, 39, 96}};
   for (const auto& c : kCases) {
     SCOPED_TRACE(c.dpi);
-    TApp_ZorvikWindowStyle own(app_, app_.Modes(), nullptr, nullptr);
+    WindowStyleViewer own(app_, app_.Modes(), nullptr, nullptr);
     ASSERT_TRUE(own.Ensure(app_.Handle(), c.dpi));
     EXPECT_EQ(static_cast<int>(SendMessageW(own.List(), LB_GETITEMHEIGHT, 0, 0)), c.item);
     HWND panel = GetParent(own.Switch(kSwitchButton));
@@ -426,7 +426,7 @@ TEST_F(WindowStyleTest, SizesFollowTheDpi) {
     EXPECT_EQ(own.CurrentPlacement().hintHeight, c.hint);
     RECT client;
     GetClientRect(own.Handle(), &client);
-    EXPECT_EQ(client.right, MulDiv(TApp_ZorvikWindowStyle::kDesignWidth, c.dpi, 96));
+    EXPECT_EQ(client.right, MulDiv(WindowStyleViewer::kDesignWidth, c.dpi, 96));
     EXPECT_FALSE(IsWindowVisible(own.Switch(kSwitchDialog)));  // the two switches without a table stay hidden
     EXPECT_FALSE(IsWindowVisible(own.Switch(kSwitchScrollBar)));
   }
@@ -465,7 +465,7 @@ TEST(WindowStyleSettings, ANeverOpenedViewerWritesItsBlockBackAndAnOpenedOneWrit
   write(stored);
 
   {  // The viewer is never opened.
-    TApp_Zorvik app;
+    MagnifierWindow app;
     ASSERT_TRUE(wintest::StartMainWindowWith(app, file));
   }
   SettingsData back = read();
@@ -473,11 +473,11 @@ TEST(WindowStyleSettings, ANeverOpenedViewerWritesItsBlockBackAndAnOpenedOneWrit
   EXPECT_EQ(back.styleViewerClasses, 0x55u);
 
   {  // Opened: it takes the block, and what it has then is written.
-    TApp_Zorvik app;
+    MagnifierWindow app;
     ASSERT_TRUE(wintest::StartMainWindowWith(app, file));
     app.ActionByName("Action_WinInfo_StyleVerbose")->Trigger();
     wintest::PumpPending();
-    TApp_ZorvikWindowStyle* v = ViewerOf(FindWindowW(L"TApp_ZorvikWindowStyle", nullptr));
+    WindowStyleViewer* v = ViewerOf(FindWindowW(L"TApp_ZorvikWindowStyle", nullptr));
     ASSERT_NE(v, nullptr);
     const RECT b = v->Bounds();
     EXPECT_EQ(b.left, 400);
@@ -502,7 +502,7 @@ TEST(WindowStyleSettings, ANeverOpenedViewerWritesItsBlockBackAndAnOpenedOneWrit
   EXPECT_TRUE(back.winInfoLines & kWinInfoStyleVerbose);  // it was on at exit
 
   {  // On at exit, it comes back at start without taking the focus.
-    TApp_Zorvik app;
+    MagnifierWindow app;
     ASSERT_TRUE(wintest::StartMainWindowWith(app, file));
     HWND h = nullptr;
     wintest::WaitUntil([&] { return (h = FindWindowW(L"TApp_ZorvikWindowStyle", nullptr)) && IsWindowVisible(h); });

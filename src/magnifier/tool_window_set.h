@@ -12,19 +12,19 @@
 #include <memory>
 #include <string>
 
-#include "apitest/sub_api.h"
+#include "apitest/api_test_window.h"
 #include "commands/keys.h"
 #include "copy/copy_commands.h"
 #include "custom/custom_tabs.h"
 #include "custom/custom_window.h"
 #include "inspection/capture_state.h"
-#include "inspection/windowstyle.h"
+#include "inspection/window_style_viewer.h"
 #include "kit/tool_host.h"
 #include "settings/design_state.h"
 #include "settings/editable_parts.h"
 #include "settings/live_settings.h"
 #include "settings/settings_place.h"
-#include "settings/tool_windows.h"
+#include "settings/stored_tool_windows.h"
 
 namespace zorvik {
 
@@ -43,16 +43,16 @@ public:
   // (its pages on first use). The style viewer follows its command once
   // `ready` holds (the main window was made).
   void Bind(std::function<bool()> ready);
-  TApp_ZorvikAPITest& ApiTest() { return apiTest_; }
-  TApp_ZorvikWindowStyle& StyleViewer();
-  TApp_ZorvikCustom& Customisation() { return *custom_; }
+  ApiTestWindow& ApiTest() { return apiTest_; }
+  WindowStyleViewer& StyleViewer();
+  CustomisationWindow& Customisation() { return *custom_; }
   // The state the settings page's Reset restores: record it before the
   // settings file changes anything.
   SettingsDesignState& DesignState() { return designState_; }
 
   // --- StoredToolWindows ----------------------------------------------------
-  void SetStyleViewerPlacement(const TApp_ZorvikWindowStyle::Placement& read) override;
-  bool StyleViewerPlacement(TApp_ZorvikWindowStyle::Placement& now) const override;
+  void SetStyleViewerPlacement(const WindowStyleViewer::Placement& read) override;
+  bool StyleViewerPlacement(WindowStyleViewer::Placement& now) const override;
   void SetApiTestLayout(const StoredApiTest& read, const std::string& hiddenList) override;
   bool ApiTestLayout(StoredApiTest& now, std::string& hiddenList) const override;
 
@@ -61,12 +61,12 @@ private:
 
   CopyCommands& copy_;
   const BindingList& bindings_;
-  TApp_ZorvikAPITest apiTest_;
+  ApiTestWindow apiTest_;
   SettingsDesignState designState_;
   CustomisationParts with_;  // the main window's roles, the API window and the design state
-  std::unique_ptr<TApp_ZorvikWindowStyle> styleViewer_;
+  std::unique_ptr<WindowStyleViewer> styleViewer_;
   CustomisationPages customPages_;
-  std::unique_ptr<TApp_ZorvikCustom> custom_;
+  std::unique_ptr<CustomisationWindow> custom_;
 };
 
 }  // namespace zorvik

@@ -1,4 +1,4 @@
-#include "magnifier/test_picture.h"
+#include "magnifier/test_menu_picture.h"
 
 #include <commdlg.h>
 
@@ -14,27 +14,27 @@ namespace zorvik {
 namespace {
 struct BrushChoice {
   Cmd command;
-  TestPicture::Kind kind;
+  TestMenuPicture::Kind kind;
   int hatch;
 };
 constexpr BrushChoice kBrushChoices[] = {
-    {Cmd::Test_Brush_Solid, TestPicture::Kind::Solid, 0},
-    {Cmd::Test_Brush_Clear, TestPicture::Kind::Clear, 0},
-    {Cmd::Test_Brush_Horizontal, TestPicture::Kind::Hatch, HS_HORIZONTAL},
-    {Cmd::Test_Brush_Vertical, TestPicture::Kind::Hatch, HS_VERTICAL},
-    {Cmd::Test_Brush_FDiagonal, TestPicture::Kind::Hatch, HS_FDIAGONAL},
-    {Cmd::Test_Brush_BDiagonal, TestPicture::Kind::Hatch, HS_BDIAGONAL},
-    {Cmd::Test_Brush_Cross, TestPicture::Kind::Hatch, HS_CROSS},
-    {Cmd::Test_Brush_DiagCross, TestPicture::Kind::Hatch, HS_DIAGCROSS},
+    {Cmd::Test_Brush_Solid, TestMenuPicture::Kind::Solid, 0},
+    {Cmd::Test_Brush_Clear, TestMenuPicture::Kind::Clear, 0},
+    {Cmd::Test_Brush_Horizontal, TestMenuPicture::Kind::Hatch, HS_HORIZONTAL},
+    {Cmd::Test_Brush_Vertical, TestMenuPicture::Kind::Hatch, HS_VERTICAL},
+    {Cmd::Test_Brush_FDiagonal, TestMenuPicture::Kind::Hatch, HS_FDIAGONAL},
+    {Cmd::Test_Brush_BDiagonal, TestMenuPicture::Kind::Hatch, HS_BDIAGONAL},
+    {Cmd::Test_Brush_Cross, TestMenuPicture::Kind::Hatch, HS_CROSS},
+    {Cmd::Test_Brush_DiagCross, TestMenuPicture::Kind::Hatch, HS_DIAGCROSS},
 };
 }  // namespace
 
-TestPicture::~TestPicture() {
+TestMenuPicture::~TestMenuPicture() {
   if (brush_) DeleteObject(brush_);  // stock objects ignore deletion
   if (bitmap_) DeleteObject(bitmap_);
 }
 
-void TestPicture::Bind() {
+void TestMenuPicture::Bind() {
   kit::ActionList& actions = app_.Actions();
   // The raster operations and the flips: each family's rows, first to last.
   for (size_t i = IndexOf(Cmd::Test_Rop_SRCCOPY); i <= IndexOf(Cmd::Test_Rop_WHITENESS); ++i)
@@ -72,7 +72,7 @@ void TestPicture::Bind() {
   Make();
 }
 
-void TestPicture::Choose(Kind kind, int hatch) {
+void TestMenuPicture::Choose(Kind kind, int hatch) {
   kind_ = kind;
   hatch_ = hatch;
   Make();
@@ -81,7 +81,7 @@ void TestPicture::Choose(Kind kind, int hatch) {
 
 // A bitmap file the user picks; one that cannot be read as a bitmap is an
 // error the user is told of, and the brush stays as it was.
-void TestPicture::ChooseBitmap() {
+void TestMenuPicture::ChooseBitmap() {
   std::wstring file(32768, L'\0');
   OPENFILENAMEW ofn{};
   ofn.lStructSize = sizeof ofn;
@@ -99,7 +99,7 @@ void TestPicture::ChooseBitmap() {
   Choose(Kind::Bitmap, hatch_);
 }
 
-void TestPicture::Make() {
+void TestMenuPicture::Make() {
   HBRUSH b = nullptr;
   switch (kind_) {
     case Kind::Solid: b = CreateSolidBrush(colour_ & 0xFFFFFF); break;

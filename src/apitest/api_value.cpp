@@ -1,4 +1,4 @@
-#include "apitest/my_apivalue.h"
+#include "apitest/api_value.h"
 
 #include <algorithm>
 #include <cwchar>
@@ -11,10 +11,10 @@
 
 namespace zorvik {
 
-T_MyAPIValue::T_MyAPIValue() {
+ApiValue::ApiValue() {
   for (size_t i = 0; i < ApiEntryCount(); ++i) {
     const ApiEntryInfo& info = ApiEntryAt(i);
-    auto e = std::make_unique<T_Execute>();
+    auto e = std::make_unique<ApiEntry>();
     e->Name = info.name;
     e->Group = info.group;
     e->Info = &info;
@@ -24,15 +24,15 @@ T_MyAPIValue::T_MyAPIValue() {
     entries_.push_back(std::move(e));
   }
   // Sorted once after registration; the objects are shared, not copied.
-  std::vector<std::unique_ptr<T_Execute>> sorted;
+  std::vector<std::unique_ptr<ApiEntry>> sorted;
   for (size_t i : SortedApiEntries()) sorted.push_back(std::move(entries_[i]));
   entries_ = std::move(sorted);
   for (auto& e : entries_) sorted_.push_back(e.get());
 }
 
-T_MyAPIValue::~T_MyAPIValue() { ResetEntry(); }
+ApiValue::~ApiValue() { ResetEntry(); }
 
-int T_MyAPIValue::RunAPI(const std::string& name, HWND window, POINT point) {
+int ApiValue::RunAPI(const std::string& name, HWND window, POINT point) {
   targetWindow_ = window;
   targetPoint_ = point;
   for (auto& e : entries_) {
@@ -44,13 +44,13 @@ int T_MyAPIValue::RunAPI(const std::string& name, HWND window, POINT point) {
   return -1;
 }
 
-bool T_MyAPIValue::SameDeclaration(const std::wstring& declaration) {
+bool ApiValue::SameDeclaration(const std::wstring& declaration) {
   const bool same = !declaration_.empty() && declaration_ == declaration && !rebuildOnce_;
   rebuildOnce_ = false;
   return same;
 }
 
-void T_MyAPIValue::ResetEntry() {
+void ApiValue::ResetEntry() {
   declaration_.clear();
   description_.clear();
   rows_.Reset();
@@ -59,7 +59,7 @@ void T_MyAPIValue::ResetEntry() {
   entryFunction_ = nullptr;
 }
 
-bool T_MyAPIValue::Begin(const ApiEntryInfo& entry, bool withTarget, const wchar_t* library, const char* function) {
+bool ApiValue::Begin(const ApiEntryInfo& entry, bool withTarget, const wchar_t* library, const char* function) {
   const std::wstring declaration = W(entry.declaration);
   rebuilt_ = !SameDeclaration(declaration);
   if (!rebuilt_) {
@@ -74,17 +74,17 @@ bool T_MyAPIValue::Begin(const ApiEntryInfo& entry, bool withTarget, const wchar
   return !withTarget || AddTargetWindow();
 }
 
-void T_MyAPIValue::AddTableParam(const ApiEntryInfo& entry, std::string_view key) {
+void ApiValue::AddTableParam(const ApiEntryInfo& entry, std::string_view key) {
   AddParam(W(ApiRowLabel(entry, key)), W(ApiRowDescription(entry, key)));
 }
 
-void T_MyAPIValue::AddText(std::string_view utf8) { AddResult(W(utf8)); }
+void ApiValue::AddText(std::string_view utf8) { AddResult(W(utf8)); }
 
-void T_MyAPIValue::AddHexDump(const void* bytes, size_t n, bool wide) {
+void ApiValue::AddHexDump(const void* bytes, size_t n, bool wide) {
   for (const HexDumpLine& line : HexDump(static_cast<const uint8_t*>(bytes), n, wide)) AddResult(HexDumpText(line));
 }
 
-bool T_MyAPIValue::AddWindowResult(HWND window) {
+bool ApiValue::AddWindowResult(HWND window) {
   // Texts of a thread that already let a message time out are not asked for:
   // each would cost another wait.
   const bool readText = !IsSilent(window);
@@ -94,7 +94,7 @@ bool T_MyAPIValue::AddWindowResult(HWND window) {
   return window && IsWindow(window);
 }
 
-void T_MyAPIValue::LoadEntryFunction(const wchar_t* library, const char* function) {
+void ApiValue::LoadEntryFunction(const wchar_t* library, const char* function) {
   if (entryLibrary_) FreeLibrary(entryLibrary_);
   entryLibrary_ = nullptr;
   entryFunction_ = nullptr;
@@ -104,19 +104,19 @@ void T_MyAPIValue::LoadEntryFunction(const wchar_t* library, const char* functio
   if (entryLibrary_) entryFunction_ = GetProcAddress(entryLibrary_, function);
 }
 
-bool T_MyAPIValue::IsSilent(HWND w) const {
+bool ApiValue::IsSilent(HWND w) const {
   if (!w || silentThreads_.empty()) return false;
   const DWORD thread = GetWindowThreadProcessId(w, nullptr);
   return thread && std::find(silentThreads_.begin(), silentThreads_.end(), thread) != silentThreads_.end();
 }
 
-void T_MyAPIValue::NoteSilence(HWND w) {
+void ApiValue::NoteSilence(HWND w) {
   const DWORD thread = w ? GetWindowThreadProcessId(w, nullptr) : 0;
   if (thread && std::find(silentThreads_.begin(), silentThreads_.end(), thread) == silentThreads_.end())
     silentThreads_.push_back(thread);
 }
 
-bool T_MyAPIValue::Send(HWND w, UINT msg, WPARAM wp, LPARAM lp, LRESULT& result) {
+bool ApiValue::Send(HWND w, UINT msg, WPARAM wp, LPARAM lp, LRESULT& result) {
   if (IsSilent(w)) return false;
   SetLastError(0);
   if (SendGuarded(w, msg, wp, lp, result)) return true;
@@ -125,7 +125,7 @@ bool T_MyAPIValue::Send(HWND w, UINT msg, WPARAM wp, LPARAM lp, LRESULT& result)
   return false;
 }
 
-bool T_MyAPIValue::SendAnsi(HWND w, UINT msg, WPARAM wp, LPARAM lp, LRESULT& result) {
+bool ApiValue::SendAnsi(HWND w, UINT msg, WPARAM wp, LPARAM lp, LRESULT& result) {
   if (IsSilent(w)) return false;
   SetLastError(0);
   DWORD_PTR r = 0;
@@ -138,12 +138,12 @@ bool T_MyAPIValue::SendAnsi(HWND w, UINT msg, WPARAM wp, LPARAM lp, LRESULT& res
   return false;
 }
 
-bool T_MyAPIValue::Answers(HWND w) {
+bool ApiValue::Answers(HWND w) {
   LRESULT r = 0;
   return Send(w, WM_NULL, 0, 0, r);
 }
 
-VersionCache& T_MyAPIValue::Versions() {
+VersionCache& ApiValue::Versions() {
   if (!versions_) versions_ = std::make_unique<VersionCache>();
   return *versions_;
 }

@@ -1,4 +1,4 @@
-// The window style viewer TApp_ZorvikWindowStyle ("ウィンドウスタイル",
+// The window style viewer WindowStyleViewer ("ウィンドウスタイル",
 // "Window Styles"): every
 // window style and extended window style of the window under the capture
 // point, one line each with its explanation, and on demand the styles read
@@ -30,9 +30,9 @@
 
 namespace zorvik {
 
-struct T_DispInfo;
+struct DisplayInfo;
 
-class TApp_ZorvikWindowStyle : public kit::ToolWindow {
+class WindowStyleViewer : public kit::ToolWindow {
 public:
   static constexpr int kDesignWidth = 520, kDesignHeight = 360;
   // The list's items are this high at 96 dpi (higher when the font needs it).
@@ -42,10 +42,10 @@ public:
   // Whether the main window binds a key (keys pass there first), and the
   // main window's copy of the style details, taking the listing of `origin`.
   using BoundKeyQuery = std::function<bool(uint16_t key)>;
-  using StyleCopy = std::function<void(const TApp_ZorvikWindowStyle& origin)>;
-  TApp_ZorvikWindowStyle(kit::ToolHost& app, const CaptureState& capture, BoundKeyQuery isBoundKey,
+  using StyleCopy = std::function<void(const WindowStyleViewer& origin)>;
+  WindowStyleViewer(kit::ToolHost& app, const CaptureState& capture, BoundKeyQuery isBoundKey,
                          StyleCopy copyStyleDetails);
-  ~TApp_ZorvikWindowStyle() override;
+  ~WindowStyleViewer() override;
 
   // What the settings file keeps of the viewer.
   struct Placement {
@@ -76,7 +76,7 @@ public:
 
   // The copied text for a snapshot: "ウィンドウスタイル詳細" and the listing
   // with the switches as they are now.
-  std::u16string CopyText(const T_DispInfo& info) const;
+  std::u16string CopyText(const DisplayInfo& info) const;
   // Runs the main window's copy of the style details from this viewer
   // ("コピー(&C)" and "開く(&O)").
   void RunCopy();

@@ -17,8 +17,8 @@
 #include "magnifier/main_window.h"
 #include "platform/message_dialog.h"
 #include "platform/win_text.h"
-#include "custom/setting_page.h"
-#include "custom/setting_page_design.h"
+#include "custom/settings_page.h"
+#include "custom/settings_page_design.h"
 #include "main_window_fixture.h"
 #include "win_support.h"
 
@@ -33,7 +33,7 @@ protected:
     MainWindowTestBase::SetUp();
     if (HasFatalFailure()) return;
     ASSERT_TRUE(app_.ActionByName("Action_Custom_Setting")->Trigger());
-    page_ = dynamic_cast<TForm_Setting*>(app_.CustomWindow().PageOf("TabSheet_Option"));
+    page_ = dynamic_cast<SettingsPage*>(app_.CustomWindow().PageOf("TabSheet_Option"));
     ASSERT_NE(page_, nullptr);
     wintest::WaitUntil([&] { return IsWindowVisible(page_->Handle()) != FALSE; });
   }
@@ -66,7 +66,7 @@ protected:
     wintest::PumpPending();
   }
 
-  TForm_Setting* page_ = nullptr;
+  SettingsPage* page_ = nullptr;
 };
 
 TEST_F(SettingPageTest, StartsOnOptionsWithTheTreeFullyExpanded) {
@@ -265,7 +265,7 @@ TEST_F(SettingPageTest, LengthOriginSpinEditsSetTheOrigin) {
 
 TEST_F(SettingPageTest, UncheckingAnApiEntryRemovesItFromTheApiWindow) {
   page_->SelectNode("API テスト");
-  TApp_ZorvikAPITest& api = app_.APITestWindow();
+  ApiTestWindow& api = app_.APITestWindow();
   ASSERT_TRUE(api.Exists());
   EXPECT_FALSE(IsWindowVisible(api.Handle()));  // made, not shown
   const std::vector<std::wstring> rows = Rows("CheckListBox_APITest");
@@ -290,7 +290,7 @@ TEST_F(SettingPageTest, UncheckingAnApiEntryRemovesItFromTheApiWindow) {
 }
 
 // Everything Reset restores, changed away from the design state first.
-void ChangeEverything(TApp_Zorvik& app) {
+void ChangeEverything(MagnifierWindow& app) {
   auto trigger = [&](const char* name) { app.ActionByName(name)->Trigger(); };
   app.SetZoomIndex(9);
   for (const char* name : {"Action_Grid_Disp", "Action_Grid_Black", "Action_Grid_SubRed",
@@ -353,7 +353,7 @@ TEST_F(SettingPageTest, ResetAnsweredYesRestoresTheDesignStateOfThePageOnly) {
 
 // Every control of every panel lies inside its container, and no two
 // controls of one container overlap (a group box holds its controls).
-void ExpectTidyLayout(const TForm_Setting& page) {
+void ExpectTidyLayout(const SettingsPage& page) {
   const kit::ControlTable& t = page.Controls();
   for (size_t i = 0; i < t.Count(); ++i) {
     const kit::ControlDesc& d = t.DescAt(i);
@@ -395,7 +395,7 @@ void ExpectTidyLayout(const TForm_Setting& page) {
 
 TEST_F(SettingPageTest, NothingIsClippedOrOverlapsAt96And144Dpi) {
   ExpectTidyLayout(*page_);
-  TForm_Setting large(app_, app_.Modes(), app_, app_.APITestWindow(), app_.DesignState());
+  SettingsPage large(app_, app_.Modes(), app_, app_.APITestWindow(), app_.DesignState());
   kit::ToolWindow host(L"ZorvikSettingHost", "host", kSettingPageWidth, kSettingPageHeight);
   ASSERT_TRUE(host.Ensure(nullptr, 144));
   ASSERT_TRUE(large.Create(host.Handle(), 144));

@@ -1,4 +1,4 @@
-#include "inspection/winlist.h"
+#include "inspection/window_snapshot.h"
 
 #include <functional>
 #include <map>
@@ -45,7 +45,7 @@ std::u16string TextOf(HWND w, BuildMemory& memory) {
   return text;
 }
 
-void ReadFacts(T_WinItem& it, BuildMemory& memory) {
+void ReadFacts(WindowSnapshotItem& it, BuildMemory& memory) {
   HWND w = it.handle;
   it.className = U16(ClassNameOf(w));
   it.text = TextOf(w, memory);
@@ -93,25 +93,25 @@ void ReadFacts(T_WinItem& it, BuildMemory& memory) {
 }
 
 struct Builder {
-  const TMyScreenSize* screens = nullptr;
-  T_WinItem* root = nullptr;
-  T_WinItem* top = nullptr;  // the current top-level item
+  const ScreenMonitors* screens = nullptr;
+  WindowSnapshotItem* root = nullptr;
+  WindowSnapshotItem* top = nullptr;  // the current top-level item
   BuildMemory memory;
 };
 
-T_WinItem* FindItem(T_WinItem& from, HWND h) {
+WindowSnapshotItem* FindItem(WindowSnapshotItem& from, HWND h) {
   for (auto& c : from.children) {
     if (c->handle == h) return c.get();
-    if (T_WinItem* f = FindItem(*c, h)) return f;
+    if (WindowSnapshotItem* f = FindItem(*c, h)) return f;
   }
   return nullptr;
 }
 
 BOOL CALLBACK ChildProc(HWND d, LPARAM lp) {
   auto* b = reinterpret_cast<Builder*>(lp);
-  T_WinItem* parent = FindItem(*b->top, GetAncestor(d, GA_PARENT));
+  WindowSnapshotItem* parent = FindItem(*b->top, GetAncestor(d, GA_PARENT));
   if (!parent) parent = b->top;
-  auto item = std::make_unique<T_WinItem>();
+  auto item = std::make_unique<WindowSnapshotItem>();
   item->handle = d;
   item->parent = parent;
   PhysicalWindowRectOf(d, item->rect);
@@ -132,7 +132,7 @@ BOOL CALLBACK TopProc(HWND w, LPARAM lp) {
   const RECT r = WindowRectOf(w);
   if (!Positive(r) || !b->screens->IntersectsAnyMonitor(r)) return TRUE;
   if (IsCloaked(w)) return TRUE;  // visible to the system, not on the screen
-  auto item = std::make_unique<T_WinItem>();
+  auto item = std::make_unique<WindowSnapshotItem>();
   item->handle = w;
   item->topLevel = true;
   item->parent = b->root;
@@ -151,12 +151,12 @@ BOOL CALLBACK TopProc(HWND w, LPARAM lp) {
   return TRUE;
 }
 
-const T_WinItem* Deepest(const T_WinItem& parent, POINT p, bool skipLayered) {
+const WindowSnapshotItem* Deepest(const WindowSnapshotItem& parent, POINT p, bool skipLayered) {
   for (const auto& c : parent.children) {
     if (skipLayered && (c->exStyle & WS_EX_LAYERED)) continue;
     if (!c->Matches(p)) continue;
     if (c->clientWidth != 0 && c->clientHeight != 0) {
-      if (const T_WinItem* d = Deepest(*c, p, false)) return d;
+      if (const WindowSnapshotItem* d = Deepest(*c, p, false)) return d;
     }
     return c.get();
   }
@@ -164,17 +164,17 @@ const T_WinItem* Deepest(const T_WinItem& parent, POINT p, bool skipLayered) {
 }
 }  // namespace
 
-T_WinItem::~T_WinItem() {
+WindowSnapshotItem::~WindowSnapshotItem() {
   if (region) DeleteObject(region);
 }
 
-bool T_WinItem::Matches(POINT p) const {
+bool WindowSnapshotItem::Matches(POINT p) const {
   if (region) return PtInRegion(region, p.x - rect.left, p.y - rect.top) != FALSE;
   return PtInRect(&rect, p) != FALSE;
 }
 
-T_WinList::T_WinList(const TMyScreenSize& screens, HWND) {
-  root_ = std::make_unique<T_WinItem>();
+WindowSnapshot::WindowSnapshot(const ScreenMonitors& screens, HWND) {
+  root_ = std::make_unique<WindowSnapshotItem>();
   root_->handle = GetDesktopWindow();
   root_->topLevel = true;
   root_->valid = true;
@@ -190,20 +190,20 @@ T_WinList::T_WinList(const TMyScreenSize& screens, HWND) {
   EnumWindows(TopProc, reinterpret_cast<LPARAM>(&b));
 }
 
-const T_WinItem* T_WinList::Lookup(POINT p, bool skipLayered) const {
+const WindowSnapshotItem* WindowSnapshot::Lookup(POINT p, bool skipLayered) const {
   if (root_->children.empty()) return nullptr;
   for (const auto& c : root_->children) {
     if (skipLayered && (c->exStyle & WS_EX_LAYERED)) continue;
     if (!c->Matches(p)) continue;
     if (c->clientWidth != 0 && c->clientHeight != 0) {
-      if (const T_WinItem* d = Deepest(*c, p, false)) return d;
+      if (const WindowSnapshotItem* d = Deepest(*c, p, false)) return d;
     }
     return c.get();
   }
   return root_->children.back().get();
 }
 
-void T_WinList::CopyFacts(const T_WinItem* it, T_DispInfo& info) {
+void WindowSnapshot::CopyFacts(const WindowSnapshotItem* it, DisplayInfo& info) {
   if (!it) {
     info.Handle = 0;
     info.ClientOriginX = info.ClientOriginY = 0;
@@ -232,14 +232,14 @@ void T_WinList::CopyFacts(const T_WinItem* it, T_DispInfo& info) {
   info.ProcessId = it->processId;
   info.Executable = it->executable;
   info.FileVersion = it->fileVersion;
-  const T_WinItem* parent = it->parent;
+  const WindowSnapshotItem* parent = it->parent;
   info.ParentHandle = parent ? reinterpret_cast<uintptr_t>(parent->handle) : 0;
   info.ParentClassName = parent ? parent->className : u"";
   info.ParentText = parent ? parent->text : u"";
 }
 
-size_t T_WinList::Count() const {
-  std::function<size_t(const T_WinItem&)> count = [&](const T_WinItem& i) {
+size_t WindowSnapshot::Count() const {
+  std::function<size_t(const WindowSnapshotItem&)> count = [&](const WindowSnapshotItem& i) {
     size_t n = 1;
     for (auto& c : i.children) n += count(*c);
     return n;
