@@ -33,7 +33,7 @@ void RunGetDeviceCaps(ApiValue& api, const ApiEntryInfo& e) {
     descriptions.push_back(W(group.note.Text()));
     const uint32_t value = dc ? static_cast<uint32_t>(GetDeviceCaps(dc, group.index)) : 0;
     if (value == 0) {
-      if (group.none.ja) api.AddText(group.none.Text());
+      if (!group.none.empty()) api.AddText(group.none.Text());
       else api.AddBlankResults();  // the group's own row stays, without a value
       continue;
     }

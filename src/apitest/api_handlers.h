@@ -22,7 +22,7 @@ inline uint64_t Bits(LONG_PTR v) { return static_cast<uint64_t>(static_cast<uint
 // cannot be read.
 inline void AddExePath(ApiValue& api, const std::wstring& exe) {
   if (exe.empty())
-    api.AddText(Pick("実行ファイル名を取得できません", "The executable file name cannot be read"));
+    api.AddText(UiText{"実行ファイル名を取得できません", "The executable file name cannot be read"}.Text());
   else
     api.AddResult(exe);
 }

@@ -254,7 +254,7 @@ std::string MetricValueText(const ApiIndex& metric, int value) {
   const std::string head = "(" + std::to_string(value) + ") ";
   const std::string name = metric.name;
   if (name == "SM_ARRANGE") {
-    static const Bilingual corner[] = {
+    static const UiText corner[] = {
         {"スクリーンの左下隅から開始し、左から右へ水平方向に配置します。",
          "Starts at the lower-left corner of the screen and arranges horizontally from left to right."},
         {"スクリーンの右下隅から開始し、右から左へ水平方向に配置します。",
@@ -265,14 +265,14 @@ std::string MetricValueText(const ApiIndex& metric, int value) {
          "Starts at the upper-right corner of the screen and arranges vertically from top to bottom."},
     };
     if (value >= 0 && value <= 7) return head + corner[value & 3].Text();
-    return head + (value == 8 ? Pick("画面の外へ移動し、非表示にします。", "Hides the windows by moving them off the screen.")
-                              : Pick("不明", "Unknown"));
+    return head + (value == 8 ? UiText{"画面の外へ移動し、非表示にします。", "Hides the windows by moving them off the screen."}.Text()
+                              : UiText{"不明", "Unknown"}.Text());
   }
   if (name == "SM_CLEANBOOT") {
-    static const Bilingual boot[] = {{"通常の起動。", "Normal boot."},
+    static const UiText boot[] = {{"通常の起動。", "Normal boot."},
                                      {"Safe モードでの起動。", "Fail-safe boot."},
                                      {"ネットワークを使ったSafeモードでの起動。", "Fail-safe with network boot."}};
-    return head + (value >= 0 && value <= 2 ? boot[value].Text() : Pick("不明", "Unknown"));
+    return head + (value >= 0 && value <= 2 ? boot[value].Text() : UiText{"不明", "Unknown"}.Text());
   }
   static const char* const yesNo[] = {"SM_DBCSENABLED",   "SM_DEBUG",         "SM_IMMENABLED",   "SM_MENUDROPALIGNMENT",
                                       "SM_MIDEASTENABLED", "SM_MOUSEPRESENT",  "SM_MOUSEWHEELPRESENT",

@@ -13,20 +13,20 @@ namespace zorvik {
 struct ApiIndex {
   const char* name;
   int value;
-  Bilingual note;
+  UiText note;
 };
 
 struct ApiFlag {
   const char* name;
   uint32_t value;
-  Bilingual note;
+  UiText note;
 };
 
 struct ApiCapGroup {
   const char* name;  // "CURVECAPS"
   int index;         // the GetDeviceCaps index
-  Bilingual none;  // the row for a value of 0, or {nullptr, nullptr} for no row
-  Bilingual note;  // the group row's description
+  UiText none;  // the row for a value of 0, or {nullptr, nullptr} for no row
+  UiText note;  // the group row's description
   const ApiFlag* flags;
   size_t flagCount;
 };

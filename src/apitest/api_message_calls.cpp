@@ -31,9 +31,9 @@ constexpr BoxMessages kList{false, LB_GETCOUNT, LB_GETCURSEL, LB_GETTEXT, LB_GET
 const BoxMessages& BoxOf(const ApiEntryInfo& e) { return e.name[0] == 'C' ? kCombo : kList; }
 
 // What the first value row says instead of a value for a window of another class.
-constexpr Bilingual kNotListBox{"リストボックスではないため送信しません", "Not sent: the window is not a list box"};
-constexpr Bilingual kNotComboBox{"コンボボックスではないため送信しません", "Not sent: the window is not a combo box"};
-constexpr Bilingual kNotTrackbar{"トラックバーではないため送信しません", "Not sent: the window is not a trackbar"};
+constexpr UiText kNotListBox{"リストボックスではないため送信しません", "Not sent: the window is not a list box"};
+constexpr UiText kNotComboBox{"コンボボックスではないため送信しません", "Not sent: the window is not a combo box"};
+constexpr UiText kNotTrackbar{"トラックバーではないため送信しません", "Not sent: the window is not a trackbar"};
 
 // Whether the target is a box the messages are meant for; otherwise the
 // value row says that nothing is sent.
@@ -168,14 +168,14 @@ void RunTrackbar(ApiValue& api, const ApiEntryInfo& e) {
   const int max = TrackbarValue(api, TBM_GETRANGEMAX);
   char text[160];
   if (static_cast<unsigned>(pos) < static_cast<unsigned>(min)) {
-    api.AddText(Pick("エラー(恐らくウィンドウはトラックバーではありません)", "Error (the window is probably not a trackbar)"));
+    api.AddText(UiText{"エラー(恐らくウィンドウはトラックバーではありません)", "Error (the window is probably not a trackbar)"}.Text());
   } else if (pos == min) {
     snprintf(text, sizeof text, "%s(%d)",
-             Pick("現在位置がトラックバーの最小値の場合は無効です。", "Not valid while the slider is at the minimum. "), pos);
+             UiText{"現在位置がトラックバーの最小値の場合は無効です。", "Not valid while the slider is at the minimum. "}.Text(), pos);
     api.AddText(text);
   } else if (pos == max) {
     snprintf(text, sizeof text, "%s(%d)",
-             Pick("現在位置がトラックバーの最大値の場合は無効です。", "Not valid while the slider is at the maximum. "), pos);
+             UiText{"現在位置がトラックバーの最大値の場合は無効です。", "Not valid while the slider is at the maximum. "}.Text(), pos);
     api.AddText(text);
   } else {
     AddInt(api, TrackbarValue(api, message, static_cast<WPARAM>(pos - min - 1)));

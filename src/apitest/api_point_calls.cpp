@@ -64,7 +64,7 @@ void RunGetPhysicalCursorPos(ApiValue& api, const ApiEntryInfo& e) {
   const auto physical = Optional().GetPhysicalCursorPos;
   if (!physical) {
     api.AddBlankResults();
-    api.AddText(Pick("未実装", "Not implemented"));
+    api.AddText(UiText{"未実装", "Not implemented"}.Text());
     api.AddBlankResults();
     return;
   }
@@ -87,7 +87,7 @@ void RunLogicalToPhysicalPoint(ApiValue& api, const ApiEntryInfo& e) {
   const auto convert = reinterpret_cast<ConvertPoint>(reinterpret_cast<void*>(api.EntryFunction()));
   if (!convert) {
     api.AddBlankResults();
-    api.AddText(Pick("未実装", "Not implemented"));
+    api.AddText(UiText{"未実装", "Not implemented"}.Text());
     api.AddBlankResults();
   } else {
     api.AddTargetWindow();
@@ -111,7 +111,7 @@ void RunPhysicalToLogicalPoint(ApiValue& api, const ApiEntryInfo& e) {
   const auto convert = reinterpret_cast<ConvertPoint>(reinterpret_cast<void*>(api.EntryFunction()));
   if (!convert) {
     api.AddBlankResults();
-    api.AddText(Pick("未実装", "Not implemented"));
+    api.AddText(UiText{"未実装", "Not implemented"}.Text());
     api.AddBlankResults();
     return;
   }

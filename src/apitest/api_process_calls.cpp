@@ -100,7 +100,7 @@ void RunGetFileVersionInfo(ApiValue& api, const ApiEntryInfo& e) {
 // while the program speaks English.
 std::string LanguageName(LANGID language) {
   const LCID locale = MAKELCID(language, SORT_DEFAULT);
-  const LCTYPE type = English() ? LOCALE_SENGLANGUAGE : LOCALE_SLANGUAGE;
+  const LCTYPE type = Localized<LCTYPE>{LOCALE_SLANGUAGE, LOCALE_SENGLANGUAGE}.Text();
   const int n = GetLocaleInfoW(locale, type, nullptr, 0);
   if (n <= 0) return "UnKnown";
   std::wstring name(static_cast<size_t>(n), L'\0');
@@ -207,14 +207,14 @@ void QueryVersion(ApiValue& api, VersionRows& rows) {
     const DWORD entry = translations[i];
     const WORD language = LOWORD(entry), codePage = HIWORD(entry);
     char head[96];
-    snprintf(head, sizeof head, "0x%08X %s:0x%04X %u ", static_cast<unsigned>(entry), Pick("言語", "Language"), language,
+    snprintf(head, sizeof head, "0x%08X %s:0x%04X %u ", static_cast<unsigned>(entry), UiText{"言語", "Language"}.Text(), language,
              language);
     char middle[64];
-    snprintf(middle, sizeof middle, "/%s:0x%04X %u ", Pick("コードページ", "Code page"), codePage, codePage);
+    snprintf(middle, sizeof middle, "/%s:0x%04X %u ", UiText{"コードページ", "Code page"}.Text(), codePage, codePage);
     rows.Table("言語/コードページ");
     // The code page's description in the file's language (in English while
     // the program speaks English).
-    const LANGID described = English() ? static_cast<LANGID>(0x0409) : language;
+    const LANGID described = Localized<LANGID>{language, static_cast<LANGID>(0x0409)}.Text();
     api.AddText(head + LanguageName(language) + middle + api.Versions().CodePageDescription(codePage, described));
     wchar_t path[64];
     swprintf(path, 64, L"\\StringFileInfo\\%04X%04X\\", language, codePage);

@@ -1395,7 +1395,7 @@ const ApiEntryInfo kEntries[] = {
 // The index of the row of the Japanese label `key` (exact, else the first
 // whose label begins it), or -1.
 int RowIndex(const ApiEntryInfo& entry, std::string_view key) {
-  const std::vector<ApiRowText> rows = ParseApiRows(entry.rows.ja);
+  const std::vector<ApiRowText> rows = ParseApiRows(entry.rows.Key());
   for (size_t i = 0; i < rows.size(); ++i)
     if (rows[i].label == key) return static_cast<int>(i);
   for (size_t i = 0; i < rows.size(); ++i)
@@ -1496,7 +1496,7 @@ std::string ApiRowDescription(const ApiEntryInfo& entry, std::string_view key) {
 std::string ApiRowLabel(const ApiEntryInfo& entry, std::string_view key) {
   const int i = RowIndex(entry, key);
   const std::vector<ApiRowText> rows = ParseApiRows(entry.rows.Text());
-  if (i < 0 || static_cast<size_t>(i) >= rows.size() || ParseApiRows(entry.rows.ja)[static_cast<size_t>(i)].label != key)
+  if (i < 0 || static_cast<size_t>(i) >= rows.size() || ParseApiRows(entry.rows.Key())[static_cast<size_t>(i)].label != key)
     return std::string(key);
   return rows[static_cast<size_t>(i)].label;
 }

@@ -18,7 +18,7 @@ struct ApiEntryInfo {
   const char* declaration;  // the C declaration line
   // Summary, one line per parameter, the return value's line, a structure;
   // '\n' breaks lines.
-  Bilingual description;
+  UiText description;
   // Parameter rows, one per line, "label\tdescription"; '|' breaks a
   // description into two lines. Rows that the run adds itself (the device
   // capability groups, the version entries) are listed here too, so that
@@ -26,7 +26,7 @@ struct ApiEntryInfo {
   // same rows in the same order; a label that is an identifier ("hwnd",
   // "nIndex: GW_CHILD") is the same in both, a label in words ("戻り値",
   // "Return value") is translated. The Japanese label is a row's key.
-  Bilingual rows;
+  UiText rows;
 };
 
 struct ApiRowText {

@@ -39,12 +39,12 @@ const char kTargetList[] = "ComboBox_TargetWindow";
 const char kResult[] = "StringGrid_Result";
 const char kHint[] = "Memo_Hint";
 
-const Bilingual kCaption{"APIテスト", "API Test"};
-const Bilingual kTargetNames[] = {{"キャプチャウィンドウ", "Captured window"},
+const UiText kCaption{"APIテスト", "API Test"};
+const UiText kTargetNames[] = {{"キャプチャウィンドウ", "Captured window"},
                                   {"親ウィンドウ", "Parent window"},
                                   {"トップレベルウィンドウ", "Top-level window"},
                                   {"デスクトップウィンドウ", "Desktop window"}};
-const Bilingual kHeaders[] = {{"引数", "Argument"}, {"値", "Value"}, {"説明", "Description"}};
+const UiText kHeaders[] = {{"引数", "Argument"}, {"値", "Value"}, {"説明", "Description"}};
 
 // The controls; Layout places them for the window's size.
 const kit::ControlTableDesc& Design() {
@@ -171,7 +171,7 @@ void ApiTestWindow::OnCreate() {
 void ApiTestWindow::BuildControls() {
   HWND pageWindow = page_->Handle();
   HWND targets = Control(kTargetList);
-  for (const Bilingual& name : kTargetNames)
+  for (const UiText& name : kTargetNames)
     SendMessageW(targets, CB_ADDSTRING, 0, reinterpret_cast<LPARAM>(W(name.Text()).c_str()));
   SendMessageW(targets, CB_SETCURSEL, kCaptureWindow, 0);
   BuildDeclarationLine();

@@ -48,7 +48,7 @@ bool IsUnprintable(uint8_t b) {
 
 struct StateWord {
   uint32_t bit;
-  Bilingual word;
+  UiText word;
 };
 
 std::string PartState(uint32_t state, std::string_view part, const StateWord* words, size_t count) {
@@ -112,34 +112,34 @@ std::string TitlePartState(uint32_t state, std::string_view part) {
 std::string ComboButtonState(uint32_t state) {
   std::string out = Printf("0x%08X ", state);
   if (state == 0)
-    return out + Padded("0", 22) + Pick(" ボタンは存在し押されていない。", " The button exists and is not pressed.");
+    return out + Padded("0", 22) + UiText{" ボタンは存在し押されていない。", " The button exists and is not pressed."}.Text();
   if (state == 0x8)
-    return out + Padded("STATE_SYSTEM_PRESSED", 22) + Pick(" ボタンは存在し押されている。", " The button exists and is pressed.");
+    return out + Padded("STATE_SYSTEM_PRESSED", 22) + UiText{" ボタンは存在し押されている。", " The button exists and is pressed."}.Text();
   if (state == 0x8000)
-    return out + Padded("STATE_SYSTEM_INVISIBLE", 22) + Pick(" ボタンは存在しない。", " There is no button.");
+    return out + Padded("STATE_SYSTEM_INVISIBLE", 22) + UiText{" ボタンは存在しない。", " There is no button."}.Text();
   return out;
 }
 
 std::string PriorityName(uint32_t value) {
   switch (value) {
-    case 0: return Pick("0 関数失敗", "0 The function failed");
-    case 0x20: return Pick("(0x00000020) NORMAL_PRIORITY_CLASS 通常", "(0x00000020) NORMAL_PRIORITY_CLASS Normal");
-    case 0x40: return Pick("(0x00000040) IDLE_PRIORITY_CLASS 底", "(0x00000040) IDLE_PRIORITY_CLASS Idle");
-    case 0x80: return Pick("(0x00000080) HIGH_PRIORITY_CLASS 高", "(0x00000080) HIGH_PRIORITY_CLASS High");
+    case 0: return UiText{"0 関数失敗", "0 The function failed"}.Text();
+    case 0x20: return UiText{"(0x00000020) NORMAL_PRIORITY_CLASS 通常", "(0x00000020) NORMAL_PRIORITY_CLASS Normal"}.Text();
+    case 0x40: return UiText{"(0x00000040) IDLE_PRIORITY_CLASS 底", "(0x00000040) IDLE_PRIORITY_CLASS Idle"}.Text();
+    case 0x80: return UiText{"(0x00000080) HIGH_PRIORITY_CLASS 高", "(0x00000080) HIGH_PRIORITY_CLASS High"}.Text();
     case 0x100:
-      return Pick("(0x00000100) REALTIME_PRIORITY_CLASS リアルタイム", "(0x00000100) REALTIME_PRIORITY_CLASS Real-time");
+      return UiText{"(0x00000100) REALTIME_PRIORITY_CLASS リアルタイム", "(0x00000100) REALTIME_PRIORITY_CLASS Real-time"}.Text();
     case 0x4000:
-      return Pick("(0x00004000) BELOW_NORMAL_PRIORITY_CLASS 通常以下",
-                  "(0x00004000) BELOW_NORMAL_PRIORITY_CLASS Below normal");
+      return UiText{"(0x00004000) BELOW_NORMAL_PRIORITY_CLASS 通常以下",
+                  "(0x00004000) BELOW_NORMAL_PRIORITY_CLASS Below normal"}.Text();
     case 0x8000:
-      return Pick("(0x00008000) ABOVE_NORMAL_PRIORITY_CLASS 通常以上",
-                  "(0x00008000) ABOVE_NORMAL_PRIORITY_CLASS Above normal");
-    default: return Printf("(0x%08X) ", value) + Pick("不明", "Unknown");
+      return UiText{"(0x00008000) ABOVE_NORMAL_PRIORITY_CLASS 通常以上",
+                  "(0x00008000) ABOVE_NORMAL_PRIORITY_CLASS Above normal"}.Text();
+    default: return Printf("(0x%08X) ", value) + UiText{"不明", "Unknown"}.Text();
   }
 }
 
 std::string BinaryTypeText(uint32_t type) {
-  static const Bilingual names[] = {
+  static const UiText names[] = {
       {"SCS_32BIT_BINARY 0 Win32ベースのアプリケーション。", "SCS_32BIT_BINARY 0 A 32-bit Windows-based application."},
       {"SCS_DOS_BINARY   1 MS-DOSベースのアプリケーション。", "SCS_DOS_BINARY   1 An MS-DOS-based application."},
       {"SCS_WOW_BINARY   2 16ビット版Windowsベースのアプリケーション。",
@@ -151,7 +151,7 @@ std::string BinaryTypeText(uint32_t type) {
       {"SCS_64BIT_BINARY 6 Win64ベースのアプリケーション。", "SCS_64BIT_BINARY 6 A 64-bit Windows-based application."},
   };
   if (type <= 6) return names[type].Text();
-  return Printf("%d ", static_cast<int>(type)) + Pick("不明", "Unknown");
+  return Printf("%d ", static_cast<int>(type)) + UiText{"不明", "Unknown"}.Text();
 }
 
 std::string FileFlagsText(uint32_t flags) {
@@ -170,12 +170,12 @@ std::string FileFlagsText(uint32_t flags) {
 // Windows). Testing bits would call 32-bit OS/2 also MS-DOS.
 std::string FileOsText(uint32_t os) {
   std::string out = Printf("0x%08X ", os);
-  static const Bilingual high[] = {{nullptr, nullptr},
+  static const UiText high[] = {{nullptr, nullptr},
                                    {"MS-DOS用 ", "MS-DOS "},
                                    {"16bit OS/2用 ", "16-bit OS/2 "},
                                    {"32bit OS/2用 ", "32-bit OS/2 "},
                                    {"NT用 ", "Windows NT "}};
-  static const Bilingual low[] = {{nullptr, nullptr},
+  static const UiText low[] = {{nullptr, nullptr},
                                   {"16bit Windows用 ", "16-bit Windows "},
                                   {"16bit プレゼンテーションマネージャ用 ", "16-bit Presentation Manager "},
                                   {"32bit プレゼンテーションマネージャ用 ", "32-bit Presentation Manager "},
@@ -184,7 +184,7 @@ std::string FileOsText(uint32_t os) {
   bool any = false;
   if (h >= 1 && h <= 4) out += high[h].Text(), any = true;
   if (l >= 1 && l <= 4) out += low[l].Text(), any = true;
-  if (!any) out += Pick("不明", "Unknown");
+  if (!any) out += UiText{"不明", "Unknown"}.Text();
   return out;
 }
 
@@ -192,7 +192,7 @@ std::vector<std::string> FileAttributeRows(uint32_t attributes) {
   static const struct {
     const char* name;
     uint32_t value;
-    Bilingual note;
+    UiText note;
   } rows[] = {
       {"ARCHIVE", 0x20, {"アーカイブ属性。", "Marked for archiving."}},
       {"COMPRESSED", 0x800, {"圧縮されている。", "Compressed."}},
@@ -219,11 +219,11 @@ std::vector<std::string> FileAttributeRows(uint32_t attributes) {
 }
 
 std::string TechnologyName(int value) {
-  static const Bilingual names[] = {{"ベクタプロッタ", "Vector plotter"},     {"ラスタディスプレイ", "Raster display"},
+  static const UiText names[] = {{"ベクタプロッタ", "Vector plotter"},     {"ラスタディスプレイ", "Raster display"},
                                     {"ラスタプリンタ", "Raster printer"},     {"ラスタカメラ", "Raster camera"},
                                     {"文字ストリーム", "Character stream"},   {"メタファイル", "Metafile"},
                                     {"ディスプレイファイル", "Display file"}};
-  return value >= 0 && value <= 6 ? names[value].Text() : Pick("未定義", "Undefined");
+  return value >= 0 && value <= 6 ? names[value].Text() : UiText{"未定義", "Undefined"}.Text();
 }
 
 std::string HResultName(int32_t hr) {
@@ -240,7 +240,7 @@ std::string HResultName(int32_t hr) {
     case 0x80070006: return "E_HANDLE";
     case 0x8007000E: return "E_OUTOFMEMORY";
     case 0x80070057: return "E_INVALIDARG";
-    default: return Pick("その他のエラー", "Other error");
+    default: return UiText{"その他のエラー", "Other error"}.Text();
   }
 }
 

@@ -170,7 +170,7 @@ std::wstring WindowDescription(HWND h, bool readText, bool* silent) {
   wchar_t head[64];
   const uint32_t bits = static_cast<uint32_t>(reinterpret_cast<uintptr_t>(h));
   swprintf(head, 64, L"0x%08X %d ", bits, static_cast<int32_t>(bits));
-  if (!h || !IsWindow(h)) return head + W(Pick("ウィンドウハンドルが無効です", "Invalid window handle"));
+  if (!h || !IsWindow(h)) return head + W(UiText{"ウィンドウハンドルが無効です", "Invalid window handle"}.Text());
   std::wstring text = readText ? CatalogueWindowText(h, silent) : L"";
   if (text.size() > 64) {
     size_t cut = 64;

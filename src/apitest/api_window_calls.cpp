@@ -124,10 +124,10 @@ void RunGetLayeredWindowAttributes(ApiValue& api, const ApiEntryInfo& e) {
   DWORD flags = 0;
   const auto get = Optional().GetLayeredWindowAttributes;
   if (get && get(w, &key, &alpha, &flags)) {
-    const char* unset = Pick("指定無し", "Not set");
+    const char* unset = UiText{"指定無し", "Not set"}.Text();
     api.AddText((flags & LWA_COLORKEY) ? ColourForm(key) : unset);
     api.AddText((flags & LWA_ALPHA) ? IntForm(alpha) : unset);
-    const char* name = flags == 1 ? "LWA_COLORKEY" : flags == 2 ? "LWA_ALPHA" : Pick("エラー", "Error");
+    const char* name = flags == 1 ? "LWA_COLORKEY" : flags == 2 ? "LWA_ALPHA" : UiText{"エラー", "Error"}.Text();
     api.AddText(std::string(name) + " " + HexForm(flags));
     AddBool(api, true);
     return;
@@ -135,7 +135,7 @@ void RunGetLayeredWindowAttributes(ApiValue& api, const ApiEntryInfo& e) {
   const LONG ex = GetWindowLongW(w, GWL_EXSTYLE);
   const bool clickThrough = (ex & WS_EX_LAYERED) && (ex & WS_EX_TRANSPARENT);
   for (int i = 0; i < 3; ++i)
-    api.AddText(clickThrough ? Pick("エラー", "Error") : Pick("レイヤードウィンドウではありません", "Not a layered window"));
+    api.AddText(clickThrough ? UiText{"エラー", "Error"}.Text() : UiText{"レイヤードウィンドウではありません", "Not a layered window"}.Text());
   AddBool(api, false);
 }
 
@@ -248,7 +248,7 @@ void RunRealGetWindowClass(ApiValue& api, const ApiEntryInfo& e) {
 void RunGetScrollBarInfo(ApiValue& api, const ApiEntryInfo& e) {
   if (!api.Begin(e)) return;
   HWND w = api.TargetWindow();
-  static const Bilingual parts[] = {{"スクロールバー", "scroll bar"},
+  static const UiText parts[] = {{"スクロールバー", "scroll bar"},
                                     {"↑または→ボタン", "up or right arrow"},
                                     {"ページアップエリア", "page up area"},
                                     {"つまみ", "thumb"},
@@ -306,7 +306,7 @@ void RunGetScrollRange(ApiValue& api, const ApiEntryInfo& e) {
 
 void RunGetTitleBarInfo(ApiValue& api, const ApiEntryInfo& e) {
   if (!api.Begin(e)) return;
-  static const Bilingual parts[] = {{"タイトルバー", "title bar"},         {"予備", "reserved"},
+  static const UiText parts[] = {{"タイトルバー", "title bar"},         {"予備", "reserved"},
                                     {"最小化ボタン", "Minimize button"},  {"最大化ボタン", "Maximize button"},
                                     {"ヘルプボタン", "Help button"},      {"閉じるボタン", "Close button"}};
   TITLEBARINFO ti{};

@@ -47,7 +47,7 @@ const CommandDef kSeparatorCommand = {
     0, "actSpc", kCategorySeparator, "-", "-", "", "", -1, 0, 0, 0, nullptr, nullptr};
 
 // The categories in both languages, in the order they first appear.
-const Bilingual kCategories[] = {
+const UiText kCategories[] = {
     {kCatZoom, "Zoom"},
     {kCatGrid, "Grid"},
     {kCatColor, "Color"},
@@ -111,26 +111,26 @@ bool Same(const char* a, std::string_view b) { return a != nullptr && b == a; }
 
 }  // namespace
 
-const char* CommandDef::Caption() const { return Pick(caption, captionEn); }
-const char* CommandDef::Hint() const { return Pick(hint, hintEn); }
+const char* CommandDef::Caption() const { return UiText{caption, captionEn}.Text(); }
+const char* CommandDef::Hint() const { return UiText{hint, hintEn}.Text(); }
 const char* CommandDef::Category() const { return CategoryText(category); }
 
 const char* CategoryText(const char* category) {
-  for (const Bilingual& c : kCategories)
-    if (Same(c.ja, category ? category : "")) return c.Text();
+  for (const UiText& c : kCategories)
+    if (Same(c.Key(), category ? category : "")) return c.Text();
   return category;
 }
 
 const char* CategoryKey(std::string_view text) {
-  for (const Bilingual& c : kCategories)
-    if (Same(c.ja, text) || Same(c.en, text)) return c.ja;
+  for (const UiText& c : kCategories)
+    if (c.AnyColumnIs(text)) return c.Key();
   return nullptr;
 }
 
 const char* const* CategoryKeys() {
   static const auto keys = [] {
     std::array<const char*, std::size(kCategories)> k{};
-    for (size_t i = 0; i < k.size(); ++i) k[i] = kCategories[i].ja;
+    for (size_t i = 0; i < k.size(); ++i) k[i] = kCategories[i].Key();
     return k;
   }();
   return keys.data();
@@ -203,6 +203,11 @@ ToolButtonMenus ToolButtonMenusOf(const CommandDef& command) {
 bool IsCheckToolButton(const CommandDef& command) {
   return command.Toggles() || command.group > 0 || &command == &CommandOf(Cmd::Capture_Pause) ||
          &command == &CommandOf(Cmd::Capture_Fixed);
+}
+
+Cmd CommandOfLanguage(Language language) {
+  static constexpr Cmd kCommands[kLanguageCount] = {Cmd::Opt_LanguageJapanese, Cmd::Opt_LanguageEnglish};
+  return kCommands[static_cast<int>(language)];
 }
 
 }  // namespace zorvik

@@ -9,6 +9,8 @@
 #include <cstdint>
 #include <string_view>
 
+#include "platform/language.h"
+
 namespace zorvik {
 
 enum CommandFlags : uint8_t {
@@ -134,5 +136,8 @@ extern const char kCategoryCopy[];       // "コピー"
 extern const char kCategoryWrite[];      // "テキスト書き換え"
 extern const char kCategoryMenu[];       // "メニュー"
 extern const char kCategorySeparator[];  // "区切り"
+
+// The menu's language command of each language (their tag is the language).
+Cmd CommandOfLanguage(Language language);
 
 }  // namespace zorvik

@@ -33,7 +33,7 @@ const KeyDef kKeys[kKeyCount] = {
     {60, 0x25, "Left", "←"},      {61, 0x27, "Right", "→"},
 };
 
-const Bilingual kGestureNames[kGestureSlotCount] = {
+const UiText kGestureNames[kGestureSlotCount] = {
     {"ｼﾞｪｽﾁｬ ↑", "Gesture ↑"}, {"ｼﾞｪｽﾁｬ ↓", "Gesture ↓"}, {"ｼﾞｪｽﾁｬ ←", "Gesture ←"}, {"ｼﾞｪｽﾁｬ →", "Gesture →"}};
 
 constexpr Cmd kDefaultGestures[kGestureSlotCount] = {Cmd::Opt_StayOnTop, Cmd::Custom_Setting, Cmd::Grid_Disp,
@@ -43,7 +43,7 @@ constexpr Cmd kDefaultGestures[kGestureSlotCount] = {Cmd::Opt_StayOnTop, Cmd::Cu
 
 const KeyDef* KeyTable() { return kKeys; }
 
-const char* KeyDef::Shown() const { return Pick(shown, shownEn); }
+const char* KeyDef::Shown() const { return UiText{shown, shownEn}.Text(); }
 
 uint16_t KeyNameToKey(std::string_view shownName) {
   for (const KeyDef& k : kKeys)

@@ -13,7 +13,7 @@ std::unique_ptr<kit::MenuNode> NodeFrom(const MenuItemDef& d, kit::ActionList& a
   n->name = d.name;
   n->id = d.id;
   n->separator = d.kind == MenuKind::Separator;
-  n->caption = d.ownCaption ? Pick(d.ownCaption, d.ownCaptionEn) : "";
+  n->caption = d.ownCaption ? UiText{d.ownCaption, d.ownCaptionEn}.Text() : "";
   n->visible = d.visible;
   n->isDefault = d.isDefault;
   n->radio = d.radio;
@@ -71,7 +71,7 @@ void MainMenus::ShowLanguage() {
     if (!d.ownCaption || !d.ownCaptionEn || d.kind == MenuKind::Separator) continue;
     for (auto& [name, menu] : menus_)
       DepthFirst(menu->Root(), [&d](kit::MenuNode& n) {
-        if (n.caption == d.ownCaption || n.caption == d.ownCaptionEn) n.caption = Pick(d.ownCaption, d.ownCaptionEn);
+        if (n.caption == d.ownCaption || n.caption == d.ownCaptionEn) n.caption = UiText{d.ownCaption, d.ownCaptionEn}.Text();
       });
   }
 }

@@ -371,7 +371,7 @@ const CommandDef* MenuItemCommand(const MenuItemDef& item) {
 }
 
 const char* MenuItemCaption(const MenuItemDef& item) {
-  if (item.ownCaption) return Pick(item.ownCaption, item.ownCaptionEn);
+  if (item.ownCaption) return UiText{item.ownCaption, item.ownCaptionEn}.Text();
   if (const CommandDef* c = MenuItemCommand(item)) return c->Caption();
   return "";
 }

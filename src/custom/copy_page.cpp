@@ -19,7 +19,7 @@ namespace zorvik {
 
 namespace {
 
-const Bilingual kResetQuestion{"コピー形式の設定をすべてリセットします\rよろしいですか",
+const UiText kResetQuestion{"コピー形式の設定をすべてリセットします\rよろしいですか",
                                "This resets every copy format.\rAre you sure?"};
 const char kBox[] = "ScrollBox_Copy";
 

@@ -24,7 +24,7 @@ constexpr int kCheckX = 300, kCheckW = kRight - kCheckX;
 
 const struct {
   const char* group;
-  Bilingual caption;
+  UiText caption;
 } kGroups[] = {{"Zoom", {" ズーム画像", " Zoom picture"}},
                {"Color", {" カラー情報", " Color"}},
                {"Pos", {" カーソル位置", " Cursor position"}},
@@ -61,8 +61,7 @@ void AddPanel(kit::ControlTableDesc& t, const CopyPanelDef& p, int y) {
     t.push_back({ControlKind::Label, SpecifierLabelName(p, i), Utf8(shown), {x + 2, kBoxY + 2, kSpecW - 4, kLabelH},
                  panel, kit::kNoTabStop});
     // The sample value under its specifier, as wide as the next box allows.
-    const kit::BiText sample{Utf8(CopyPanelSample(p, i, Language::Japanese)),
-                             Utf8(CopyPanelSample(p, i, Language::English))};
+    const kit::BiText sample = kit::BiText::Each([&](Language l) { return Utf8(CopyPanelSample(p, i, l)); });
     const int sampleW = (i + 1 == specs ? kRight - x : boxW + kSpecW) - 8;
     t.push_back({ControlKind::Label, SampleLabelName(p, i), sample, {x, kSampleY, sampleW, kLabelH}, panel,
                  kit::kNoTabStop, "", "", 0, 100, 0, kit::LabelColors::kField});

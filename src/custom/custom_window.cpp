@@ -18,7 +18,7 @@ namespace {
 constexpr UINT kTabId = 100;
 // The row of tab buttons at 96 dpi, until the tab control tells its own.
 constexpr int kDesignTabStrip = 26;
-const Bilingual kCaption{"カスタマイズ", "Customize"};
+const UiText kCaption{"カスタマイズ", "Customize"};
 
 }  // namespace
 

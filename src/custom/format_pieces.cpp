@@ -12,19 +12,19 @@
 namespace zorvik {
 
 const char kZoomGridCheckName[] = "chkCopy_ZoomGrid";
-const Bilingual kZoomGridCheckCaption{"グリッド・カーソルポイント", "Grid and cursor point"};
+const UiText kZoomGridCheckCaption{"グリッド・カーソルポイント", "Grid and cursor point"};
 const char kZoomInfoCheckName[] = "chkCopy_ZoomInfo";
-const Bilingual kZoomInfoCheckCaption{"情報表示欄", "Information area"};
+const UiText kZoomInfoCheckCaption{"情報表示欄", "Information area"};
 
 namespace {
 
 using K = CopyPanelKind;
 using S = SampleKind;
-constexpr Bilingual kHex{"16進", "Hex"};
+constexpr UiText kHex{"16進", "Hex"};
 
 // The samples that are words, and the word in English (the role and state
 // texts as an English system gives them).
-constexpr Bilingual16 kSampleWords[] = {
+constexpr UiText16 kSampleWords[] = {
     {u"サンプル", u"Sample"}, {u"プッシュ ボタン", u"push button"}, {u"フォーカス可能", u"focusable"}};
 
 // name, group, slot, title, kind, specifiers, checked / unchecked specifier,
@@ -312,21 +312,24 @@ std::u16string CopyPanelPreview(const CopyPanelDef& panel, const CopyFormats& fo
 std::string ResetHintOf(const CopyPanelDef& panel) {
   const CommandDef* command = CopyCommandOf(panel);
   const std::string item = command ? CaptionWithoutAccelerator(command->Caption()) : std::string(panel.title.Text());
-  return English() ? "Reset the copy format of " + item + " to the default" : item + "のコピー形式をデフォルトの設定に戻す";
+  return Localized<std::string>{item + "のコピー形式をデフォルトの設定に戻す", "Reset the copy format of " + item + " to the default"}
+      .Text();
 }
 
 std::u16string MisfitNoticeOf(const CopyPanelDef& panel) {
   const CommandDef* command = CopyCommandOf(panel);
   const std::string item = command ? CommandDisplayText(*command) : std::string(panel.title.Text());
-  return FromUtf8(item) + (English() ? u"\r/The copy format has an error\rThe default is restored"
-                                     : u"\r/コピー形式文字列にエラーがあります\r初期値に戻します");
+  return FromUtf8(item) + UiText16{u"\r/コピー形式文字列にエラーがあります\r初期値に戻します",
+                                   u"\r/The copy format has an error\rThe default is restored"}
+                              .Text();
 }
 
 const char16_t* CopyPanelSample(const CopyPanelDef& panel, int index, Language language) {
   const char16_t* sample = index >= 0 && index < 4 ? panel.samples[index] : nullptr;
-  if (!sample || language != Language::English) return sample;
-  for (const Bilingual16& w : kSampleWords)
-    if (std::u16string_view(sample) == w.ja) return w.en;
+  // A sample that is a word of the table reads in the language asked for.
+  if (!sample) return sample;
+  for (const UiText16& w : kSampleWords)
+    if (std::u16string_view(sample) == w.In(kDefaultLanguage)) return w.Effective(language);
   return sample;
 }
 

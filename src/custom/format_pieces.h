@@ -37,7 +37,7 @@ struct CopyPanelDef {
   const char* name;   // after the component prefix: pnlCopy_<name>, edtCopy_<name>1, actCopy_<name>Reset
   const char* group;  // its group label lblCopy_<group>: "Zoom", "Color", "Pos", "WinInfo"
   int slot;           // the copy format slot (the length panel also keeps slot 23)
-  Bilingual title;    // panel title (UTF-8)
+  UiText title;    // panel title (UTF-8)
   CopyPanelKind kind;
   int specifiers;  // specifiers of the format; the length panel: 4 with the origin, 2 without
   // The specifier the check box selects, or the only one when there is no
@@ -45,7 +45,7 @@ struct CopyPanelDef {
   const char16_t* checkedSpecifier;
   const char16_t* uncheckedSpecifier;
   const char* checkName;     // "chkCopy_ColorRGBHex"; nullptr when the panel has no check box
-  Bilingual checkCaption;    // "16進", "Hex"
+  UiText checkCaption;    // "16進", "Hex"
   SampleKind sampleKind;
   const char16_t* samples[4];  // sample captions, the preview's arguments in order; nullptr ends
 
@@ -67,9 +67,9 @@ std::string ResetActionName(const CopyPanelDef& panel);          // "actCopy_Col
 std::string PreviewLabelName(const CopyPanelDef& panel);         // "lblCopy_ColorRGBDisp"
 // Zoom panel's two check boxes and their captions.
 extern const char kZoomGridCheckName[];     // "chkCopy_ZoomGrid"
-extern const Bilingual kZoomGridCheckCaption;  // "グリッド・カーソルポイント"
+extern const UiText kZoomGridCheckCaption;  // "グリッド・カーソルポイント"
 extern const char kZoomInfoCheckName[];     // "chkCopy_ZoomInfo"
-extern const Bilingual kZoomInfoCheckCaption;  // "情報表示欄"
+extern const UiText kZoomInfoCheckCaption;  // "情報表示欄"
 
 // What a panel shows.
 struct CopyPanelState {

@@ -16,10 +16,10 @@ namespace zorvik {
 
 namespace {
 
-const Bilingual kQuestion{"メニュー表示の設定をリセットします\rよろしいですか",
+const UiText kQuestion{"メニュー表示の設定をリセットします\rよろしいですか",
                           "This resets which menu items are shown.\rAre you sure?"};
-const Bilingual kRoot{"ルート", "Root"};
-const Bilingual kMoveToSection{"カテゴリ移動(&M)", "&Go to Section"};
+const UiText kRoot{"ルート", "Root"};
+const UiText kMoveToSection{"カテゴリ移動(&M)", "&Go to Section"};
 
 // Columns: kind, name, caption, 96-dpi rectangle, parent, flags, hint, command.
 kit::ControlTableDesc MenuPageTable() {

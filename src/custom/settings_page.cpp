@@ -38,10 +38,10 @@ const char kFixedY[] = "SpinEdit_Capture_FixedY";
 // The length origin may lie anywhere the cursor can be, and a little beyond.
 constexpr int kLengthRange = 100000;
 
-const Bilingual kResetQuestion{"一覧設定の設定値をリセットします\rよろしいですか",
+const UiText kResetQuestion{"一覧設定の設定値をリセットします\rよろしいですか",
                                "This resets the values of the settings page.\rAre you sure?"};
-const char kJapaneseChoice[] = "RadioButton_Language_Japanese";
-const char kEnglishChoice[] = "RadioButton_Language_English";
+// The language choice's radio buttons, one per language in Language order.
+const char* const kLanguageRadios[kLanguageCount] = {"RadioButton_Language_Japanese", "RadioButton_Language_English"};
 const wchar_t kTitle[] = L"Zorvik";
 
 // The whole text of an edit as a number; false for anything else (typed
@@ -69,7 +69,7 @@ void PlainRows(kit::OwnerList& list, const std::vector<kit::Action*>& commands) 
 }
 
 // A node's text in the tree, in the current language.
-std::wstring NodeText(const SettingNode& n) { return W(Pick(n.caption, n.english)); }
+std::wstring NodeText(const SettingNode& n) { return W(n.caption.Text()); }
 
 POINT LengthOrigin(const CaptureState& capture) {
   return POINT{capture.Current().LengthOriginX, capture.Current().LengthOriginY};
@@ -121,8 +121,8 @@ void SettingsPage::OnCreate() {
   OnClick("Button_Close", [this] { CloseHost(); });
   OnClick("Button_Reset", [this] { Reset(); });
   // The language acts at once, as every choice of the page does.
-  OnClick(kJapaneseChoice, [] { SetCurrentLanguage(Language::Japanese); });
-  OnClick(kEnglishChoice, [] { SetCurrentLanguage(Language::English); });
+  for (int l = 0; l < kLanguageCount; ++l)
+    OnClick(kLanguageRadios[l], [l] { SetCurrentLanguage(static_cast<Language>(l)); });
   if (kit::OwnerList* opt = Controls().List(kOptList)) {
     const std::vector<kit::Action*> commands = ToggleActions(app_.Actions(), "オプション");
     Bindings().BindList(*opt, commands, [this](kit::Action&) { AfterListCheck(); });
@@ -193,7 +193,7 @@ bool SettingsPage::SelectNode(std::string_view caption) {
     it.hItem = item;
     if (!SendMessageW(tree, TVM_GETITEMW, 0, reinterpret_cast<LPARAM>(&it))) continue;
     const auto node = static_cast<size_t>(it.lParam);
-    if (node >= nodes.size() || (caption != nodes[node].caption && caption != nodes[node].english)) continue;
+    if (node >= nodes.size() || !nodes[node].caption.AnyColumnIs(caption)) continue;
     SendMessageW(tree, TVM_SELECTITEM, TVGN_CARET, reinterpret_cast<LPARAM>(item));
     if (node_ != static_cast<int>(node)) ShowNode(static_cast<int>(node));  // while building, no notification
     return true;
@@ -203,7 +203,9 @@ bool SettingsPage::SelectNode(std::string_view caption) {
 
 std::string SettingsPage::SelectedNode() const {
   const std::vector<SettingNode>& nodes = SettingNodes();
-  return node_ >= 0 && static_cast<size_t>(node_) < nodes.size() ? nodes[static_cast<size_t>(node_)].caption : "";
+  return node_ >= 0 && static_cast<size_t>(node_) < nodes.size()
+             ? nodes[static_cast<size_t>(node_)].caption.Key()
+             : "";
 }
 
 std::string SettingsPage::VisiblePanel() const {
@@ -339,10 +341,11 @@ void SettingsPage::Sync() {
   ZoomMoved();  // the label
   FixSpinRanges();
   SyncSpinEdits();
-  const bool english = English();
-  for (const auto& [name, on] : {std::pair{kJapaneseChoice, !english}, std::pair{kEnglishChoice, english}})
-    if (HWND radio = Control(name); radio && (SendMessageW(radio, BM_GETCHECK, 0, 0) == BST_CHECKED) != on)
+  for (int l = 0; l < kLanguageCount; ++l) {
+    const bool on = static_cast<Language>(l) == CurrentLanguage();
+    if (HWND radio = Control(kLanguageRadios[l]); radio && (SendMessageW(radio, BM_GETCHECK, 0, 0) == BST_CHECKED) != on)
       SendMessageW(radio, BM_SETCHECK, on ? BST_CHECKED : BST_UNCHECKED, 0);
+  }
   syncing_ = false;
 }
 

@@ -94,15 +94,15 @@ const kit::ControlTableDesc& SettingPageDesign() {
 
 const std::vector<SettingNode>& SettingNodes() {
   static const std::vector<SettingNode> nodes = {
-      {"拡大倍率", "Zoom", -1, "Panel_Setting_Zoom", ""},
-      {"グリッド", "Grid", -1, "Panel_Setting_Grid", ""},
-      {"表示情報", "Information", -1, "Panel_Setting_InfoOpt", ""},
-      {"カラー情報", "Color", 2, "Panel_Setting_Info", "カラー情報"},
-      {"カーソル位置情報", "Cursor position", 2, "Panel_Setting_Info", "カーソル位置情報"},
-      {"ウィンドウ情報", "Window", 2, "Panel_Setting_Info", "ウィンドウ情報"},
-      {"キャプチャ", "Capture", -1, "Panel_Setting_Capture", ""},
-      {"オプション", "Options", -1, "Panel_Setting_Opt", "オプション"},
-      {"API テスト", "API test", -1, "Panel_Setting_APITest", ""},
+      {{"拡大倍率", "Zoom"}, -1, "Panel_Setting_Zoom", ""},
+      {{"グリッド", "Grid"}, -1, "Panel_Setting_Grid", ""},
+      {{"表示情報", "Information"}, -1, "Panel_Setting_InfoOpt", ""},
+      {{"カラー情報", "Color"}, 2, "Panel_Setting_Info", "カラー情報"},
+      {{"カーソル位置情報", "Cursor position"}, 2, "Panel_Setting_Info", "カーソル位置情報"},
+      {{"ウィンドウ情報", "Window"}, 2, "Panel_Setting_Info", "ウィンドウ情報"},
+      {{"キャプチャ", "Capture"}, -1, "Panel_Setting_Capture", ""},
+      {{"オプション", "Options"}, -1, "Panel_Setting_Opt", "オプション"},
+      {{"API テスト", "API test"}, -1, "Panel_Setting_APITest", ""},
   };
   return nodes;
 }

@@ -15,8 +15,7 @@ inline constexpr int kSettingPageWidth = 500, kSettingPageHeight = 330;
 const kit::ControlTableDesc& SettingPageDesign();
 
 struct SettingNode {
-  const char* caption;   // the tree's text, UTF-8; also the node's key
-  const char* english;   // the tree's text in English
+  UiText caption;        // the tree's text, UTF-8; its first column is also the node's key
   int parent;            // index of the parent node, -1 for a top node
   const char* panel;     // the panel it shows
   const char* category;  // the check list's commands (empty: none)

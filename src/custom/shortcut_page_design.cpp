@@ -42,26 +42,26 @@ const KeyMenuGroup kKeyGroups[kKeyMenuGroupCount] = {
 
 }  // namespace
 
-const Bilingual kReplaceQuestion{"[%:0s] には %:1s がセットされています\r置き換えますか",
+const UiText kReplaceQuestion{"[%:0s] には %:1s がセットされています\r置き換えますか",
                                  "[%:0s] is set to %:1s.\rReplace it?"};
-const Bilingual kResetKeysQuestion{"すべてのショートカットキーの設定をリセットします\rよろしいですか",
+const UiText kResetKeysQuestion{"すべてのショートカットキーの設定をリセットします\rよろしいですか",
                                    "This resets every shortcut key.\rAre you sure?"};
-const Bilingual kResetGesturesQuestion{"すべてのマウスジェスチャの設定をリセットします\rよろしいですか",
+const UiText kResetGesturesQuestion{"すべてのマウスジェスチャの設定をリセットします\rよろしいですか",
                                        "This resets every mouse gesture.\rAre you sure?"};
-const Bilingual kResetAllQuestion{"すべてのショートカットキーとマウスジェスチャの設定をリセットします\rよろしいですか",
+const UiText kResetAllQuestion{"すべてのショートカットキーとマウスジェスチャの設定をリセットします\rよろしいですか",
                                   "This resets every shortcut key and mouse gesture.\rAre you sure?"};
 
-const Bilingual kKeyTabCaption{"キーリスト", "Keys"};
-const Bilingual kGestureTabCaption{"マウスジェスチャ", "Mouse Gestures"};
-const Bilingual kKeyHeader{"キー", "Key"};
-const Bilingual kGestureHeader{"ジェスチャ", "Gesture"};
-const Bilingual kCommandHeader{"コマンド", "Command"};
-const Bilingual kCategoryHeader{"カテゴリ", "Category"};
-const Bilingual kKeysHeader{"キー", "Keys"};
-const Bilingual kAddGestureMenu{"ジェスチャを追加", "Add Gesture"};
+const UiText kKeyTabCaption{"キーリスト", "Keys"};
+const UiText kGestureTabCaption{"マウスジェスチャ", "Mouse Gestures"};
+const UiText kKeyHeader{"キー", "Key"};
+const UiText kGestureHeader{"ジェスチャ", "Gesture"};
+const UiText kCommandHeader{"コマンド", "Command"};
+const UiText kCategoryHeader{"カテゴリ", "Category"};
+const UiText kKeysHeader{"キー", "Keys"};
+const UiText kAddGestureMenu{"ジェスチャを追加", "Add Gesture"};
 
 std::string SetCommandMenuCaption(const std::string& category) {
-  return English() ? "Set " + category + " Command" : category + " コマンドをセット";
+  return Localized<std::string>{category + " コマンドをセット", "Set " + category + " Command"}.Text();
 }
 
 const ShortCutPageCommand* ShortCutPageCommands() { return kCommands; }
@@ -74,7 +74,7 @@ const KeyMenuGroup* KeyMenuGroups() { return kKeyGroups; }
 // splitter) itself, their contents follow them by their anchors.
 kit::ControlTableDesc ShortCutPageTable() {
   using kit::ControlKind;
-  const Bilingual kSet{"セット", "Set"}, kRemove{"削除", "Remove"}, kReset{"リセット", "Reset"};
+  const UiText kSet{"セット", "Set"}, kRemove{"削除", "Remove"}, kReset{"リセット", "Reset"};
   const kit::BiText kDragKeyHint{"ドラッグしてコマンドリストへドロップするとコマンドをセット",
                                  "Drag onto the commands to set a command"};
   constexpr int m = kShortCutMargin, w = 500, h = 330;
@@ -85,7 +85,7 @@ kit::ControlTableDesc ShortCutPageTable() {
   constexpr unsigned kGrid = kit::kStretchRight | kit::kStretchBottom;
   constexpr unsigned kUnder = kit::kMoveBottom;
   auto buttons = [&](kit::ControlTableDesc& t, const char* panel, const char* prefix, int y,
-                     const char* const (&names)[3], const Bilingual (&captions)[3], const char* const (&cmds)[3]) {
+                     const char* const (&names)[3], const UiText (&captions)[3], const char* const (&cmds)[3]) {
     for (int i = 0; i < 3; ++i)
       t.push_back({ControlKind::Button, std::string("Button_") + prefix + names[i], kit::BiText(captions[i]),
                    {i * (bw + g), y, bw, bh}, panel, kUnder, "", cmds[i]});
@@ -112,7 +112,7 @@ kit::ControlTableDesc ShortCutPageTable() {
   };
   t.insert(t.end(), rest.begin(), rest.end());
   buttons(t, "Panel_Command", "Command_", top - bh, {"KeyAdd", "KeyDelete", "KeyResetAll"},
-          {Bilingual{"追加", "Add"}, kRemove, kReset}, {"actCommand_KeyAdd", "actCommand_KeyDelete", "actCommand_KeyResetAll"});
+          {UiText{"追加", "Add"}, kRemove, kReset}, {"actCommand_KeyAdd", "actCommand_KeyDelete", "actCommand_KeyResetAll"});
   const kit::ControlTableDesc bottom = {
       {ControlKind::GroupBox, "GroupBox_Hint", {"コマンドヒント", "Command hint"}, {m, h - 42, w - 2 * m - 96, 36}, "",
        kit::kStretchRight | kit::kMoveBottom},

@@ -11,8 +11,8 @@ namespace zorvik {
 
 struct ShortCutPageCommand {
   const char* name;
-  Bilingual caption;
-  Bilingual hint;
+  UiText caption;
+  UiText hint;
 };
 const ShortCutPageCommand* ShortCutPageCommands();
 size_t ShortCutPageCommandCount();
@@ -21,8 +21,8 @@ size_t ShortCutPageCommandCount();
 // first..last of the fixed key set.
 struct KeyMenuGroup {
   const char* name;
-  Bilingual caption;
-  Bilingual hint;  // "" when none
+  UiText caption;
+  UiText hint;  // "" when none
   int first, last;
 };
 const KeyMenuGroup* KeyMenuGroups();
@@ -42,16 +42,16 @@ constexpr int kShortCutMinLeft = 150, kShortCutMinRight = 200;
 constexpr int kShortCutButtonWidth = 60, kShortCutButtonHeight = 24, kShortCutButtonGap = 4;
 constexpr int kShortCutCommandColumn = 112;  // the command grid's caption column
 
-extern const Bilingual kReplaceQuestion;  // "[%:0s] には %:1s がセットされています\r置き換えますか"
-extern const Bilingual kResetKeysQuestion;
-extern const Bilingual kResetGesturesQuestion;
-extern const Bilingual kResetAllQuestion;
+extern const UiText kReplaceQuestion;  // "[%:0s] には %:1s がセットされています\r置き換えますか"
+extern const UiText kResetKeysQuestion;
+extern const UiText kResetGesturesQuestion;
+extern const UiText kResetAllQuestion;
 
 // The page's other texts: the tabs, the grids' headers, the command grid
 // menu's submenus.
-extern const Bilingual kKeyTabCaption, kGestureTabCaption;
-extern const Bilingual kKeyHeader, kGestureHeader, kCommandHeader, kCategoryHeader, kKeysHeader;
-extern const Bilingual kAddGestureMenu;
+extern const UiText kKeyTabCaption, kGestureTabCaption;
+extern const UiText kKeyHeader, kGestureHeader, kCommandHeader, kCategoryHeader, kKeysHeader;
+extern const UiText kAddGestureMenu;
 // A category's submenu of commands to set: "<category> コマンドをセット".
 std::string SetCommandMenuCaption(const std::string& category);
 

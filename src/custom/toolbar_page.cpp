@@ -21,13 +21,13 @@ namespace zorvik {
 
 namespace {
 
-const Bilingual kQuestion{"ツールバーの設定をリセットします\rよろしいですか", "This resets the toolbar.\rAre you sure?"};
+const UiText kQuestion{"ツールバーの設定をリセットします\rよろしいですか", "This resets the toolbar.\rAre you sure?"};
 
 // The page's own commands, in the order of ToolBarPage::Command.
 // Columns: name, caption.
 struct PageCommand {
   const char* name;
-  Bilingual caption;
+  UiText caption;
 };
 const PageCommand kPageCommands[] = {
     {"actToolBar_Add", {"追加(&A) ->", "&Add ->"}},
@@ -64,7 +64,8 @@ int MeasureColumnWidth() {
   HGDIOBJ old = SelectObject(dc, font);
   int widest = 0;
   for (const ColumnButton& b : kColumn)
-    for (const char* caption : {Row(b.command).caption.ja, Row(b.command).caption.en}) {
+    for (int l = 0; l < kLanguageCount; ++l) {
+      const char* caption = Row(b.command).caption.Effective(static_cast<Language>(l));
       // As the button draws it: the marked letter stays, underlined.
       const std::wstring text = W(CaptionWithoutAccelerator(caption, AcceleratorMark::kLetterKept));
       SIZE size{};

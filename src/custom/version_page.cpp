@@ -36,13 +36,13 @@ std::wstring HelpRelative() {
   const std::string name = HelpPageFileName();  // ASCII
   return L"help\\" + std::wstring(name.begin(), name.end());
 }
-const Bilingual16 kHelpMissing{u"ヘルプファイルが見つかりません\r", u"The help file was not found\r"};
-const Bilingual16 kHelpUnopened{u"ヘルプファイルを開けません\r", u"The help file cannot be opened\r"};
+const UiText16 kHelpMissing{u"ヘルプファイルが見つかりません\r", u"The help file was not found\r"};
+const UiText16 kHelpUnopened{u"ヘルプファイルを開けません\r", u"The help file cannot be opened\r"};
 const kit::BiText kShowHelp{"オンラインヘルプを表示", "Show the online help"};
 const kit::BiText kSettingsPlaceHint{"設定を保存するファイル", "The file the settings are saved in"};
-const Bilingual16 kSettingsFile{u"設定ファイル: ", u"Settings file: "};
-const Bilingual16 kSettingsInUserPlace{u" (ユーザーごとの場所)", u" (your user folder)"};
-const Bilingual16 kSettingsNotSaved{u"(保存しません)", u"(not saved)"};
+const UiText16 kSettingsFile{u"設定ファイル: ", u"Settings file: "};
+const UiText16 kSettingsInUserPlace{u" (ユーザーごとの場所)", u" (your user folder)"};
+const UiText16 kSettingsNotSaved{u"(保存しません)", u"(not saved)"};
 constexpr int kCommandIconHeight = 16;  // the list's lines are as high as a command icon at 96 dpi
 constexpr int kIconPixels = 32;
 

@@ -14,10 +14,9 @@ namespace zorvik {
 // ---------------------------------------------------------------------------
 namespace {
 
-const char16_t kErrorHead[] = u"コピーの形式指定子にエラーがあります\r";
-const char16_t kErrorHeadEn[] = u"The copy format has an error\r";
+const UiText16 kErrorHead{u"コピーの形式指定子にエラーがあります\r", u"The copy format has an error\r"};
 
-std::u16string ErrorHead() { return English() ? kErrorHeadEn : kErrorHead; }
+std::u16string ErrorHead() { return kErrorHead.Text(); }
 
 }  // namespace
 
@@ -25,8 +24,8 @@ EFormatError::EFormatError(std::u16string message, std::u16string specifier)
     : message_(std::move(message)), specifier_(std::move(specifier)), utf8_(ToUtf8(message_)) {}
 
 EFormatStringError::EFormatStringError(std::u16string specifierSoFar)
-    : EFormatError(ErrorHead() + (English() ? u"A format specifier does not end properly\r"
-                                             : u"形式指定子が正しく終了していません\r") +
+    : EFormatError(ErrorHead() +
+                       UiText16{u"形式指定子が正しく終了していません\r", u"A format specifier does not end properly\r"}.Text() +
                        specifierSoFar,
                    specifierSoFar) {}
 
@@ -34,14 +33,14 @@ namespace {
 
 std::u16string TypeErrorMessage(const std::vector<std::u16string>& allowed, const std::u16string& specifier) {
   std::u16string m = ErrorHead();
-  m += English() ? u"The specifiers allowed are\r" : u"指定できる指定子は\r";
+  m += UiText16{u"指定できる指定子は\r", u"The specifiers allowed are\r"}.Text();
   for (const std::u16string& a : allowed) {
     m += u' ';
     m += a;
   }
-  m += English() ? u"\rbut " : u"\rですが ";
+  m += UiText16{u"\rですが ", u"\rbut "}.Text();
   m += specifier;
-  m += English() ? u" was given" : u" が指定されています";
+  m += UiText16{u" が指定されています", u" was given"}.Text();
   return m;
 }
 
@@ -342,13 +341,13 @@ struct SlotDef {
   const char16_t* defaultFormat;
   std::optional<Cmd> copy;   // the slot's copy command
   std::optional<Cmd> write;  // its write command
-  const char16_t* label;   // information line label
-  const char16_t* display; // information line display format
+  UiText16 label;    // information line label
+  UiText16 display;  // information line display format
   const char16_t* allowed[2];
 };
 
 constexpr SlotDef kSlots[kCopySlotCount] = {
-    /* 0 */ {u"11", Cmd::Copy_Picture, std::nullopt, u"", u"%2d倍", {}},
+    /* 0 */ {u"11", Cmd::Copy_Picture, std::nullopt, u"", {u"%2d倍", u"%2dx"}, {}},
     /* 1 */ {u"%d %d %d", Cmd::Copy_ColorRGB, Cmd::Write_ColorRGB, u"RGB", u"R=%-3d G=%-3d B=%-3d", {u"%d", u"%x"}},
     /* 2 */ {u"%d", Cmd::Copy_ColorRGBRed, Cmd::Write_ColorRGBRed, u"", u"", {u"%d", u"%x"}},
     /* 3 */ {u"%d", Cmd::Copy_ColorRGBGreen, Cmd::Write_ColorRGBGreen, u"", u"", {u"%d", u"%x"}},
@@ -367,25 +366,25 @@ constexpr SlotDef kSlots[kCopySlotCount] = {
     /* 16 */ {u"%d", Cmd::Copy_ColorHLSWinHue, Cmd::Write_ColorHLSWinHue, u"", u"", {}},
     /* 17 */ {u"%d", Cmd::Copy_ColorHLSWinSaturation, Cmd::Write_ColorHLSWinSaturation, u"", u"", {}},
     /* 18 */ {u"%d", Cmd::Copy_ColorHLSWinLightness, Cmd::Write_ColorHLSWinLightness, u"", u"", {}},
-    /* 19 */ {u"%d,%d", Cmd::Copy_PosScreen, Cmd::Write_PosScreen, u"ｽｸﾘｰﾝ", u"X=%d Y=%d", {u"%d"}},
-    /* 20 */ {u"%d,%d", Cmd::Copy_PosMonitor, Cmd::Write_PosMonitor, u"ﾓﾆﾀｰ", u"X=%d Y=%d (%d)", {u"%d"}},
-    /* 21 */ {u"%d,%d", Cmd::Copy_PosClient, Cmd::Write_PosClient, u"ｸﾗｲｱﾝﾄ", u"X=%d Y=%d (%d,%d)", {u"%d"}},
-    /* 22 */ {u"%d,%d", Cmd::Copy_PosLength, Cmd::Write_PosLength, u"長さ", u"W=%d H=%d (%d,%d)", {u"%d"}},
+    /* 19 */ {u"%d,%d", Cmd::Copy_PosScreen, Cmd::Write_PosScreen, {u"ｽｸﾘｰﾝ", u"Screen"}, u"X=%d Y=%d", {u"%d"}},
+    /* 20 */ {u"%d,%d", Cmd::Copy_PosMonitor, Cmd::Write_PosMonitor, {u"ﾓﾆﾀｰ", u"Monitor"}, u"X=%d Y=%d (%d)", {u"%d"}},
+    /* 21 */ {u"%d,%d", Cmd::Copy_PosClient, Cmd::Write_PosClient, {u"ｸﾗｲｱﾝﾄ", u"Client"}, u"X=%d Y=%d (%d,%d)", {u"%d"}},
+    /* 22 */ {u"%d,%d", Cmd::Copy_PosLength, Cmd::Write_PosLength, {u"長さ", u"Length"}, u"W=%d H=%d (%d,%d)", {u"%d"}},
     /* 23 */ {u",%d,%d", std::nullopt, std::nullopt, u"", u"", {u"%d"}},
-    /* 24 */ {u"%d", Cmd::Copy_WinInfoHandle, Cmd::Write_WinInfoHandle, u"ﾊﾝﾄﾞﾙ", u"0x%.8x %0:d", {u"%d", u"%x"}},
-    /* 25 */ {u"%s", Cmd::Copy_WinInfoClassName, Cmd::Write_WinInfoClassName, u"ｸﾗｽ名", u"%s", {u"%s"}},
-    /* 26 */ {u"%s", Cmd::Copy_WinInfoText, Cmd::Write_WinInfoText, u"ﾃｷｽﾄ", u"\"%s\"", {u"%s"}},
-    /* 27 */ {u"%d,%d,%d,%d", Cmd::Copy_WinInfoWindowSize, Cmd::Write_WinInfoWindowSize, u"Wｻｲｽﾞ", u"L=%2:d T=%3:d W=%0:d H=%1:d", {u"%d"}},
-    /* 28 */ {u"%d,%d", Cmd::Copy_WinInfoClientSize, Cmd::Write_WinInfoClientSize, u"Cｻｲｽﾞ", u"W=%d H=%d", {u"%d"}},
+    /* 24 */ {u"%d", Cmd::Copy_WinInfoHandle, Cmd::Write_WinInfoHandle, {u"ﾊﾝﾄﾞﾙ", u"Handle"}, u"0x%.8x %0:d", {u"%d", u"%x"}},
+    /* 25 */ {u"%s", Cmd::Copy_WinInfoClassName, Cmd::Write_WinInfoClassName, {u"ｸﾗｽ名", u"Class"}, u"%s", {u"%s"}},
+    /* 26 */ {u"%s", Cmd::Copy_WinInfoText, Cmd::Write_WinInfoText, {u"ﾃｷｽﾄ", u"Text"}, u"\"%s\"", {u"%s"}},
+    /* 27 */ {u"%d,%d,%d,%d", Cmd::Copy_WinInfoWindowSize, Cmd::Write_WinInfoWindowSize, {u"Wｻｲｽﾞ", u"Win Size"}, u"L=%2:d T=%3:d W=%0:d H=%1:d", {u"%d"}},
+    /* 28 */ {u"%d,%d", Cmd::Copy_WinInfoClientSize, Cmd::Write_WinInfoClientSize, {u"Cｻｲｽﾞ", u"Cli Size"}, u"W=%d H=%d", {u"%d"}},
     /* 29 */ {u"%d,%d,%d,%d", Cmd::Copy_WinInfoRect, Cmd::Write_WinInfoRect, u"Rect", u"L=%d T=%d R=%d B=%d", {u"%d"}},
-    /* 30 */ {u"%d", Cmd::Copy_WinInfoControlID, Cmd::Write_WinInfoControlID, u"ｺﾝﾄﾛｰﾙID", u"0x%.8x %0:d", {u"%d"}},
-    /* 31 */ {u"%x", Cmd::Copy_WinInfoStyle, Cmd::Write_WinInfoStyle, u"ｽﾀｲﾙ", u"0x%.8x %0:d", {u"%d", u"%x"}},
-    /* 32 */ {u"%x", Cmd::Copy_WinInfoStyleEx, Cmd::Write_WinInfoStyleEx, u"拡張ｽﾀｲﾙ", u"0x%.8x %0:d", {u"%d", u"%x"}},
+    /* 30 */ {u"%d", Cmd::Copy_WinInfoControlID, Cmd::Write_WinInfoControlID, {u"ｺﾝﾄﾛｰﾙID", u"Control ID"}, u"0x%.8x %0:d", {u"%d"}},
+    /* 31 */ {u"%x", Cmd::Copy_WinInfoStyle, Cmd::Write_WinInfoStyle, {u"ｽﾀｲﾙ", u"Style"}, u"0x%.8x %0:d", {u"%d", u"%x"}},
+    /* 32 */ {u"%x", Cmd::Copy_WinInfoStyleEx, Cmd::Write_WinInfoStyleEx, {u"拡張ｽﾀｲﾙ", u"ExStyle"}, u"0x%.8x %0:d", {u"%d", u"%x"}},
     /* 33 */ {u"%s", std::nullopt, std::nullopt, u"Enabled", u"%s", {}},
-    /* 34 */ {u"%d", std::nullopt, std::nullopt, u"親ｳｨﾝﾄﾞｳ", u"0x%.8x %0:d %s \"%s\"", {}},
+    /* 34 */ {u"%d", std::nullopt, std::nullopt, {u"親ｳｨﾝﾄﾞｳ", u"Parent"}, u"0x%.8x %0:d %s \"%s\"", {}},
     /* 35 */ {u"%d", Cmd::Copy_WinInfoPID, Cmd::Write_WinInfoPID, u"PID", u"0x%.8x %0:d", {u"%d", u"%x"}},
-    /* 36 */ {u"%0:s", Cmd::Copy_WinInfoExeName, Cmd::Write_WinInfoExeName, u"実行ﾌｧｲﾙ", u"%s", {u"%0:s", u"%1:s"}},
-    /* 37 */ {u"%s", Cmd::Copy_WinInfoFileVersion, Cmd::Write_WinInfoFileVersion, u"ﾌｧｲﾙVer", u"%s", {u"%s"}},
+    /* 36 */ {u"%0:s", Cmd::Copy_WinInfoExeName, Cmd::Write_WinInfoExeName, {u"実行ﾌｧｲﾙ", u"Executable"}, u"%s", {u"%0:s", u"%1:s"}},
+    /* 37 */ {u"%s", Cmd::Copy_WinInfoFileVersion, Cmd::Write_WinInfoFileVersion, {u"ﾌｧｲﾙVer", u"File Ver"}, u"%s", {u"%s"}},
     /* 38 */ {u"%d", Cmd::Copy_WinInfoWindowSizeLeft, Cmd::Write_WinInfoWindowSizeLeft, u"", u"", {}},
     /* 39 */ {u"%d", Cmd::Copy_WinInfoWindowSizeTop, Cmd::Write_WinInfoWindowSizeTop, u"", u"", {}},
     /* 40 */ {u"%d", Cmd::Copy_WinInfoWindowSizeWidth, Cmd::Write_WinInfoWindowSizeWidth, u"", u"", {}},
@@ -408,63 +407,34 @@ constexpr SlotDef kSlots[kCopySlotCount] = {
     // are texts (fixed decimals), so the formats take "%s".
     /* 56 */ {u"oklch(%s%% %s %s)", Cmd::Copy_ColorOKLCH, Cmd::Write_ColorOKLCH, u"OKLCH", u"oklch(%s%% %s %s)", {u"%s"}},
     /* 57 */ {u"lab(%s%% %s %s)", Cmd::Copy_ColorLab, Cmd::Write_ColorLab, u"Lab", u"lab(%s%% %s %s)", {u"%s"}},
-    /* 58 */ {u"%s:1 %s:1", Cmd::Copy_ColorContrast, std::nullopt, u"ｺﾝﾄﾗｽﾄ", u"白 %s:1 黒 %s:1%s", {}},
+    /* 58 */ {u"%s:1 %s:1", Cmd::Copy_ColorContrast, std::nullopt, {u"ｺﾝﾄﾗｽﾄ", u"Contrast"}, {u"白 %s:1 黒 %s:1%s", u"White %s:1 Black %s:1%s"}, {}},
     /* 59 */ {u"color(display-p3 %s %s %s)", Cmd::Copy_ColorP3, Cmd::Write_ColorP3, u"P3", u"color(display-p3 %s %s %s)", {u"%s"}},
     // The accessible element under the point, the window's UI framework and
     // the logical coordinates: texts (the coordinates' decimals too).
-    /* 60 */ {u"%s", Cmd::Copy_WinInfoAccName, std::nullopt, u"要素名", u"\"%s\"", {u"%s"}},
-    /* 61 */ {u"%s", Cmd::Copy_WinInfoAccRole, std::nullopt, u"ﾛｰﾙ", u"%s", {u"%s"}},
-    /* 62 */ {u"%s", Cmd::Copy_WinInfoAccValue, std::nullopt, u"要素値", u"\"%s\"", {u"%s"}},
-    /* 63 */ {u"%s", Cmd::Copy_WinInfoAccState, std::nullopt, u"状態", u"%s", {u"%s"}},
-    /* 64 */ {u"%d,%d,%d,%d", Cmd::Copy_WinInfoAccRect, std::nullopt, u"要素Rect", u"L=%d T=%d R=%d B=%d", {u"%d"}},
-    /* 65 */ {u"%s", Cmd::Copy_WinInfoFramework, std::nullopt, u"ﾌﾚｰﾑﾜｰｸ", u"%s", {u"%s"}},
-    /* 66 */ {u"%s,%s", Cmd::Copy_PosLogical, std::nullopt, u"論理座標", u"X=%s Y=%s (%d%%)", {u"%s"}},
+    /* 60 */ {u"%s", Cmd::Copy_WinInfoAccName, std::nullopt, {u"要素名", u"Element"}, u"\"%s\"", {u"%s"}},
+    /* 61 */ {u"%s", Cmd::Copy_WinInfoAccRole, std::nullopt, {u"ﾛｰﾙ", u"Role"}, u"%s", {u"%s"}},
+    /* 62 */ {u"%s", Cmd::Copy_WinInfoAccValue, std::nullopt, {u"要素値", u"Value"}, u"\"%s\"", {u"%s"}},
+    /* 63 */ {u"%s", Cmd::Copy_WinInfoAccState, std::nullopt, {u"状態", u"State"}, u"%s", {u"%s"}},
+    /* 64 */ {u"%d,%d,%d,%d", Cmd::Copy_WinInfoAccRect, std::nullopt, {u"要素Rect", u"Elem. Rect"}, u"L=%d T=%d R=%d B=%d", {u"%d"}},
+    /* 65 */ {u"%s", Cmd::Copy_WinInfoFramework, std::nullopt, {u"ﾌﾚｰﾑﾜｰｸ", u"Framework"}, u"%s", {u"%s"}},
+    /* 66 */ {u"%s,%s", Cmd::Copy_PosLogical, std::nullopt, {u"論理座標", u"Logical"}, u"X=%s Y=%s (%d%%)", {u"%s"}},
 };
 
-// The information lines' labels and display formats that hold a Japanese
-// word, in English (nullptr: the same in both). A label fits the label
-// column at its default width: at most 10 characters. The copy formats have
-// no Japanese word and are the user's data besides.
-struct SlotEnglish {
-  int slot;
-  const char16_t* label;
-  const char16_t* display;
-};
-constexpr SlotEnglish kSlotsEnglish[] = {
-    {0, nullptr, u"%2dx"},        {19, u"Screen", nullptr},    {20, u"Monitor", nullptr},
-    {21, u"Client", nullptr},     {22, u"Length", nullptr},    {24, u"Handle", nullptr},
-    {25, u"Class", nullptr},      {26, u"Text", nullptr},      {27, u"Win Size", nullptr},
-    {28, u"Cli Size", nullptr},   {30, u"Control ID", nullptr}, {31, u"Style", nullptr},
-    {32, u"ExStyle", nullptr},    {34, u"Parent", nullptr},    {36, u"Executable", nullptr},
-    {37, u"File Ver", nullptr},   {58, u"Contrast", u"White %s:1 Black %s:1%s"},
-    {60, u"Element", nullptr},    {61, u"Role", nullptr},      {62, u"Value", nullptr},
-    {63, u"State", nullptr},      {64, u"Elem. Rect", nullptr}, {65, u"Framework", nullptr},
-    {66, u"Logical", nullptr},
-};
 
 bool ValidSlot(int slot) { return slot >= 0 && slot < kCopySlotCount; }
 
 // The texts as strings, built once (the accessors hand out references).
 struct SlotTexts {
   std::array<std::u16string, kCopySlotCount> defaults;
-  std::array<std::u16string, kCopySlotCount> labels[kLanguageCount], displays[kLanguageCount];
+  std::array<Localized<std::u16string>, kCopySlotCount> labels, displays;
   SlotTexts() {
     for (int i = 0; i < kCopySlotCount; ++i) {
       defaults[i] = kSlots[i].defaultFormat;
-      for (int l = 0; l < kLanguageCount; ++l) {
-        labels[l][i] = kSlots[i].label;
-        displays[l][i] = kSlots[i].display;
-      }
-    }
-    const int en = static_cast<int>(Language::English);
-    for (const SlotEnglish& e : kSlotsEnglish) {
-      if (e.label) labels[en][e.slot] = e.label;
-      if (e.display) displays[en][e.slot] = e.display;
+      labels[i] = kSlots[i].label;
+      displays[i] = kSlots[i].display;
     }
   }
 };
-
-int LanguageIndex() { return static_cast<int>(CurrentLanguage()); }
 
 const SlotTexts& Texts() {
   static const SlotTexts texts;
@@ -482,10 +452,10 @@ bool OptionOn(const std::u16string& format, size_t index) { return index >= form
 
 const std::u16string& DefaultCopyFormat(int slot) { return ValidSlot(slot) ? Texts().defaults[slot] : Empty(); }
 const std::u16string& DisplayFormat(int slot) {
-  return ValidSlot(slot) ? Texts().displays[LanguageIndex()][slot] : Empty();
+  return ValidSlot(slot) ? Texts().displays[slot].Text() : Empty();
 }
 const std::u16string& DisplayLabel(int slot) {
-  return ValidSlot(slot) ? Texts().labels[LanguageIndex()][slot] : Empty();
+  return ValidSlot(slot) ? Texts().labels[slot].Text() : Empty();
 }
 
 std::vector<std::u16string> AllowedSpecifiers(int slot) {

@@ -21,7 +21,7 @@ namespace {
 // What each information line shows, by its line slot.
 struct SlotText {
   int slot;
-  Bilingual text;
+  UiText text;
 };
 
 const SlotText kLineTexts[] = {
@@ -132,7 +132,7 @@ const SlotText kCopyArgs[] = {
 
 // What a status-row icon tells while it is shown, by the command whose
 // caption names it (icon order).
-const Bilingual kStatusIconMeanings[kStatusIconCount] = {
+const UiText kStatusIconMeanings[kStatusIconCount] = {
     {"書き込み用のキャッシュが値を保持している。書き込みコマンドはこの値を書き込む",
      "The write cache holds values; the write commands write these"},
     {"ウィンドウを常に前面に表示している", "The window stays on top of the others"},
@@ -193,76 +193,76 @@ std::vector<std::string> Categories() {
 
 void Intro(Html& h, std::string_view version) {
   h.Raw("<h1>Zorvik <span class=\"ver\">").Text(version).Raw("</span></h1>\n");
-  h.Raw(Pick("<p>Zorvik はプログラマ向けのデスクトップ拡大鏡です。マウスカーソルの周りの画面を 1～20 倍に拡大して表示し、"
+  h.Raw(UiText{"<p>Zorvik はプログラマ向けのデスクトップ拡大鏡です。マウスカーソルの周りの画面を 1～20 倍に拡大して表示し、"
              "その下の情報表示欄に、カーソル位置のピクセルの色、カーソルの座標、カーソルの下にあるウィンドウの情報を表示します。"
              "表示している値はクリップボードにコピーでき、その形式は書式文字列で変えられます。</p>\n",
              "<p>Zorvik is a desktop magnifier for programmers. It shows the screen around the mouse cursor "
              "magnified 1–20 times and, in the information area below, the color of the pixel under the cursor, "
              "the cursor's coordinates and facts about the window under the cursor. The values shown can be copied "
-             "to the clipboard, in forms set by format strings.</p>\n"));
-  h.Raw(Pick("<p class=\"note\">このページはビルド時にプログラムのコマンド表・キー表・書式表から作られます。"
+             "to the clipboard, in forms set by format strings.</p>\n"}.Text());
+  h.Raw(UiText{"<p class=\"note\">このページはビルド時にプログラムのコマンド表・キー表・書式表から作られます。"
              "キーとジェスチャは既定の割り当てです。現在の割り当ては「バージョン情報」ページ (",
              "<p class=\"note\">This page is written at build time from the program's command, key and format "
-             "tables. The keys and gestures are the default ones; the current ones are listed on the About page ("))
+             "tables. The keys and gestures are the default ones; the current ones are listed on the About page ("}.Text())
       .Kbd("F1")
-      .Raw(Pick(") で確認できます。</p>\n", ").</p>\n"));
-  h.Raw(Pick("<nav><a href=\"#areas\">ウィンドウの各部</a> | <a href=\"#input\">キーとマウス</a> | "
+      .Raw(UiText{") で確認できます。</p>\n", ").</p>\n"}.Text());
+  h.Raw(UiText{"<nav><a href=\"#areas\">ウィンドウの各部</a> | <a href=\"#input\">キーとマウス</a> | "
              "<a href=\"#commands\">コマンド一覧</a> | <a href=\"#keys\">割り当てできるキー</a> | "
              "<a href=\"#formats\">コピー形式</a></nav>\n",
              "<nav><a href=\"#areas\">The window</a> | <a href=\"#input\">Keys and mouse</a> | "
              "<a href=\"#commands\">Commands</a> | <a href=\"#keys\">Keys that can be bound</a> | "
-             "<a href=\"#formats\">Copy formats</a></nav>\n"));
+             "<a href=\"#formats\">Copy formats</a></nav>\n"}.Text());
 }
 
 void Areas(Html& h) {
-  h.Raw(Pick("<h2 id=\"areas\">ウィンドウの各部</h2>\n<dl>\n", "<h2 id=\"areas\">The window</h2>\n<dl>\n"));
-  h.Raw(Pick("<dt>ツールバー</dt><dd>ウィンドウ上端のボタン列。ボタンはコマンドと 1 対 1 に対応し、並びはツールバーのカスタマイズで変えられます。"
+  h.Raw(UiText{"<h2 id=\"areas\">ウィンドウの各部</h2>\n<dl>\n", "<h2 id=\"areas\">The window</h2>\n<dl>\n"}.Text());
+  h.Raw(UiText{"<dt>ツールバー</dt><dd>ウィンドウ上端のボタン列。ボタンはコマンドと 1 対 1 に対応し、並びはツールバーのカスタマイズで変えられます。"
              "分類ごとのメニューを持つボタンは、右クリックでその分類のメニューを開きます。</dd>\n",
              "<dt>Toolbar</dt><dd>The row of buttons at the top of the window. Each button runs one command; "
              "which buttons stand there, in which order, is set by customizing the toolbar. A button of a category "
-             "with a menu opens that category's menu on a right click.</dd>\n"));
-  h.Raw(Pick("<dt>拡大表示</dt><dd>キャプチャ点 (通常はカーソル位置) を中心とする範囲を、拡大倍率の大きさのブロックで表示します。"
+             "with a menu opens that category's menu on a right click.</dd>\n"}.Text());
+  h.Raw(UiText{"<dt>拡大表示</dt><dd>キャプチャ点 (通常はカーソル位置) を中心とする範囲を、拡大倍率の大きさのブロックで表示します。"
              "中央のセルがキャプチャ点のピクセルで、枠で示されます。1 ピクセルごとのグリッド、サブグリッド、ルーラーを重ねて表示できます。"
              "キャプチャは 60 ms ごとに行われ、キャプチャ点が動かないときは間引かれます。</dd>\n",
              "<dt>Magnified view</dt><dd>The area around the capture point (usually the cursor position), each pixel "
              "a block as large as the zoom factor. The middle cell is the capture point's pixel, outlined. A grid "
              "between the pixels, a subgrid and a ruler can be drawn over it. A capture is made every 60 ms, fewer "
-             "while the capture point stands still.</dd>\n"));
-  h.Raw(Pick("<dt>サンプル範囲</dt><dd>色の値をとる範囲。1×1 ピクセルのほか、キャプチャ点を中心とする 3×3・5×5・9×9 ピクセルを選べます。"
+             "while the capture point stands still.</dd>\n"}.Text());
+  h.Raw(UiText{"<dt>サンプル範囲</dt><dd>色の値をとる範囲。1×1 ピクセルのほか、キャプチャ点を中心とする 3×3・5×5・9×9 ピクセルを選べます。"
              "1×1 より大きいときは、色の見本、色の情報行、コピーと書き込みの値がその範囲の各チャンネルの平均 (四捨五入) になり、"
              "拡大表示ではその範囲が中央のセルと同じように枠で示されます。どのモニターにもないピクセルは数えません。</dd>\n",
              "<dt>Sample size</dt><dd>Where the color values are taken from: the 1×1 pixel, or the 3×3, 5×5 or 9×9 "
              "pixels around the capture point. With more than one pixel, the color patch, the color lines and the "
              "values copied and written are the mean of each channel over the square (rounded), and the view "
-             "outlines the square as it outlines the middle cell. Pixels on no monitor are not counted.</dd>\n"));
-  h.Raw(Pick("<dt>色覚シミュレーション</dt><dd>拡大表示 (とズーム画像のコピー) を、1 型 (P 型)・2 型 (D 型)・3 型 (T 型) の色覚、"
+             "outlines the square as it outlines the middle cell. Pixels on no monitor are not counted.</dd>\n"}.Text());
+  h.Raw(UiText{"<dt>色覚シミュレーション</dt><dd>拡大表示 (とズーム画像のコピー) を、1 型 (P 型)・2 型 (D 型)・3 型 (T 型) の色覚、"
              "または 1 色覚 (全色盲) の人に見える色で表示します。グリッド・ルーラー・枠の色は変わりません。"
              "色の見本と色の値は実際の色のままなので、見えている色と実際の色を比べられます。</dd>\n",
              "<dt>Color-vision simulation</dt><dd>Shows the magnified view (and its picture copy) in the colors a "
              "person with protan, deutan or tritan color vision, or with none (achromatopsia), sees. The grid, "
              "ruler and outlines keep their colors. The color patch and the color values stay the real color, so "
-             "that what is seen can be compared with what is there.</dd>\n"));
-  h.Raw(Pick("<dt>ステータス欄</dt><dd>情報表示欄の先頭行。色の見本、拡大倍率、そして次の状態のあいだだけ表示されるアイコンが並びます。"
+             "that what is seen can be compared with what is there.</dd>\n"}.Text());
+  h.Raw(UiText{"<dt>ステータス欄</dt><dd>情報表示欄の先頭行。色の見本、拡大倍率、そして次の状態のあいだだけ表示されるアイコンが並びます。"
              "サンプル範囲が 1×1 より大きいときは拡大倍率の後にその大きさ (5×5 など) が、色覚シミュレーション中はさらにその種類 "
              "(P型・D型・T型・全色盲) が続きます。"
              "コピーなどの後の 2 秒間は、代わりにメッセージが表示されます。</dd>\n</dl>\n",
              "<dt>Status row</dt><dd>The first row of the information area: the color patch, the zoom factor and "
              "the icons of the states below while they hold. With a sample larger than 1×1 its size (5×5 and so "
              "on) follows the zoom factor, and during a simulation its kind (Protan, Deutan, Tritan, Achroma). "
-             "For 2 seconds after a copy and the like a message stands there instead.</dd>\n</dl>\n"));
-  h.Raw(Pick("<table><tr><th>#</th><th>状態</th><th>表示されているとき</th></tr>\n",
-             "<table><tr><th>#</th><th>State</th><th>Shown while</th></tr>\n"));
+             "For 2 seconds after a copy and the like a message stands there instead.</dd>\n</dl>\n"}.Text());
+  h.Raw(UiText{"<table><tr><th>#</th><th>状態</th><th>表示されているとき</th></tr>\n",
+             "<table><tr><th>#</th><th>State</th><th>Shown while</th></tr>\n"}.Text());
   for (int i = 0; i < kStatusIconCount; ++i) {
     const CommandDef& c = CommandOf(StatusIconCommands()[i]);
     h.Row({std::to_string(i + 1), CaptionWithoutAccelerator(c.Caption()), kStatusIconMeanings[i].Text()});
   }
   h.Raw("</table>\n");
-  h.Raw(Pick("<dl><dt>情報行</dt><dd>ステータス欄の下に、メニューで表示を選んだ行が次の順に並びます。"
+  h.Raw(UiText{"<dl><dt>情報行</dt><dd>ステータス欄の下に、メニューで表示を選んだ行が次の順に並びます。"
              "ラベルの右が値で、その書式は次のとおりです (指定子は「コピー形式」を参照)。</dd></dl>\n",
              "<dl><dt>Information lines</dt><dd>Below the status row, the lines chosen in the menu, in this order. "
-             "The value stands right of the label, in the form below (for the specifiers see Copy formats).</dd></dl>\n"));
-  h.Raw(Pick("<table><tr><th>ラベル</th><th>表示書式</th><th>内容</th></tr>\n",
-             "<table><tr><th>Label</th><th>Display format</th><th>What it shows</th></tr>\n"));
+             "The value stands right of the label, in the form below (for the specifiers see Copy formats).</dd></dl>\n"}.Text());
+  h.Raw(UiText{"<table><tr><th>ラベル</th><th>表示書式</th><th>内容</th></tr>\n",
+             "<table><tr><th>Label</th><th>Display format</th><th>What it shows</th></tr>\n"}.Text());
   for (int i = 0; i < InfoLineItemCount(); ++i) {
     const InfoLineItem& item = InfoLineItems()[i];
     for (int slot : {item.lineSlot, item.secondLineSlot}) {
@@ -275,48 +275,48 @@ void Areas(Html& h) {
 }
 
 void Input(Html& h) {
-  h.Raw(Pick("<h2 id=\"input\">キーとマウス</h2>\n<ul>\n", "<h2 id=\"input\">Keys and mouse</h2>\n<ul>\n"));
-  h.Raw(Pick("<li>割り当てたキーは単独で押して使います。", "<li>A bound key is pressed alone. It works the same while "))
+  h.Raw(UiText{"<h2 id=\"input\">キーとマウス</h2>\n<ul>\n", "<h2 id=\"input\">Keys and mouse</h2>\n<ul>\n"}.Text());
+  h.Raw(UiText{"<li>割り当てたキーは単独で押して使います。", "<li>A bound key is pressed alone. It works the same while "}.Text())
       .Kbd("Shift")
-      .Raw(Pick(" や ", " or "))
+      .Raw(UiText{" や ", " or "}.Text())
       .Kbd("Ctrl")
-      .Raw(Pick(" を押しながらでも同じように働き、", " is held, and not while "))
+      .Raw(UiText{" を押しながらでも同じように働き、", " is held, and not while "}.Text())
       .Kbd("Alt")
-      .Raw(Pick(" を押している間は働きません。コマンドはキーを離したときに実行されます (移動コマンドと実寸表示は押したときから)。</li>\n",
+      .Raw(UiText{" を押している間は働きません。コマンドはキーを離したときに実行されます (移動コマンドと実寸表示は押したときから)。</li>\n",
                 " is held. The command runs when the key is released (the move commands and the actual size as soon "
-                "as it is pressed).</li>\n"));
-  h.Raw(Pick("<li>右ボタンを押したまま上下左右にドラッグするとジェスチャになり、方向ごとに割り当てたコマンドが実行されます。"
+                "as it is pressed).</li>\n"}.Text());
+  h.Raw(UiText{"<li>右ボタンを押したまま上下左右にドラッグするとジェスチャになり、方向ごとに割り当てたコマンドが実行されます。"
              "動かさずに、または短いドラッグで右ボタンを離すとメインメニューが開きます。</li>\n",
              "<li>Dragging up, down, left or right with the right button held is a gesture, which runs the command "
              "bound to its direction. Releasing the right button without moving, or after a short drag, opens the "
-             "main menu.</li>\n"));
-  h.Raw("<li>").Kbd("Apps").Raw(Pick(" キーまたはタイトルバーのアイコンのクリックでメインメニューが開きます。</li>\n",
-                                     " or a click on the title bar's icon opens the main menu.</li>\n"));
-  h.Raw(Pick("<li>マウスホイールで拡大倍率が変わります。</li>\n", "<li>The mouse wheel changes the zoom factor.</li>\n"));
-  h.Raw(Pick("<li>起動時に押しているキー: ", "<li>Keys held while the program starts: "))
+             "main menu.</li>\n"}.Text());
+  h.Raw("<li>").Kbd("Apps").Raw(UiText{" キーまたはタイトルバーのアイコンのクリックでメインメニューが開きます。</li>\n",
+                                     " or a click on the title bar's icon opens the main menu.</li>\n"}.Text());
+  h.Raw(UiText{"<li>マウスホイールで拡大倍率が変わります。</li>\n", "<li>The mouse wheel changes the zoom factor.</li>\n"}.Text());
+  h.Raw(UiText{"<li>起動時に押しているキー: ", "<li>Keys held while the program starts: "}.Text())
       .Kbd("Shift")
       .Raw("+")
       .Kbd("Ctrl")
-      .Raw(Pick(" で設定ファイルを読まずに起動、", " starts without reading the settings file, "))
+      .Raw(UiText{" で設定ファイルを読まずに起動、", " starts without reading the settings file, "}.Text())
       .Kbd("Shift")
-      .Raw(Pick(" のみでウィンドウを (0, 0) に置く、", " alone puts the window at (0, 0), "))
+      .Raw(UiText{" のみでウィンドウを (0, 0) に置く、", " alone puts the window at (0, 0), "}.Text())
       .Kbd("Ctrl")
-      .Raw(Pick(" のみで画面外に出たウィンドウを画面内に戻さない。</li>\n",
-                " alone leaves a window that is off the screen where it is.</li>\n"));
-  h.Raw(Pick("<li id=\"settings-file\">設定は終了時に実行ファイルと同じフォルダーの zorvik.bin に保存されます。"
+      .Raw(UiText{" のみで画面外に出たウィンドウを画面内に戻さない。</li>\n",
+                " alone leaves a window that is off the screen where it is.</li>\n"}.Text());
+  h.Raw(UiText{"<li id=\"settings-file\">設定は終了時に実行ファイルと同じフォルダーの zorvik.bin に保存されます。"
              "そこに書き込めないとき (Program Files、読み取り専用や保護されたフォルダー、ほかのプログラムが開いたままの"
              "ファイル) は %LOCALAPPDATA%\\Zorvik\\zorvik.bin に保存し、次の起動で一度だけそう伝えます。"
              "使っているファイルはバージョン情報のページに表示されます。</li>\n",
              "<li id=\"settings-file\">The settings are saved at exit in zorvik.bin beside the program. Where that "
              "cannot be written (Program Files, a read-only or protected folder, a file another program keeps open) "
              "they go to %LOCALAPPDATA%\\Zorvik\\zorvik.bin, and the next start says so once; the About page shows "
-             "the file in use.</li>\n"));
-  h.Raw(Pick("<li>設定は実行ファイルと同じフォルダーの、拡張子を .bin にしたファイルに終了時に保存されます。</li>\n</ul>\n",
+             "the file in use.</li>\n"}.Text());
+  h.Raw(UiText{"<li>設定は実行ファイルと同じフォルダーの、拡張子を .bin にしたファイルに終了時に保存されます。</li>\n</ul>\n",
              "<li>The settings are saved when the program ends, in the executable's folder, in a file named as the "
              "executable with the extension .bin. The language (Options → Language) is saved with them."
-             "</li>\n</ul>\n"));
-  h.Raw(Pick("<table><tr><th>ジェスチャ</th><th>既定のコマンド</th></tr>\n",
-             "<table><tr><th>Gesture</th><th>Default command</th></tr>\n"));
+             "</li>\n</ul>\n"}.Text());
+  h.Raw(UiText{"<table><tr><th>ジェスチャ</th><th>既定のコマンド</th></tr>\n",
+             "<table><tr><th>Gesture</th><th>Default command</th></tr>\n"}.Text());
   for (int slot = 0; slot < kGestureSlotCount; ++slot) {
     const CommandDef* c = CommandByName(DefaultGestureCommand(slot));
     h.Row({GestureName(slot), c ? CommandDisplayText(*c) : std::string()});
@@ -326,16 +326,16 @@ void Input(Html& h) {
 
 void Commands(Html& h) {
   const BindingList defaults = BindingList::Defaults();
-  h.Raw(Pick("<h2 id=\"commands\">コマンド一覧</h2>\n", "<h2 id=\"commands\">Commands</h2>\n"));
-  h.Raw(Pick("<p>ID は設定ファイルがキー・ジェスチャ・ツールバーを記録する番号です。ID のないコマンド (—) はメニューから使えますが、"
+  h.Raw(UiText{"<h2 id=\"commands\">コマンド一覧</h2>\n", "<h2 id=\"commands\">Commands</h2>\n"}.Text());
+  h.Raw(UiText{"<p>ID は設定ファイルがキー・ジェスチャ・ツールバーを記録する番号です。ID のないコマンド (—) はメニューから使えますが、"
              "キーやツールバーに割り当てても次の起動では消えます。</p>\n",
              "<p>The ID is the number the settings file records keys, gestures and toolbar buttons by. A command "
              "without one (—) can be used from the menu, but a key or toolbar button given to it is gone at the "
-             "next start.</p>\n"));
+             "next start.</p>\n"}.Text());
   for (const std::string& category : Categories()) {
     h.Raw("<h3>").Text(CategoryText(category.c_str())).Raw("</h3>\n");
-    h.Raw(Pick("<table class=\"cmd\"><tr><th>コマンド</th><th>既定のキー</th><th>ジェスチャ</th><th>ID</th><th>説明</th></tr>\n",
-               "<table class=\"cmd\"><tr><th>Command</th><th>Default key</th><th>Gesture</th><th>ID</th><th>Description</th></tr>\n"));
+    h.Raw(UiText{"<table class=\"cmd\"><tr><th>コマンド</th><th>既定のキー</th><th>ジェスチャ</th><th>ID</th><th>説明</th></tr>\n",
+               "<table class=\"cmd\"><tr><th>Command</th><th>Default key</th><th>Gesture</th><th>ID</th><th>Description</th></tr>\n"}.Text());
     for (size_t i = 0; i < CommandCount(); ++i) {
       const CommandDef& c = CommandTable()[i];
       if (category != c.category || c.caption[0] == '\0') continue;
@@ -360,50 +360,50 @@ void Commands(Html& h) {
 }
 
 void Keys(Html& h) {
-  h.Raw(Pick("<h2 id=\"keys\">割り当てできるキー</h2>\n<p>ショートカットのカスタマイズで割り当てられ、設定ファイルに残るのは次の ",
+  h.Raw(UiText{"<h2 id=\"keys\">割り当てできるキー</h2>\n<p>ショートカットのカスタマイズで割り当てられ、設定ファイルに残るのは次の ",
              "<h2 id=\"keys\">Keys that can be bound</h2>\n<p>The shortcut keys page can bind, and the settings "
-             "file keeps, these "))
+             "file keeps, these "}.Text())
       .Text(std::to_string(kKeyCount))
-      .Raw(Pick(" キーです。</p>\n<p class=\"keys\">", " keys.</p>\n<p class=\"keys\">"));
+      .Raw(UiText{" キーです。</p>\n<p class=\"keys\">", " keys.</p>\n<p class=\"keys\">"}.Text());
   for (int row = 0; row < kKeyCount; ++row) h.Kbd(KeyTable()[row].Shown()).Raw(" ");
   h.Raw("</p>\n");
 }
 
 void Formats(Html& h) {
-  h.Raw(Pick("<h2 id=\"formats\">コピー形式</h2>\n", "<h2 id=\"formats\">Copy formats</h2>\n"));
-  h.Raw(Pick("<p>コピーと書き込みの各項目は書式文字列で値を文字列にします。書式は文字列の中の指定子を値に置き換えたものです。</p>\n",
+  h.Raw(UiText{"<h2 id=\"formats\">コピー形式</h2>\n", "<h2 id=\"formats\">Copy formats</h2>\n"}.Text());
+  h.Raw(UiText{"<p>コピーと書き込みの各項目は書式文字列で値を文字列にします。書式は文字列の中の指定子を値に置き換えたものです。</p>\n",
              "<p>Each copy and write item makes its values a text by a format string: the string with its "
-             "specifiers replaced by the values.</p>\n"));
-  h.Raw(Pick("<pre>%[引数番号:][-][幅][.精度]型</pre>\n<table><tr><th>要素</th><th>意味</th></tr>\n",
-             "<pre>%[index:][-][width][.precision]type</pre>\n<table><tr><th>Part</th><th>Meaning</th></tr>\n"));
-  h.Row({"d", Pick("符号付き 10 進。精度は最小桁数 (足りない桁は 0)",
-                   "Signed decimal. The precision is the least number of digits (filled with 0)")});
-  h.Row({"u", Pick("32 ビット符号なし 10 進", "32-bit unsigned decimal")});
-  h.Row({"x", Pick("16 進 (大文字 A～F)。負の値は 32 ビットの 2 の補数。精度は最小桁数",
+             "specifiers replaced by the values.</p>\n"}.Text());
+  h.Raw(UiText{"<pre>%[引数番号:][-][幅][.精度]型</pre>\n<table><tr><th>要素</th><th>意味</th></tr>\n",
+             "<pre>%[index:][-][width][.precision]type</pre>\n<table><tr><th>Part</th><th>Meaning</th></tr>\n"}.Text());
+  h.Row({"d", UiText{"符号付き 10 進。精度は最小桁数 (足りない桁は 0)",
+                   "Signed decimal. The precision is the least number of digits (filled with 0)"}.Text()});
+  h.Row({"u", UiText{"32 ビット符号なし 10 進", "32-bit unsigned decimal"}.Text()});
+  h.Row({"x", UiText{"16 進 (大文字 A～F)。負の値は 32 ビットの 2 の補数。精度は最小桁数",
                    "Hexadecimal (capital A–F). A negative value as its 32-bit two's complement. The precision is "
-                   "the least number of digits")});
-  h.Row({"s", Pick("文字列。精度は最大文字数", "Text. The precision is the most characters")});
-  h.Row({"e f g n m p", Pick("実数・通貨・ポインタ用。このプログラムの値には使えません",
-                             "For real numbers, currency and pointers; no value of this program fits them")});
-  h.Row({Pick("引数番号:", "index:"), Pick("使う引数を 0 から数えて指定。次の指定子はその次の引数から続く",
+                   "the least number of digits"}.Text()});
+  h.Row({"s", UiText{"文字列。精度は最大文字数", "Text. The precision is the most characters"}.Text()});
+  h.Row({"e f g n m p", UiText{"実数・通貨・ポインタ用。このプログラムの値には使えません",
+                             "For real numbers, currency and pointers; no value of this program fits them"}.Text()});
+  h.Row({UiText{"引数番号:", "index:"}.Text(), UiText{"使う引数を 0 から数えて指定。次の指定子はその次の引数から続く",
                                            "The argument to use, counted from 0. The next specifier goes on with "
-                                           "the argument after it")});
-  h.Row({"-", Pick("幅に満たないとき右側を空白で埋める (既定は左側)",
-                   "Fills up to the width with blanks on the right (else on the left)")});
-  h.Row({Pick("幅, 精度", "width, precision"), Pick("10 進の数字、または * (その位置の引数の値を使い、引数を 1 つ進める)",
+                                           "the argument after it"}.Text()});
+  h.Row({"-", UiText{"幅に満たないとき右側を空白で埋める (既定は左側)",
+                   "Fills up to the width with blanks on the right (else on the left)"}.Text()});
+  h.Row({UiText{"幅, 精度", "width, precision"}.Text(), UiText{"10 進の数字、または * (その位置の引数の値を使い、引数を 1 つ進める)",
                                                   "Decimal digits, or * (takes the value of the argument at that "
-                                                  "place and moves on by one argument)")});
-  h.Row({"%%", Pick("% そのもの。書式の末尾の % 1 つも文字として残る", "% itself. A single % at the end of the format "
-                                                                     "stays as a character too")});
+                                                  "place and moves on by one argument)"}.Text()});
+  h.Row({"%%", UiText{"% そのもの。書式の末尾の % 1 つも文字として残る", "% itself. A single % at the end of the format "
+                                                                     "stays as a character too"}.Text()});
   h.Raw("</table>\n");
-  h.Raw(Pick("<p>引数に合わない指定子 (数値に s、文字列に d など) はエラーです。クラス名・ウィンドウテキスト・実行ファイル名の項目と情報行は寛容に扱い、"
+  h.Raw(UiText{"<p>引数に合わない指定子 (数値に s、文字列に d など) はエラーです。クラス名・ウィンドウテキスト・実行ファイル名の項目と情報行は寛容に扱い、"
              "存在しない引数や数値への s は空文字列になります。コピー形式のページは各項目で使える指定子 (大文字小文字は区別しない) だけを受け付けます。</p>\n",
              "<p>A specifier that does not fit its argument (s for a number, d for a text and so on) is an error. "
              "The class name, window text and executable items and the information lines are lenient: an "
              "argument that is not there, or s for a number, gives an empty text. The copy formats page takes "
-             "only the specifiers each item allows (in either case).</p>\n"));
-  h.Raw(Pick("<table><tr><th>項目</th><th>既定の書式</th><th>引数</th><th>使える指定子</th></tr>\n",
-             "<table><tr><th>Item</th><th>Default format</th><th>Arguments</th><th>Specifiers allowed</th></tr>\n"));
+             "only the specifiers each item allows (in either case).</p>\n"}.Text());
+  h.Raw(UiText{"<table><tr><th>項目</th><th>既定の書式</th><th>引数</th><th>使える指定子</th></tr>\n",
+             "<table><tr><th>Item</th><th>Default format</th><th>Arguments</th><th>Specifiers allowed</th></tr>\n"}.Text());
   for (int slot = 0; slot < kCopySlotCount; ++slot) {
     const CommandDef* c = CommandByName(CopyCommandOfSlot(slot));
     if (!c) continue;
@@ -439,8 +439,20 @@ std::string HtmlEscape(std::string_view text) {
   return out;
 }
 
+// The default language's page is zorvik-help.html (the name it always had);
+// another language's carries its code: zorvik-help-en.html.
 const char* HelpPageFileName(Language language) {
-  return language == Language::English ? "zorvik-help-en.html" : "zorvik-help.html";
+  static const std::array<std::string, kLanguageCount> names = [] {
+    std::array<std::string, kLanguageCount> out;
+    for (int l = 0; l < kLanguageCount; ++l) {
+      const LanguageChoice& choice = LanguageChoices()[l];
+      out[static_cast<size_t>(l)] = choice.language == kDefaultLanguage
+                                        ? std::string("zorvik-help.html")
+                                        : "zorvik-help-" + std::string(choice.code) + ".html";
+    }
+    return out;
+  }();
+  return names[static_cast<size_t>(language)].c_str();
 }
 const char* HelpPageFileName() { return HelpPageFileName(CurrentLanguage()); }
 
@@ -449,8 +461,8 @@ const char* CopyArgumentDescription(int copySlot) { return Find(kCopyArgs, std::
 
 std::string HelpPageHtml(std::string_view version) {
   Html h;
-  h.Raw(Pick("<!DOCTYPE html>\n<html lang=\"ja\">\n<head>\n<meta charset=\"utf-8\">\n<title>Zorvik ヘルプ</title>\n<style>",
-             "<!DOCTYPE html>\n<html lang=\"en\">\n<head>\n<meta charset=\"utf-8\">\n<title>Zorvik Help</title>\n<style>"));
+  h.Raw(UiText{"<!DOCTYPE html>\n<html lang=\"ja\">\n<head>\n<meta charset=\"utf-8\">\n<title>Zorvik ヘルプ</title>\n<style>",
+             "<!DOCTYPE html>\n<html lang=\"en\">\n<head>\n<meta charset=\"utf-8\">\n<title>Zorvik Help</title>\n<style>"}.Text());
   h.Raw(kStyle).Raw("</style>\n</head>\n<body>\n");
   Intro(h, version);
   Areas(h);

@@ -95,7 +95,7 @@ std::vector<VersionLine> BuildVersionList(const BindingList& bindings, const Ges
   std::vector<VersionLine> lines;
   auto add = [&](Kind kind, std::string text, int icon = -1) { lines.push_back({kind, std::move(text), icon}); };
 
-  add(Kind::kHeading, Pick("\t情報表示ステータス欄のアイコン説明", "\tIcons of the status row"));
+  add(Kind::kHeading, UiText{"\t情報表示ステータス欄のアイコン説明", "\tIcons of the status row"}.Text());
   for (int i = 0; i < kStatusIconCount; ++i) {
     const CommandDef& c = CommandOf(kStatusIconCommands[i]);
     // "caption/hint"; a command without a hint shows its caption alone
@@ -106,18 +106,18 @@ std::vector<VersionLine> BuildVersionList(const BindingList& bindings, const Ges
   }
   add(Kind::kSeparator, "-");
 
-  add(Kind::kHeading, Pick("\t現在のショートカットキー一覧", "\tShortcut keys in use"));
+  add(Kind::kHeading, UiText{"\t現在のショートカットキー一覧", "\tShortcut keys in use"}.Text());
   for (int row = 0; row < kKeyCount; ++row) {
     const KeyDef& key = KeyTable()[row];
     if (const CommandDef* c = bindings.Find(key.code)) add(Kind::kText, RightAligned(key.Shown()) + " " + ListText(*c));
   }
-  add(Kind::kHeading, Pick("\t現在のマウスジェスチャ設定", "\tMouse gestures in use"));
+  add(Kind::kHeading, UiText{"\t現在のマウスジェスチャ設定", "\tMouse gestures in use"}.Text());
   for (int slot = 0; slot < kGestureSlotCount; ++slot)
     if (const CommandDef* c = gestures[static_cast<size_t>(slot)])
       add(Kind::kText, RightAligned(GestureName(slot)) + " " + ListText(*c));
   add(Kind::kSeparator, "-");
 
-  add(Kind::kHeading, Pick("\t現在のコマンド設定一覧", "\tCommands with keys or gestures"));
+  add(Kind::kHeading, UiText{"\t現在のコマンド設定一覧", "\tCommands with keys or gestures"}.Text());
   struct Listed {
     std::string text, keys;
   };

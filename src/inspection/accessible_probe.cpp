@@ -18,8 +18,8 @@ namespace zorvik {
 
 const wchar_t kAccessibleWaiting[] = L"(応答待ち)";
 const wchar_t kAccessibleNoAnswer[] = L"(応答なし)";
-const wchar_t* AccessibleWaitingText() { return English() ? L"(waiting)" : kAccessibleWaiting; }
-const wchar_t* AccessibleNoAnswerText() { return English() ? L"(no answer)" : kAccessibleNoAnswer; }
+const wchar_t* AccessibleWaitingText() { return UiTextW{kAccessibleWaiting, L"(waiting)"}.Text(); }
+const wchar_t* AccessibleNoAnswerText() { return UiTextW{kAccessibleNoAnswer, L"(no answer)"}.Text(); }
 
 bool AccessibleElement::operator==(const AccessibleElement& o) const {
   return name == o.name && role == o.role && value == o.value && state == o.state && hasRect == o.hasRect &&

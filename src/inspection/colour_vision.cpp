@@ -55,13 +55,13 @@ VisionType VisionTypeFromByte(uint8_t b) {
 const char* VisionShortName(VisionType t) {
   switch (t) {
     case VisionType::Protan:
-      return Pick("P型", "Protan");
+      return UiText{"P型", "Protan"}.Text();
     case VisionType::Deutan:
-      return Pick("D型", "Deutan");
+      return UiText{"D型", "Deutan"}.Text();
     case VisionType::Tritan:
-      return Pick("T型", "Tritan");
+      return UiText{"T型", "Tritan"}.Text();
     case VisionType::Achroma:
-      return Pick("全色盲", "Achroma");
+      return UiText{"全色盲", "Achroma"}.Text();
     default:
       return "";
   }

@@ -32,7 +32,7 @@ const std::vector<FrameworkRule> kRules = {
     {"SDL", "", "", "SDL_app", false, false},
     {"GLFW", "", "", "GLFW30", false, false},
     {"Windows Terminal", "", "", "CASCADIA_HOSTING_WINDOW_CLASS", false, false},
-    {"コンソール", "", "", "ConsoleWindowClass", false, false, "Console"},
+    {{"コンソール", "Console"}, "", "", "ConsoleWindowClass", false, false},
     {"MFC", "", "", "Afx:*", false, false},
     {"ATL/WTL", "", "", "ATL:*", false, false},
     {"VCL", "", "", "", false, true},
@@ -87,7 +87,6 @@ bool RuleMatches(const FrameworkRule& r, const FrameworkFacts& f) {
 
 const std::vector<FrameworkRule>& FrameworkTable() { return kRules; }
 
-const char* FrameworkRule::Name() const { return Pick(name, nameEn); }
 
 const char* FrameworkOf(const FrameworkFacts& facts) {
   for (const FrameworkRule& r : kRules)

@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+#include "platform/language.h"
+
 namespace zorvik {
 
 struct FrameworkFacts {
@@ -25,16 +27,15 @@ const char* FrameworkOf(const FrameworkFacts& facts);
 
 // One row of the table, for the help page and the tests.
 struct FrameworkRule {
-  const char* name;
+  UiText name;           // the same in every language but where it is a word ("Console")
   const char* exe;       // the window's process runs this executable ("" none)
   const char* module;    // a module of either process ("" none)
   const char* classes;   // class patterns of the window or its top-level window, "|" between them; a
                          // trailing "*" matches any rest ("" none)
   bool classAndModule;   // both a class and the module must match (else any one of the rules does)
   bool vcl;              // the top-level class starts with "T" and the process has a TApplication window
-  const char* nameEn = nullptr;  // the name in English where it is a word ("Console"), else none
   // The name in the current language.
-  const char* Name() const;
+  const char* Name() const { return name.Text(); }
 };
 const std::vector<FrameworkRule>& FrameworkTable();
 

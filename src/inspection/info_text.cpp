@@ -107,7 +107,7 @@ FormatArgs LineArguments(int slot, const DisplayInfo& d, const InfoFigures& f) {
     case 37: return {d.FileVersion};
     case 56: return Texts(f.okLch);
     case 57: return Texts(f.lab);
-    case 58: return {f.contrastWhite, f.contrastBlack, f.contrastCache.empty() ? u"" : (English() ? u" Cache " : u" ｷｬｯｼｭ ") + f.contrastCache + u":1"};
+    case 58: return {f.contrastWhite, f.contrastBlack, f.contrastCache.empty() ? u"" : UiText16{u" ｷｬｯｼｭ ", u" Cache "}.Text() + f.contrastCache + u":1"};
     case 59: return Texts(f.p3);
     case 60: return {d.AccName};
     case 61: return {d.AccRole};
@@ -257,7 +257,7 @@ std::u16string StatusCaption(int zoom, int sampleSize, VisionType vision) {
 }
 
 std::u16string CopiedMessage(std::u16string_view caption, std::u16string_view text) {
-  return ExpandFormat(English() ? u"Copied %s %s" : u"%sをコピー %s", {caption, text}, FormatMode::kLenient);
+  return ExpandFormat(UiText16{u"%sをコピー %s", u"Copied %s %s"}.Text(), {caption, text}, FormatMode::kLenient);
 }
 
 std::u16string FileNameOnly(std::u16string_view path) {

@@ -529,22 +529,22 @@ const StyleEntry* StyleEntries(StyleFamily family, size_t* count) {
 const std::vector<std::u16string>& StyleTableLines(StyleFamily family, Language language) {
   constexpr int kFamilies = static_cast<int>(StyleFamily::kListBox) + 1;
   static const auto kLines = [] {
-    std::vector<std::vector<std::u16string>> all;  // Japanese families, then English ones
+    std::vector<std::vector<std::u16string>> all;  // every family in the first language, then in the next
     for (int l = 0; l < kLanguageCount; ++l) {
       for (int f = 0; f < kFamilies; ++f) {
         size_t n = 0;
         const StyleEntry* e = StyleEntries(static_cast<StyleFamily>(f), &n);
         std::vector<std::u16string> lines;
         for (size_t i = 0; i < n; ++i) {
-          const Bilingual16& x = e[i].explanation;
-          lines.push_back(StyleLine(e[i].value, e[i].name, l == 0 ? x.ja : x.en));
+          const UiText16& x = e[i].explanation;
+          lines.push_back(StyleLine(e[i].value, e[i].name, x.Effective(static_cast<Language>(l))));
         }
         all.push_back(std::move(lines));
       }
     }
     return all;
   }();
-  return kLines[static_cast<size_t>(language == Language::English ? kFamilies : 0) + static_cast<size_t>(family)];
+  return kLines[static_cast<size_t>(language) * kFamilies + static_cast<size_t>(family)];
 }
 
 std::u16string StyleLine(uint32_t value, std::string_view name, std::u16string_view explanation) {
@@ -624,9 +624,9 @@ std::vector<std::u16string> StyleListing(uintptr_t handle, int32_t exStyle, int3
     for (auto& l : lines) out.push_back(std::move(l));
   };
   out.push_back(StyleWindowLine(handle, className, text));
-  out.push_back(StyleSectionLine(s, Bilingual16{u"ウィンドウスタイル", u"Window styles"}.Text()));
+  out.push_back(StyleSectionLine(s, UiText16{u"ウィンドウスタイル", u"Window styles"}.Text()));
   add(MatchingStyleLines(StyleFamily::kWindow, s));
-  out.push_back(StyleSectionLine(ex, Bilingual16{u"拡張ウィンドウスタイル", u"Extended window styles"}.Text()));
+  out.push_back(StyleSectionLine(ex, UiText16{u"拡張ウィンドウスタイル", u"Extended window styles"}.Text()));
   add(MatchingStyleLines(StyleFamily::kExtended, ex));
   for (const StyleClass& c : kClasses) {
     if (!(classMask & c.bit)) continue;

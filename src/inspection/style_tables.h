@@ -25,7 +25,7 @@ enum class StyleFamily { kWindow, kExtended, kButton, kEdit, kStatic, kComboBox,
 struct StyleEntry {
   uint32_t value;
   const char* name;                // "WS_BORDER"
-  Bilingual16 explanation;         // one or more sentences
+  UiText16 explanation;         // one or more sentences
 };
 
 // The entries of a family in table order.
@@ -60,7 +60,7 @@ enum StyleClassSwitch : uint32_t {
 struct StyleClass {
   uint32_t bit;
   StyleFamily family;
-  Bilingual16 title;  // "ボタンコントロール", "Button control"
+  UiText16 title;  // "ボタンコントロール", "Button control"
 };
 // The five switches with a table, in listing order.
 const StyleClass* StyleClasses(size_t* count);
@@ -90,7 +90,7 @@ std::vector<std::u16string> StyleListing(uintptr_t handle, int32_t exStyle, int3
 std::u16string StyleHint(std::u16string_view line);
 
 // The heading of the copied text.
-inline constexpr Bilingual16 kStyleDetailsHeading = {u"ウィンドウスタイル詳細", u"Window style details"};
+inline constexpr UiText16 kStyleDetailsHeading = {u"ウィンドウスタイル詳細", u"Window style details"};
 // The copy of the details: the heading (in the current language) and the
 // listing, one per line joined with CR LF, trailing characters up to U+0020
 // removed.

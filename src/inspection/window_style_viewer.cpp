@@ -44,12 +44,12 @@ constexpr SwitchDef kSwitches[] = {
 };
 constexpr uint32_t kAllSwitches = 0x7F;
 
-const Bilingual kCaption{"ウィンドウスタイル", "Window Styles"};
+const UiText kCaption{"ウィンドウスタイル", "Window Styles"};
 
 // The viewer's own commands and the items of its menu, in both languages.
 struct CommandText {
   const char* name;
-  Bilingual caption, hint, category;
+  UiText caption, hint, category;
 };
 const CommandText kCommandTexts[] = {
     {"actWindowStyle_TextOpen",
@@ -65,13 +65,14 @@ const CommandText kCommandTexts[] = {
 };
 struct MenuItemText {
   const char* name;
-  Bilingual caption;
+  UiText caption;
 };
 const MenuItemText kMenuTexts[] = {
     {"mniWindowStyle_Copy", {"コピー(&C)", "&Copy"}},
     {"mniFile_Close", {"閉じる(&C)\tAlt+F4", "C&lose\tAlt+F4"}},
 };
-const char* TextOr(const Bilingual& b) { return b.ja ? b.Text() : ""; }
+const char* TextOr(const UiText& b) { const char* text = b.Text();
+  return text ? text : ""; }
 
 kit::ControlTableDesc ViewerTable() {
   using kit::ControlKind;

@@ -3,10 +3,11 @@
 // table: where each control's window goes, and which command a control
 // binds to by its name. Platform-free.
 #pragma once
+#include <array>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <utility>
-#include <optional>
 #include <vector>
 
 #include "kit/bi_text.h"
@@ -91,16 +92,19 @@ struct ControlDesc {
   int minimum = 0, maximum = 100;  // spin edit and track bar range
   int minItemHeight = 0;           // lists: item height at least this (96-dpi pixels, e.g. icons)
   LabelColors colors = LabelColors::kPlain;  // labels
-  // Where the English caption needs more room than the Japanese one: the
-  // rectangle in English (the Japanese one stays `rect`).
-  std::optional<DesignRect> englishRect;
+  // Where a language's captions need more room than the design's: that
+  // language's rectangle (the others keep `rect`).
+  std::array<std::optional<DesignRect>, kLanguageCount> rectIn{};
 
-  const DesignRect& RectIn(Language l) const { return l == Language::English && englishRect ? *englishRect : rect; }
+  const DesignRect& RectIn(Language l) const {
+    const std::optional<DesignRect>& own = rectIn[static_cast<size_t>(l)];
+    return own ? *own : rect;
+  }
 };
 
-// A row that takes another rectangle in English.
-inline ControlDesc WithEnglishRect(ControlDesc row, DesignRect english) {
-  row.englishRect = english;
+// A row that takes another rectangle in one language.
+inline ControlDesc WithRectIn(ControlDesc row, Language language, DesignRect other) {
+  row.rectIn[static_cast<size_t>(language)] = other;
   return row;
 }
 

@@ -357,8 +357,8 @@ bool ControlTable::ShowLanguage() {
     const ControlDesc& d = e.desc;
     // Only what differs between the languages: a text that is no language
     // ("%d", "X") may have been changed by the page since.
-    if (d.hint.ja != d.hint.en) e.hint = W(d.hint.Text());
-    if (d.caption.ja != d.caption.en && d.kind != ControlKind::SpinEdit)
+    if (!d.hint.SameInEveryLanguage()) e.hint = W(d.hint.Text());
+    if (!d.caption.SameInEveryLanguage() && d.kind != ControlKind::SpinEdit)
       SetWindowTextW(e.hwnd, W(d.caption.Text()).c_str());
     const DesignRect& r = places[i].rect;
     if (r.left != e.design.left || r.top != e.design.top || r.width != e.design.width || r.height != e.design.height) {

@@ -82,16 +82,15 @@ void CaptureCommands::CheckComposition(std::optional<CaptureMode> only) {
     if (!modes_.On(m) || (only && *only != m)) continue;
     modes_.Set(m, false);
     const std::wstring line =
-        (English() ? L"  - " : L"\u3000・") +
+        UiTextW{L"\u3000・", L"  - "}.Text() +
         W(CaptionWithoutAccelerator(ActionOf(app_.Actions(), CommandOfMode(m)).caption));
     lines = lines.empty() ? line : lines + L"\r" + line;
   }
   if (lines.empty()) return;
-  if (English())
-    ShowNotice(L"While the Aero theme is on, these features cannot be used:\r\r" + lines +
-               L"\r\rThey have been turned off.");
-  else
-    ShowNotice(L"Aero テーマが有効の場合以下の機能は使用できません\r\r" + lines + L"\r\r機能を解除します");
+  const Localized<std::wstring> notice{L"Aero テーマが有効の場合以下の機能は使用できません\r\r" + lines + L"\r\r機能を解除します",
+                                      L"While the Aero theme is on, these features cannot be used:\r\r" + lines +
+                                          L"\r\rThey have been turned off."};
+  ShowNotice(notice.Text());
 }
 
 void CaptureCommands::PauseExecute(bool update) {

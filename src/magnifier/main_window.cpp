@@ -23,7 +23,7 @@ namespace {
 constexpr wchar_t kClassName[] = L"TApp_Zorvik";
 constexpr wchar_t kTitle[] = L"Zorvik";
 const wchar_t* NoMemoryMessage() {
-  return English() ? L"Not enough memory to show the magnified picture" : L"メモリ不足のため拡大画像を表示できません";
+  return UiTextW{L"メモリ不足のため拡大画像を表示できません", L"Not enough memory to show the magnified picture"}.Text();
 }
 }  // namespace
 
@@ -88,8 +88,8 @@ void MagnifierWindow::BuildActions() {
       ApplyFont();
     }
   });
-  On(Cmd::Opt_LanguageJapanese, [](kit::Action&) { SetCurrentLanguage(Language::Japanese); });
-  On(Cmd::Opt_LanguageEnglish, [](kit::Action&) { SetCurrentLanguage(Language::English); });
+  for (int l = 0; l < kLanguageCount; ++l)
+    On(CommandOfLanguage(static_cast<Language>(l)), [l](kit::Action&) { SetCurrentLanguage(static_cast<Language>(l)); });
   On(Cmd::File_Minimize, [this](kit::Action&) { ShowWindow(Handle(), SW_MINIMIZE); });
   On(Cmd::File_Exit, [this](kit::Action&) { PostMessageW(Handle(), WM_CLOSE, 0, 0); });
   On(Cmd::Move_Monitor, [this](kit::Action&) { MoveToMonitorCorner(Handle(), KeyHeld(VK_SHIFT)); });
@@ -292,7 +292,7 @@ SIZE MagnifierWindow::WindowSizeAtDpi(int dpi) const {
 
 void MagnifierWindow::ShowLanguage() {
   if (!Handle()) return;
-  Act(English() ? Cmd::Opt_LanguageEnglish : Cmd::Opt_LanguageJapanese).SetChecked(true);
+  Act(CommandOfLanguage(CurrentLanguage())).SetChecked(true);
   ShowCommandLanguage(actions_);
   menus_.ShowLanguage();
   UpdateSystemMenuItem(Handle(), syscmd::kCustomSetting, Act(Cmd::Custom_Setting).caption);

@@ -16,11 +16,13 @@ std::vector<std::pair<int, std::function<void()>>>& Listeners() {
 int g_nextListener = 1;
 }  // namespace
 
-Language LanguageFromByte(uint8_t b) { return b == 1 ? Language::English : Language::Japanese; }
+Language LanguageFromByte(uint8_t b) {
+  for (int l = 0; l < kLanguageCount; ++l)
+    if (LanguageChoices()[l].storedByte == b) return static_cast<Language>(l);
+  return Language::Japanese;
+}
 
 Language CurrentLanguage() { return g_language; }
-
-bool English() { return g_language == Language::English; }
 
 void SetCurrentLanguage(Language language) {
   if (language == g_language) return;
@@ -40,13 +42,15 @@ void SetCurrentLanguage(Language language) {
   }
 }
 
-const char* Bilingual::Text() const { return Pick(ja, en); }
-
-const char16_t* Bilingual16::Text() const { return g_language == Language::English && en ? en : ja; }
-
-const char* Pick(const char* ja, const char* en) {
-  return g_language == Language::English && en ? en : ja;
+const LanguageChoice* LanguageChoices() {
+  static const LanguageChoice kChoices[kLanguageCount] = {
+      {Language::Japanese, 0, "日本語", "ja"},
+      {Language::English, 1, "English", "en"},
+  };
+  return kChoices;
 }
+
+uint8_t StoredByteOf(Language language) { return LanguageChoices()[static_cast<int>(language)].storedByte; }
 
 bool ContainsJapanese(std::u16string_view utf16) {
   for (const char16_t c : utf16) {

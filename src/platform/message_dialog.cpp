@@ -18,25 +18,24 @@ namespace zorvik {
 namespace {
 
 struct ButtonInfo {
-  const wchar_t* ja;
-  const wchar_t* en;  // the same marked letter as the Japanese, so that every set keeps its keys
+  UiTextW text;  // the same marked letter in every language, so that every set keeps its keys
   int result;
-  const wchar_t* caption() const { return English() ? en : ja; }
+  const wchar_t* caption() const { return text.Text(); }
 };
 
 // Indexed by MessageButtonKind.
 constexpr ButtonInfo kButtons[kButtonKindCount] = {
-    {L"はい(&Y)", L"&Yes", kResultYes},
-    {L"いいえ(&N)", L"&No", kResultNo},
-    {L"OK", L"OK", kResultOk},
-    {L"キャンセル", L"Cancel", kResultCancel},
-    {L"中止(&A)", L"&Abort", kResultAbort},
-    {L"再試行(&R)", L"&Retry", kResultRetry},
-    {L"無視(&I)", L"&Ignore", kResultIgnore},
-    {L"すべて(&L)", L"A&ll", kResultAll},
-    {L"すべていいえ(&O)", L"N&o to All", kResultNoToAll},
-    {L"すべてはい(&S)", L"Ye&s to All", kResultYesToAll},
-    {L"ヘルプ(&H)", L"&Help", kResultHelp},
+    {{L"はい(&Y)", L"&Yes"}, kResultYes},
+    {{L"いいえ(&N)", L"&No"}, kResultNo},
+    {{L"OK", L"OK"}, kResultOk},
+    {{L"キャンセル", L"Cancel"}, kResultCancel},
+    {{L"中止(&A)", L"&Abort"}, kResultAbort},
+    {{L"再試行(&R)", L"&Retry"}, kResultRetry},
+    {{L"無視(&I)", L"&Ignore"}, kResultIgnore},
+    {{L"すべて(&L)", L"A&ll"}, kResultAll},
+    {{L"すべていいえ(&O)", L"N&o to All"}, kResultNoToAll},
+    {{L"すべてはい(&S)", L"Ye&s to All"}, kResultYesToAll},
+    {{L"ヘルプ(&H)", L"&Help"}, kResultHelp},
 };
 
 constexpr UINT kSnapMessage = msg::kDialogSnap;

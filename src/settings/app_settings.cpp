@@ -60,9 +60,9 @@ std::wstring FileNameOf(const std::wstring& path) {
 
 namespace {
 
-const Bilingual16 kKeptAside{u"読めない設定を ", u"The unreadable settings were kept as "};
-const Bilingual16 kKeptAsideEnd{u" に保存しました", u""};
-const Bilingual16 kLeftAlone{u"読めない設定ファイルは上書きしません", u"The unreadable settings file is left as it is"};
+const UiText16 kKeptAside{u"読めない設定を ", u"The unreadable settings were kept as "};
+const UiText16 kKeptAsideEnd{u" に保存しました", u""};
+const UiText16 kLeftAlone{u"読めない設定ファイルは上書きしません", u"The unreadable settings file is left as it is"};
 
 // What a row of the table works with.
 struct Context {
@@ -313,7 +313,7 @@ const Field kFields[] = {
     // In the extension: Japanese without one. Whoever shows texts listens.
     {"language", kSectionPrefix,
      [](Context&, const SettingsData& s) { SetCurrentLanguage(LanguageFromByte(s.language)); },
-     [](SettingsData& s, const Context&) { s.language = static_cast<uint8_t>(CurrentLanguage()); }},
+     [](SettingsData& s, const Context&) { s.language = StoredByteOf(CurrentLanguage()); }},
     FlagWord<GeneralRow::kPosLines, kPosLines>("position lines"),
     FlagWord<GeneralRow::kWinInfoLines, kWinInfoLines>("window lines"),
     {"length origin", kSectionPrefix,

@@ -587,7 +587,7 @@ std::vector<uint8_t> WriteSettings(const SettingsData& s) {
       if (StoredDpiFromWord(dpi) != 0 && dpi != 96) return true;
     return false;
   }();
-  const bool language = LanguageFromByte(s.language) != Language::Japanese || dpiRecord;
+  const bool language = LanguageFromByte(s.language) != kDefaultLanguage || dpiRecord;
   const bool infoLines = s.extraInfoLines != 0 || language;
   // The pair is written when it differs from its default or a later field follows.
   const bool sampleOrVision = infoLines || s.sampleSize != kDefaultSampleSize || s.visionType != kDefaultVisionType;
@@ -600,7 +600,7 @@ std::vector<uint8_t> WriteSettings(const SettingsData& s) {
       fields.U8(s.visionType);
     }
     if (infoLines) fields.U16(s.extraInfoLines);
-    if (language) fields.U8(static_cast<uint8_t>(LanguageFromByte(s.language)));
+    if (language) fields.U8(StoredByteOf(LanguageFromByte(s.language)));
     if (dpiRecord)
       for (uint16_t dpi : {s.boundsDpi, s.styleViewerDpi, s.apiTestDpi}) fields.U16(StoredDpiFromWord(dpi));
     const std::vector<uint8_t> bytes = fields.Take();

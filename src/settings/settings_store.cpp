@@ -44,13 +44,13 @@ void MakeFolders(const std::wstring& folder) {
   CreateDirectoryW(folder.c_str(), nullptr);
 }
 
-const Bilingual16 kNoticeInUse{u"ほかのプログラムがファイルを使っていたため",
+const UiText16 kNoticeInUse{u"ほかのプログラムがファイルを使っていたため",
                                u"because another program was using the file"};
-const Bilingual16 kNoticeDenied{u"そのフォルダーまたはファイルへの書き込みが許可されていないため",
+const UiText16 kNoticeDenied{u"そのフォルダーまたはファイルへの書き込みが許可されていないため",
                                 u"because writing to that folder or file is not allowed"};
-const Bilingual16 kNoticeHead{u"設定を次のファイルに保存できませんでした", u"The settings could not be saved to"};
-const Bilingual16 kNoticeWent{u"設定は次のファイルに保存されています", u"They were saved to"};
-const Bilingual16 kNoticeAfter{u"以後はこのファイルから読み込みます。",
+const UiText16 kNoticeHead{u"設定を次のファイルに保存できませんでした", u"The settings could not be saved to"};
+const UiText16 kNoticeWent{u"設定は次のファイルに保存されています", u"They were saved to"};
+const UiText16 kNoticeAfter{u"以後はこのファイルから読み込みます。",
                                u"Zorvik reads them from there from now on."};
 
 }  // namespace
@@ -224,9 +224,9 @@ std::optional<SettingsStore::Notice> SettingsStore::TakeNotice() {
 }
 
 std::wstring SettingsStore::NoticeText(const Notice& n) {
-  const Bilingual16& why = n.why == SaveRefusal::kInUse ? kNoticeInUse : kNoticeDenied;
+  const UiText16& why = n.why == SaveRefusal::kInUse ? kNoticeInUse : kNoticeDenied;
   return Wide(kNoticeHead.Text()) + L"\r" + n.besideFile + L"\r" + Wide(why.Text()) +
-         (English() ? L"." : L"。") + L"\r\r" + Wide(kNoticeWent.Text()) + L"\r" + n.perUserFile + L"\r" +
+         UiTextW{L"。", L"."}.Text() + L"\r\r" + Wide(kNoticeWent.Text()) + L"\r" + n.perUserFile + L"\r" +
          Wide(kNoticeAfter.Text());
 }
 

@@ -47,7 +47,7 @@ void ListTexts(const std::function<void(std::string_view)>& add) {
   const ApiCapGroup* g = DeviceCapGroups(n);
   for (size_t i = 0; i < n; ++i) {
     add(g[i].name);
-    add(g[i].none.ja ? g[i].none.Text() : "");
+    add(g[i].none.In(Language::Japanese) ? g[i].none.Text() : "");
     add(g[i].note.Text());
     for (size_t f = 0; f < g[i].flagCount; ++f) {
       add(g[i].flags[f].name);
@@ -116,10 +116,10 @@ TEST(TableLanguages, EveryEntryHasBothColumnsWithTheRowsInStep) {
   for (size_t i = 0; i < ApiEntryCount(); ++i) {
     const ApiEntryInfo& e = ApiEntryAt(i);
     SCOPED_TRACE(e.name);
-    ASSERT_TRUE(e.description.ja && e.description.en && e.rows.ja && e.rows.en);
-    EXPECT_STRNE(e.description.en, "");
-    EXPECT_EQ(std::string_view(e.description.en).find("  \n"), std::string_view::npos);
-    const std::vector<ApiRowText> ja = ParseApiRows(e.rows.ja), en = ParseApiRows(e.rows.en);
+    ASSERT_TRUE(e.description.In(Language::Japanese) && e.description.In(Language::English) && e.rows.In(Language::Japanese) && e.rows.In(Language::English));
+    EXPECT_STRNE(e.description.In(Language::English), "");
+    EXPECT_EQ(std::string_view(e.description.In(Language::English)).find("  \n"), std::string_view::npos);
+    const std::vector<ApiRowText> ja = ParseApiRows(e.rows.In(Language::Japanese)), en = ParseApiRows(e.rows.In(Language::English));
     ASSERT_EQ(ja.size(), en.size()) << "one English row for each Japanese row";
     for (size_t r = 0; r < ja.size(); ++r) {
       SCOPED_TRACE(ja[r].label);
@@ -137,17 +137,17 @@ TEST(TableLanguages, EveryEntryHasBothColumnsWithTheRowsInStep) {
   size_t n = 0;
   const ApiCapGroup* g = DeviceCapGroups(n);
   for (size_t i = 0; i < n; ++i) {
-    EXPECT_EQ(g[i].none.ja == nullptr, g[i].none.en == nullptr) << g[i].name;
-    ASSERT_TRUE(g[i].note.en) << g[i].name;
-    for (size_t f = 0; f < g[i].flagCount; ++f) ASSERT_TRUE(g[i].flags[f].note.en && *g[i].flags[f].note.en);
+    EXPECT_EQ(g[i].none.In(Language::Japanese) == nullptr, g[i].none.In(Language::English) == nullptr) << g[i].name;
+    ASSERT_TRUE(g[i].note.In(Language::English)) << g[i].name;
+    for (size_t f = 0; f < g[i].flagCount; ++f) ASSERT_TRUE(g[i].flags[f].note.In(Language::English) && *g[i].flags[f].note.In(Language::English));
   }
   for (auto list : {SystemMetricList, DeviceCapIndices}) {
     const ApiIndex* m = list(n);
-    for (size_t i = 0; i < n; ++i) ASSERT_TRUE(m[i].note.en && *m[i].note.en) << m[i].name;
+    for (size_t i = 0; i < n; ++i) ASSERT_TRUE(m[i].note.In(Language::English) && *m[i].note.In(Language::English)) << m[i].name;
   }
   for (int f = 0; f <= static_cast<int>(StyleFamily::kListBox); ++f) {
     const StyleEntry* s = StyleEntries(static_cast<StyleFamily>(f), &n);
-    for (size_t i = 0; i < n; ++i) ASSERT_TRUE(s[i].explanation.en && *s[i].explanation.en) << s[i].name;
+    for (size_t i = 0; i < n; ++i) ASSERT_TRUE(s[i].explanation.In(Language::English) && *s[i].explanation.In(Language::English)) << s[i].name;
   }
 }
 

@@ -63,18 +63,18 @@ TEST(CopyPageTable, EveryPanelHasItsControlsBoundToItsReset) {
     EXPECT_FALSE(names.count(PieceBoxName(p, p.PieceCount()))) << p.name;
     for (int s = 0; s < p.PieceCount() - 1; ++s) {
       ASSERT_TRUE(has(SampleLabelName(p, s), ControlKind::Label, panel));
-      EXPECT_EQ(names.at(SampleLabelName(p, s))->caption.ja, s < 4 && p.samples[s] ? ToUtf8(p.samples[s]) : "")
+      EXPECT_EQ(names.at(SampleLabelName(p, s))->caption.In(Language::Japanese), s < 4 && p.samples[s] ? ToUtf8(p.samples[s]) : "")
           << p.name << " sample " << s;
     }
     if (p.checkName) {
       ASSERT_TRUE(has(p.checkName, ControlKind::CheckBox, panel));
-      EXPECT_EQ(names.at(p.checkName)->caption.ja, p.checkCaption.ja);
+      EXPECT_EQ(names.at(p.checkName)->caption.In(Language::Japanese), p.checkCaption.In(Language::Japanese));
     }
   }
   // The four groups in order, with their captions.
   std::vector<std::string> groups;
   for (const kit::ControlDesc& d : t)
-    if (IsGroupLabelName(d.name)) groups.push_back(d.caption.ja);
+    if (IsGroupLabelName(d.name)) groups.push_back(d.caption.In(Language::Japanese));
   EXPECT_EQ(groups, (std::vector<std::string>{" ズーム画像", " カラー情報", " カーソル位置", " ウィンドウ情報"}));
 }
 

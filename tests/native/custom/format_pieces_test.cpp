@@ -66,7 +66,7 @@ TEST(CopyPanels, TableMatchesTheSlotsItEdits) {
   const CopyPanelDef* p3 = CopyPanelByName("ColorP3");
   ASSERT_NE(p3, nullptr);
   EXPECT_EQ(p3, CopyPanelByName("ColorLab") + 1);
-  EXPECT_STREQ(p3->title.ja, "Display P3 (R, G, B)");
+  EXPECT_STREQ(p3->title.In(Language::Japanese), "Display P3 (R, G, B)");
   EXPECT_STREQ(p3->group, "Color");
   EXPECT_EQ(p3->sampleKind, SampleKind::kText);
 }

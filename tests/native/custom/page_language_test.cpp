@@ -58,7 +58,7 @@ void ControlRows(const kit::ControlTableDesc& table, const Add& add) {
 
 void SettingPageTexts(const Add& add) {
   ControlRows(SettingPageDesign(), add);
-  for (const SettingNode& n : SettingNodes()) add(English() ? n.english : n.caption, false);
+  for (const SettingNode& n : SettingNodes()) add(n.caption.Text(), false);
 }
 
 void ShortCutPageTexts(const Add& add) {

@@ -57,8 +57,9 @@ TEST(Framework, EachRowIsToldByItsFacts) {
     EXPECT_STREQ(FrameworkOf(c.facts), c.want);
     covered.insert(c.want);
   }
-  for (const FrameworkRule& r : FrameworkTable()) EXPECT_EQ(covered.count(r.name), 1u) << "no case for " << r.name;
-  EXPECT_STREQ(FrameworkTable().back().name, "Win32");
+  for (const FrameworkRule& r : FrameworkTable())
+    EXPECT_EQ(covered.count(r.name.In(Language::Japanese)), 1u) << "no case for " << r.name.In(Language::Japanese);
+  EXPECT_STREQ(FrameworkTable().back().name.In(Language::Japanese), "Win32");
 }
 
 }  // namespace

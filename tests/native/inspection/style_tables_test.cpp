@@ -135,7 +135,7 @@ TEST(StyleTables, KeepTheWin32ValuesOfNamesThatShareBits) {
   const StyleEntry* e = StyleEntries(StyleFamily::kExtended, &n);
   std::set<std::u16string> rtl;
   for (size_t i = 0; i < n; ++i)
-    if (std::string(e[i].name) == "WS_EX_LAYOUTRTL") rtl.insert(e[i].explanation.ja);
+    if (std::string(e[i].name) == "WS_EX_LAYOUTRTL") rtl.insert(e[i].explanation.In(Language::Japanese));
   EXPECT_EQ(rtl.size(), 2u);
 }
 

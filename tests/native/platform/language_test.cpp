@@ -13,14 +13,14 @@ namespace {
 // listeners once; setting the same language tells nobody.
 TEST(Language, PicksTheColumnAndTellsListenersOfAChange) {
   ASSERT_EQ(CurrentLanguage(), Language::Japanese);
-  const Bilingual text{"表示", "Show"};
+  const UiText text{"表示", "Show"};
   EXPECT_STREQ(text.Text(), "表示");
   std::vector<Language> told;
   const int id = AddLanguageListener([&] { told.push_back(CurrentLanguage()); });
   SetCurrentLanguage(Language::English);
   SetCurrentLanguage(Language::English);
   EXPECT_STREQ(text.Text(), "Show");
-  EXPECT_STREQ(Pick("日本語", nullptr), "日本語");
+  EXPECT_STREQ((UiText{"日本語", nullptr}.Text()), "日本語");  // a missing column reads the first
   SetCurrentLanguage(Language::Japanese);
   RemoveLanguageListener(id);
   SetCurrentLanguage(Language::English);
